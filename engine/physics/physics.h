@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+/// Where a ray met a collider.
+struct RaycastHit {
+    Ref<engine::Collider> Collider;
+    Vec3 Point{0};
+    Vec3 Normal{0};
+    float Distance = 0;
+};
+
+/// Questions to, and settings of, the running application's physical world.
+/// Queries hit triggers, and always see the nodes where they are now, also while time stands still.
+class Physics {
+public:
+    static constexpr float kFar = 1000;
+
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kFar, LayerMask layers = kAllLayers);
+    /// Every collider on the ray, the nearest first.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kFar, LayerMask layers = kAllLayers);
+
+    static Vec3 Gravity();
+    static void SetGravity(Vec3 gravity);
+
+    /// Whether colliders on these two layers block and notice each other; at first all do.
+    static void SetLayersCollide(Layer a, Layer b, bool collide);
+    /// Lets two colliders pass through each other unnoticed, or stops that.
+    static void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
+
+    /// Brings the world up to date with the nodes. Steps and queries do this by themselves.
+    static void SyncTransforms();
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// How a push is measured: over the next step or at once, and with or without regard to mass.
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+/// Makes the colliders at and below its node one moving body. Writing to the node's transform, or giving it a new
+/// parent, takes the body along. Its fields may be changed at any time.
+class RigidBody : public Component {
+public:
+    /// A kinematic body goes where its node is put, and pushes dynamic ones out of the way.
+    bool IsKinematic = false;
+    bool UsesGravity = true;
+    float Mass = 1;
+    float Drag = 0;
+    float AngularDrag = 0.05f;
+    /// World axes along and about which the simulation leaves the body alone.
+    glm::bvec3 FrozenPosition{false};
+    glm::bvec3 FrozenRotation{false};
+
+    Vec3 Velocity{0};
+    /// In radians a second.
+    Vec3 AngularVelocity{0};
+
+    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+
+protected:
+    void OnEnable() override;
+
+private:
+    friend class BodyProxy;
+
+    /// Angular impulse that waits for the next step, where the body's inertia is known.
+    Vec3 _pendingTorqueImpulse{0};
+};
+
+}  // namespace engine

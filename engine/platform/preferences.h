@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A few texts kept by name in `preferences.json` of the data folder. A change is on disk by the next pause or quit.
+class Preferences {
+public:
+    static bool Has(const std::string& key);
+    static std::string Get(const std::string& key, const std::string& fallback = {});
+    static void Set(const std::string& key, const std::string& value);
+    static void Remove(const std::string& key);
+    static void Clear();
+    /// Writes now, if anything changed. A failure is logged.
+    static void Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// How a surface gets its colour.
+enum class Shading {
+    Lit,
+    Unlit,
+    /// A drifting cell pattern mapped to `Ramp`, laid out in world space: lava, water, a portal.
+    Flow,
+};
+
+/// How a surface is combined with what lies behind it.
+enum class Blending { Opaque, Alpha, Screen };
+
+/// How a mesh is drawn, beyond what its vertices say. A plain value: change a field and the next frame shows it.
+struct Material {
+    Shading Shade = Shading::Lit;
+    Blending Blend = Blending::Opaque;
+    /// Multiplies the vertex colours.
+    Color Tint = kWhite;
+    /// The lit colour is mixed towards this one by its alpha: a flash, a highlight, a ghost.
+    Color Flash = kTransparent;
+    /// Width of the coloured outline in world units; for characters.
+    float Outline = 0;
+    bool CastsShadow = true;
+    bool IsDoubleSided = false;
+
+    Texture Picture;
+    /// Repeats of the picture across the uv range, or of the flow pattern in one world unit.
+    Vec2 Tiling{1};
+    /// Drift of the picture or the pattern, in repeats a second.
+    Vec2 Scroll{0};
+    /// The colours of a flow, from its coolest to its hottest.
+    std::array<Color, 4> Ramp{};
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+struct TextureAsset;
+
+/// A shared handle to a picture that is made when first drawn. An empty one draws as plain white.
+class Texture {
+public:
+    Texture() = default;
+
+    /// The application's one picture of this name. The renderer packs these into an atlas, so they batch.
+    static Texture Named(const std::string& name, std::function<Bitmap()> paint);
+    /// The same for a picture that repeats across a mesh.
+    static Texture Tiling(const std::string& name, std::function<Bitmap()> paint);
+    /// A picture of this many real pixels for a camera to draw into; it lives as long as a handle does.
+    static Texture RenderTarget(glm::ivec2 size);
+
+    explicit operator bool() const { return _asset != nullptr; }
+    bool operator==(const Texture&) const = default;
+    TextureAsset* Asset() const { return _asset.get(); }
+
+private:
+    std::shared_ptr<TextureAsset> _asset;
+};
+
+/// A texture as the UI uses it.
+struct Sprite {
+    Texture Picture;
+    /// Its natural size in screen pixels, which need not be the bitmap's.
+    Vec2 Size{100, 100};
+    /// Left, bottom, right and top margins of that size that keep their shape when the sprite is stretched.
+    Vec4 Border{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+/// A clock that moves only when told to, from a fixed date.
+class VirtualClock final : public Clock {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    void Advance(double seconds) { _seconds = _seconds + seconds; }
+
+    double Seconds() const override { return _seconds; }
+    CalendarTime Calendar() const override;
+
+private:
+    std::atomic<double> _seconds = 0;
+};
+
+}  // namespace engine
