@@ -27,10 +27,13 @@ float Carve(float shape, float cutter, float softness);
 
 /// The direction in which the distance grows.
 Vec3 NormalAt(const Field& field, Vec3 point);
+/// The slope of the field, measured over this distance.
+Vec3 Gradient(const Field& field, Vec3 point, float step);
 /// Where a ray from outside first meets the surface; for setting eyes on a face.
 Vec3 Project(const Field& field, const Ray& ray);
 
-/// Meshes the surface inside the bounds by surface nets, with cells of this size.
+/// Meshes the surface inside the bounds by surface nets, with cells of this size. The mesh is closed: a shape
+/// that reaches beyond the bounds is cut off flat. Expect about 3 triangles for each cell² of surface.
 MeshData Polygonize(const Field& field, const Bounds& bounds, float cell, const Surface& surface);
 /// Darkens the vertices that the field crowds within this reach.
 void BakeOcclusion(MeshData& mesh, const Field& field, float reach);

@@ -30,7 +30,7 @@ MeshData Drum(float radius, float height, float bevel, const Surface& surface, i
 MeshData Cone(float radius, float height, const Surface& surface, int sides = 16);
 /// A torus lying in the xz plane.
 MeshData Ring(float radius, float thickness, const Surface& surface, int segments = 28, int sides = 8);
-/// A tube with rounded ends.
+/// A tube with rounded ends, or with none if the path returns to its start.
 MeshData Tube(const TubePath& path, const Surface& surface, int segments = 16, int sides = 8);
 /// A straight tube with rounded ends.
 MeshData Rod(TubePoint from, TubePoint to, const Surface& surface, int sides = 8);
@@ -45,7 +45,7 @@ MeshData Disc(float radius, const Surface& surface, int sides = 24);
 /// A sheet of vertices for (u, v) from 0 to 1; normals and uv are filled in. It faces the way of cross(d/dv, d/du).
 MeshData Sheet(int columns, int rows, const std::function<Vertex(Vec2 uv)>& vertexAt);
 
-// Outlines for Prism and for the painter.
+// Outlines for Prism and for the painter. Each has a corner at the top.
 std::vector<Vec2> PolygonOutline(int corners, float radius);
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius);
 
