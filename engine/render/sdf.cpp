@@ -63,7 +63,7 @@ Vec3 Gradient(const Field& field, Vec3 point, float step)
 {
     // The corners of a tetrahedron: four samples where central differences would take six.
     Vec3 sum(0);
-    for (const Vec3 corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)}) {
+    for (const Vec3& corner : {Vec3(1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(1, 1, 1)}) {
         sum += corner * field(point + corner * step);
     }
     return sum / (4 * step);

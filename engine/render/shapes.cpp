@@ -157,8 +157,8 @@ MeshData Disc(float radius, const Surface& surface, int sides)
 
 MeshData Sheet(int columns, int rows, const std::function<Vertex(Vec2 uv)>& vertexAt)
 {
-    MeshData sheet =
-        VertexGrid(columns, rows, [&](int column, int row) { return vertexAt(Vec2(column, row) / Vec2(columns, rows)); });
+    MeshData sheet = VertexGrid(columns, rows,
+                                [&](int column, int row) { return vertexAt(Vec2(column, row) / Vec2(columns, rows)); });
     SmoothNormals(sheet);
     return sheet;
 }

@@ -110,16 +110,17 @@ MeshData Prism(const std::vector<Vec2>& outline, float depth, float bevel, const
     MeshData mesh = VertexGrid(static_cast<int>(posts.size()), 3, [&](int column, int row) {
         const WallPost& post = posts[column % posts.size()];
         const float side = row < 2 ? 1 : -1;
-        return row == 0 || row == 3 ? Vertex{Vec3(post.Inner, side * depth / 2), kForward * side, surface}
-                                    : Vertex{Vec3(post.Outer, side * (depth / 2 - bevel)), Vec3(post.Normal, 0), surface};
+        return row == 0 || row == 3
+                   ? Vertex{Vec3(post.Inner, side * depth / 2), kForward * side, surface}
+                   : Vertex{Vec3(post.Outer, side * (depth / 2 - bevel)), Vec3(post.Normal, 0), surface};
     });
     const std::vector<glm::uvec3> triangles = Triangulate(face);
     for (const float side : {-1.0f, 1.0f}) {
         const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
-        for (const Vec2 point : face) {
+        for (const Vec2& point : face) {
             mesh.Vertices.push_back({Vec3(point, side * depth / 2), kForward * side, surface});
         }
-        for (const glm::uvec3 triangle : triangles) {
+        for (const glm::uvec3& triangle : triangles) {
             mesh.AddTriangle(first + triangle.x, first + triangle.y, first + triangle.z);
         }
     }

@@ -12,7 +12,11 @@ TEST(Painter, PaintsFromTheCentreWithYUpAndLayersTranslucentColours)
     const std::vector<Vec2> upperRight{{0, 0}, {8, 0}, {8, 8}, {0, 8}};
     const Bitmap bitmap = Painter(16, 16)
                               .Fill([&](Vec2 point) { return sdf2::Polygon(point, upperRight); }, Rgb(0xFF0000))
-                              .Fill([](Vec2 point) { return sdf2::Circle(point, {0, 0}, 4); }, Rgb(0x0000FF, 0.5f))
+                              .Fill(
+                                  [](Vec2 point) {
+                                      return sdf2::Circle(point, {0, 0}, 4);
+                                  },
+                                  Rgb(0x0000FF, 0.5f))
                               .Finish();
 
     EXPECT_EQ(bitmap.At(14, 14), Rgb(0xFF0000));

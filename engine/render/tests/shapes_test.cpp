@@ -46,7 +46,8 @@ int CountNormalsFacingAway(const MeshData& mesh)
     int count = 0;
     for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
         const auto corner = [&](int k) { return mesh.Vertices[mesh.Indices[i + k]]; };
-        const Vec3 facing = glm::cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position);
+        const Vec3 facing =
+            glm::cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position);
         count += glm::dot(facing, corner(0).Normal + corner(1).Normal + corner(2).Normal) > 0 ? 0 : 1;
     }
     return count;
@@ -64,7 +65,9 @@ TEST(Shapes, SolidsAreClosedFaceOutwardAndHaveTheirVolume)
         const float radius = SinDegrees(180 * uv.y);
         return Vertex{{radius * CosDegrees(360 * uv.x), -CosDegrees(180 * uv.y), radius * SinDegrees(360 * uv.x)}};
     };
-    const auto loop = [](float t) { return shapes::TubePoint{{2 * CosDegrees(360 * t), 2 * SinDegrees(360 * t), 0}, 0.5f}; };
+    const auto loop = [](float t) {
+        return shapes::TubePoint{{2 * CosDegrees(360 * t), 2 * SinDegrees(360 * t), 0}, 0.5f};
+    };
     const std::tuple<const char*, MeshData, float> solids[] = {
         {"ellipsoid", shapes::Ellipsoid({1, 2, 3}, {}, 32), 6 * kUnitBall},
         {"sharp box", shapes::Box({1, 2, 3}, 0, {}), 6},
