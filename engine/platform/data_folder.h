@@ -13,6 +13,9 @@ public:
     /// fit for the user, if it cannot be written or another process holds it.
     static void Open(const std::string& path);
 
+    /// False in a run that keeps nothing, such as most tests.
+    static bool IsOpen();
+    /// Throws std::logic_error unless a folder is open.
     static const std::string& Path();
     /// The path of a file in the folder.
     static std::string PathOf(const std::string& relativePath);

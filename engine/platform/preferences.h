@@ -5,6 +5,7 @@
 namespace engine {
 
 /// A few texts kept by name in `preferences.json` of the data folder. A change is on disk by the next pause or quit.
+/// Without a data folder they last as long as the application.
 class Preferences {
 public:
     static bool Has(const std::string& key);

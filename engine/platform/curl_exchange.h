@@ -1,0 +1,37 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/platform/web_request.h"
+
+namespace engine {
+
+/// One request and its answer as libcurl sees them. Only the web client uses it.
+class CurlExchange {
+public:
+    /// Throws std::invalid_argument if the request cannot be sent safely.
+    explicit CurlExchange(const HttpRequest& request);
+    CurlExchange(const CurlExchange&) = delete;
+    CurlExchange& operator=(const CurlExchange&) = delete;
+
+    CURL* Handle() const { return _handle.get(); }
+    /// What came of it, given how libcurl says that it ended.
+    HttpResponse Finish(CURLcode result);
+
+private:
+    static std::size_t OnBody(char* bytes, std::size_t size, std::size_t count, void* exchange);
+
+    void SetLimits(const HttpRequest& request);
+    void SetContent(const HttpRequest& request);
+
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    std::size_t _maxAnswerBytes;
+    std::string _body;
+};
+
+}  // namespace engine

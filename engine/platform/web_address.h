@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Whether this is a well-formed http or https address.
+bool IsWebAddress(const std::string& url);
+/// Whether the address names this very machine.
+bool IsLoopbackAddress(const std::string& url);
+/// The text made safe for use as one segment of a path or one value of a query.
+std::string EscapeForUrl(std::string_view text);
+
+}  // namespace engine
