@@ -50,8 +50,8 @@ CurlExchange::CurlExchange(const HttpRequest& request) : _maxAnswerBytes(request
 
 void CurlExchange::SetLimits(const HttpRequest& request)
 {
-    const float seconds = request.TimeoutSeconds > 0 ? std::min(request.TimeoutSeconds, kLongestTimeoutSeconds)
-                                                     : kLongestTimeoutSeconds;
+    const float seconds =
+        request.TimeoutSeconds > 0 ? std::min(request.TimeoutSeconds, kLongestTimeoutSeconds) : kLongestTimeoutSeconds;
     curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(seconds * 1000)));
     curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYHOST, 2L);
@@ -106,7 +106,8 @@ HttpResponse CurlExchange::Finish(CURLcode result)
     response.Status = static_cast<int>(status);
     response.Body = std::move(_body);
     constexpr int kLastRequest = -1;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(Handle(), CURLH_HEADER, kLastRequest, header));) {
+    for (curl_header* header = nullptr;
+         (header = curl_easy_nextheader(Handle(), CURLH_HEADER, kLastRequest, header));) {
         response.Headers.emplace_back(header->name, header->value);
     }
     return response;

@@ -61,7 +61,8 @@ bool NeedsNetwork(const Settings& settings)
 {
     const auto servers = {&settings.RemoteConfigUrl, &settings.LoggingUrl, &settings.AllowListUrl,
                           &settings.CountryUrl};
-    return std::ranges::any_of(servers, [](const std::string* url) { return !url->empty() && !IsLoopbackAddress(*url); });
+    return std::ranges::any_of(servers,
+                               [](const std::string* url) { return !url->empty() && !IsLoopbackAddress(*url); });
 }
 
 bool HasNetworkLink()

@@ -52,8 +52,8 @@ Button& AddTextButton(Node& parent, std::string name, std::string text, Color co
 
     const Placement raised{.At = anchor::kFill, .Offset = {0, kLipHeight / 2}, .Size = {0, -kLipHeight}};
     Node& face = AddImage(button.Node(), "Face", Rounded(kButtonRadius), raised, color).Node();
-    AddImage(face, "Gloss", Rounded(kButtonRadius / 2), {.At = {{0, 0.5f}, {1, 1}}, .Offset = {0, -3}, .Size = {-44, -14}},
-             kWhite.WithAlpha(0.2f));
+    AddImage(face, "Gloss", Rounded(kButtonRadius / 2),
+             {.At = {{0, 0.5f}, {1, 1}}, .Offset = {0, -3}, .Size = {-44, -14}}, kWhite.WithAlpha(0.2f));
     const TextStyle style{
         .Size = placement.Size.y * 0.4f, .OutlineColor = dark, .Outline = 0.08f, .Lip = 0.04f, .ShrinksToFit = true};
     AddLabel(face, "Text", std::move(text), style, {.At = anchor::kFill, .Size = {-60, 0}});
