@@ -25,6 +25,13 @@ public:
         Add(Handler(owner, std::move(operation)));
     }
 
+    /// Adds a handler at this place in the order, or last if there are not that many.
+    void Insert(std::size_t position, Handler handler)
+    {
+        List& handlers = Edit();
+        handlers.insert(position < handlers.size() ? handlers.begin() + position : handlers.end(), std::move(handler));
+    }
+
     /// Removes the last handler equal to this one, if there is any.
     void Remove(const Handler& handler)
     {
