@@ -91,7 +91,7 @@ public:
     /// Ends the tween where it is, and runs its completion.
     void CancelWithCompletion() const;
     /// True until it completes or is cancelled, also while delayed or paused.
-    bool IsActive() const { return static_cast<bool>(_job); }
+    bool IsActive() const;
 
 private:
     friend class TweenRunner;

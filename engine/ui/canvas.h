@@ -39,7 +39,7 @@ public:
     /// Whether it catches the pointer, hiding from it what lies behind.
     bool TakesTouches = false;
 
-    /// `tint` is Tint with the fades of the groups above applied.
+    /// Draws in the node's own space. `tint` is Tint with the fades of the groups above applied.
     virtual void Draw(DrawList& list, const Rect& rect, Color tint) const = 0;
 };
 

@@ -1,0 +1,107 @@
+#include "engine/core/log.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/type_name.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDeepestTrace = 16;
+/// A listener may log, but what it logs about that entry in turn is dropped: it would never end.
+constexpr int kDeepestEcho = 2;
+
+struct Listeners {
+    std::recursive_mutex Mutex;
+    std::vector<LogListener*> All;
+    int Depth = 0;
+};
+
+Listeners& TheListeners()
+{
+    static Listeners listeners;
+    return listeners;
+}
+
+/// The names of the calling functions, as far as the executable exports them.
+std::string CaptureStackTrace()
+{
+    std::array<void*, kDeepestTrace> frames{};
+    const int count = backtrace(frames.data(), kDeepestTrace);
+    std::string trace;
+    for (int i = 0; i < count; ++i) {
+        Dl_info symbol{};
+        if (dladdr(frames[i], &symbol) != 0 && symbol.dli_sname != nullptr) {
+            trace += Demangle(symbol.dli_sname) + '\n';
+        }
+    }
+    return trace;
+}
+
+const char* LabelOf(LogType type)
+{
+    switch (type) {
+        case LogType::Error: return "error";
+        case LogType::Assert: return "assert";
+        case LogType::Warning: return "warning";
+        case LogType::Exception: return "exception";
+        case LogType::Log: break;
+    }
+    return "info";
+}
+
+}  // namespace
+
+void Log::Write(LogType type, std::string message)
+{
+    const bool isFailure = type != LogType::Log && type != LogType::Warning;
+    const LogEntry entry{type, std::move(message), isFailure ? CaptureStackTrace() : std::string()};
+
+    Listeners& listeners = TheListeners();
+    const std::lock_guard lock(listeners.Mutex);
+    if (listeners.Depth >= kDeepestEcho) {
+        return;
+    }
+    ++listeners.Depth;
+    for (std::size_t i = 0; i < listeners.All.size(); ++i) {
+        Guarded([&] { listeners.All[i]->_onEntry(entry); });
+    }
+    --listeners.Depth;
+}
+
+void Log::CurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        Write(LogType::Exception, Demangle(typeid(failure).name()) + ": " + failure.what());
+    } catch (...) {
+        Write(LogType::Exception, "An exception of an unknown type");
+    }
+}
+
+LogListener::LogListener(std::function<void(const LogEntry&)> onEntry) : _onEntry(std::move(onEntry))
+{
+    const std::lock_guard lock(TheListeners().Mutex);
+    TheListeners().All.push_back(this);
+}
+
+LogListener::~LogListener()
+{
+    const std::lock_guard lock(TheListeners().Mutex);
+    std::erase(TheListeners().All, this);
+}
+
+void PrintToStandardError(const LogEntry& entry)
+{
+    std::fputs(fmt::format("[{}] {}\n", LabelOf(entry.Type), entry.Message).c_str(), stderr);
+}
+
+}  // namespace engine

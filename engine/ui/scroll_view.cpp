@@ -1,0 +1,77 @@
+#include "engine/ui/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixelsPerNotch = 140;
+/// The share of a flick's speed that is left after a second.
+constexpr float kGlideRetention = 0.05f;
+/// How quickly the speed of a flick follows the finger, per second; smoothing hides the jitter of single frames.
+constexpr float kFlickResponse = 20;
+
+}  // namespace
+
+float ScrollView::Offset() const
+{
+    return Content->Node().LocalPosition().y;
+}
+
+float ScrollView::MaxOffset() const
+{
+    return std::max(0.0f, Content->Size().y - Node().Get<RectTransform>().Size().y);
+}
+
+void ScrollView::ScrollTo(float offset)
+{
+    Content->Node().SetLocalPosition({0, std::clamp(offset, 0.0f, MaxOffset()), 0});
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& /*pointer*/)
+{
+    _dragging = true;
+    _velocity = 0;
+}
+
+void ScrollView::OnDrag(const PointerEvent& pointer)
+{
+    _draggedThisFrame += pointer.Delta.y;
+    ScrollTo(Offset() + pointer.Delta.y);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& /*pointer*/)
+{
+    _dragging = false;
+}
+
+void ScrollView::OnLateUpdate()
+{
+    const float deltaTime = Time::UnscaledDelta();
+    const float dragged = std::exchange(_draggedThisFrame, 0.0f);
+    // A view that was hidden in mid-drag never hears the release.
+    _dragging = _dragging && Input::TouchCount() > 0;
+    if (_dragging) {
+        _velocity = deltaTime > 0 ? Lerp(_velocity, dragged / deltaTime, kFlickResponse * deltaTime) : _velocity;
+        return;
+    }
+    _velocity *= std::pow(kGlideRetention, deltaTime);
+    ScrollTo(Offset() + _velocity * deltaTime - Input::Wheel() * kPixelsPerNotch);
+}
+
+ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement)
+{
+    Node& window = AddTouchArea(parent, std::move(name), placement).Node();
+    window.Add<ClipRect>();
+    Node& content = AddElement(window, "Content", {.At = anchor::kTopEdge, .Pivot = {0.5f, 1}});
+    ScrollView& view = window.Add<ScrollView>();
+    view.Content = content.Get<RectTransform>();
+    return view;
+}
+
+}  // namespace engine
