@@ -28,7 +28,8 @@ MeshData& MeshData::Add(const MeshData& part, const Mat4& transform)
     const Vec3 z = transform[2];
     const bool mirrors = glm::dot(glm::cross(x, y), z) < 0;
     // The cofactors turn normals as the inverse transpose does, and exist for a flattening scale too.
-    const glm::mat3 turnNormal = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrors ? -1.0f : 1.0f);
+    const glm::mat3 turnNormal =
+        glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrors ? -1.0f : 1.0f);
 
     // Counted first and copied by index, because the part may be this very mesh.
     const auto base = static_cast<std::uint32_t>(Vertices.size());

@@ -9,7 +9,8 @@ namespace engine {
 
 std::string Demangle(const char* mangled)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : mangled;
 }
 

@@ -92,7 +92,8 @@ private:
     {
         const State& state = *States[Current];
         // Without a trigger to use up, a way from anywhere would restart its own target every frame.
-        const bool leadsFromHere = way.From.empty() ? !way.Trigger.empty() || way.To != state.Name : way.From == state.Name;
+        const bool leadsFromHere =
+            way.From.empty() ? !way.Trigger.empty() || way.To != state.Name : way.From == state.Name;
         const auto parameterHolds = [&] {
             const auto found = Parameters.find(way.Parameter);
             return (found != Parameters.end() ? found->second : 0) == way.Equals;

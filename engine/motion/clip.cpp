@@ -32,12 +32,17 @@ auto Converted(const Keys<T>& keys, Convert convert)
 }
 
 template <class T>
-Clip::Track MakeTrack(const Object& target, std::string property, T rest, const Keys<T>& keys, std::function<void(Vec4)> write)
+Clip::Track MakeTrack(const Object& target, std::string property, T rest, const Keys<T>& keys,
+                      std::function<void(Vec4)> write)
 {
     if (keys.empty()) {
         throw std::invalid_argument("The track " + property + " has no keys");
     }
-    return {.Target = target.Id(), .Property = std::move(property), .Values = Converted(keys, [](T value) { return Pack(value); }), .Rest = Pack(rest), .Write = std::move(write)};
+    return {.Target = target.Id(),
+            .Property = std::move(property),
+            .Values = Converted(keys, [](T value) { return Pack(value); }),
+            .Rest = Pack(rest),
+            .Write = std::move(write)};
 }
 
 /// Tells a field from the others of its object.
@@ -78,19 +83,22 @@ Clip& Clip::Loop()
 
 Clip& Clip::Position(Node& node, const Keys<Vec3>& keys)
 {
-    _tracks.push_back(MakeTrack(node, "Position", node.LocalPosition(), keys, [&node](Vec4 value) { node.SetLocalPosition(value); }));
+    _tracks.push_back(
+        MakeTrack(node, "Position", node.LocalPosition(), keys, [&node](Vec4 value) { node.SetLocalPosition(value); }));
     return *this;
 }
 
 Clip& Clip::Euler(Node& node, const Keys<Vec3>& keys)
 {
-    _tracks.push_back(MakeTrack(node, "Euler", SignedEuler(node), keys, [&node](Vec4 value) { node.SetLocalEuler(value); }));
+    _tracks.push_back(
+        MakeTrack(node, "Euler", SignedEuler(node), keys, [&node](Vec4 value) { node.SetLocalEuler(value); }));
     return *this;
 }
 
 Clip& Clip::Scale(Node& node, const Keys<Vec3>& keys)
 {
-    _tracks.push_back(MakeTrack(node, "Scale", node.LocalScale(), keys, [&node](Vec4 value) { node.SetLocalScale(Vec3(value)); }));
+    _tracks.push_back(
+        MakeTrack(node, "Scale", node.LocalScale(), keys, [&node](Vec4 value) { node.SetLocalScale(Vec3(value)); }));
     return *this;
 }
 
@@ -102,7 +110,9 @@ Clip& Clip::Scale(Node& node, const Keys<float>& keys)
 Clip& Clip::Active(Node& node, const Keys<bool>& keys)
 {
     const auto toNumber = [](bool flag) { return flag ? 1.0f : 0.0f; };
-    Float(node, "Active", toNumber(node.IsActiveSelf()), [&node](float value) { node.SetActive(value != 0); }, Converted(keys, toNumber));
+    Float(
+        node, "Active", toNumber(node.IsActiveSelf()), [&node](float value) { node.SetActive(value != 0); },
+        Converted(keys, toNumber));
     _tracks.back().IsStepped = true;
     return *this;
 }
@@ -124,18 +134,23 @@ Clip& Clip::Stretch(Node& node, const Keys<Vec3>& keys)
 
 Clip& Clip::Float(const Object& target, float& field, const Keys<float>& keys)
 {
-    return Float(target, NameOf(&field), field, [&field](float value) { field = value; }, keys);
+    return Float(
+        target, NameOf(&field), field, [&field](float value) { field = value; }, keys);
 }
 
 Clip& Clip::Tint(const Object& target, Color& field, const Keys<Color>& keys)
 {
-    _tracks.push_back(MakeTrack(target, NameOf(&field) + " as a colour", field, keys, [&field](Vec4 value) { field = {value.r, value.g, value.b, value.a}; }));
+    _tracks.push_back(MakeTrack(target, NameOf(&field) + " as a colour", field, keys, [&field](Vec4 value) {
+        field = {value.r, value.g, value.b, value.a};
+    }));
     return *this;
 }
 
-Clip& Clip::Float(const Object& target, std::string property, float rest, std::function<void(float)> write, const Keys<float>& keys)
+Clip& Clip::Float(const Object& target, std::string property, float rest, std::function<void(float)> write,
+                  const Keys<float>& keys)
 {
-    _tracks.push_back(MakeTrack(target, std::move(property), rest, keys, [write = std::move(write)](Vec4 value) { write(value.x); }));
+    _tracks.push_back(
+        MakeTrack(target, std::move(property), rest, keys, [write = std::move(write)](Vec4 value) { write(value.x); }));
     return *this;
 }
 

@@ -128,7 +128,8 @@ void Tween::CancelAll(const Node& node)
 
 bool Tween::IsTweening(const Node& node)
 {
-    return std::ranges::any_of(AppState<TweenRunner>().Jobs(), [&](const auto& job) { return job->Owner == node.Id() && job->IsRunning(); });
+    return std::ranges::any_of(AppState<TweenRunner>().Jobs(),
+                               [&](const auto& job) { return job->Owner == node.Id() && job->IsRunning(); });
 }
 
 }  // namespace engine

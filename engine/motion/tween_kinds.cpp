@@ -50,7 +50,8 @@ Tween ChangeOne(Node& node, const Property& property, Axis axis, float to, float
 template <class Turn>
 Tween TurnBy(Node& node, float degrees, float seconds, Turn turn)
 {
-    return Tween::Value(node, 0, degrees, seconds, [turn, done = 0.0f](float angle) mutable { turn(angle - std::exchange(done, angle)); });
+    return Tween::Value(node, 0, degrees, seconds,
+                        [turn, done = 0.0f](float angle) mutable { turn(angle - std::exchange(done, angle)); });
 }
 
 Tween Between(Node& owner, Vec4 from, Vec4 to, float seconds, std::function<void(Vec4)> write)
@@ -147,27 +148,36 @@ Tween Tween::RotateLocalZ(Node& node, float toDegrees, float seconds)
 
 Tween Tween::RotateAround(Node& node, Vec3 axis, float degrees, float seconds)
 {
-    return TurnBy(node, degrees, seconds, [&node, axis](float step) { node.SetRotation(AngleAxis(step, axis) * node.Rotation()); });
+    return TurnBy(node, degrees, seconds,
+                  [&node, axis](float step) { node.SetRotation(AngleAxis(step, axis) * node.Rotation()); });
 }
 
 Tween Tween::RotateAroundLocal(Node& node, Vec3 axis, float degrees, float seconds)
 {
-    return TurnBy(node, degrees, seconds, [&node, axis](float step) { node.SetLocalRotation(node.LocalRotation() * AngleAxis(step, axis)); });
+    return TurnBy(node, degrees, seconds,
+                  [&node, axis](float step) { node.SetLocalRotation(node.LocalRotation() * AngleAxis(step, axis)); });
 }
 
 Tween Tween::Value(Node& owner, float from, float to, float seconds, std::function<void(float)> apply)
 {
-    return Between(owner, Vec4(from), Vec4(to), seconds, [apply = std::move(apply)](Vec4 value) { if (apply) { apply(value.x); } });
+    return Between(owner, Vec4(from), Vec4(to), seconds, [apply = std::move(apply)](Vec4 value) {
+        if (apply) {
+            apply(value.x);
+        }
+    });
 }
 
 Tween Tween::Value(Node& owner, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> apply)
 {
-    return Between(owner, Vec4(from, 0), Vec4(to, 0), seconds, [apply = std::move(apply)](Vec4 value) { apply(Vec3(value)); });
+    return Between(owner, Vec4(from, 0), Vec4(to, 0), seconds,
+                   [apply = std::move(apply)](Vec4 value) { apply(Vec3(value)); });
 }
 
 Tween Tween::Value(Node& owner, Color from, Color to, float seconds, std::function<void(Color)> apply)
 {
-    return Between(owner, from.ToVec4(), to.ToVec4(), seconds, [apply = std::move(apply)](Vec4 value) { apply({value.r, value.g, value.b, value.a}); });
+    return Between(owner, from.ToVec4(), to.ToVec4(), seconds, [apply = std::move(apply)](Vec4 value) {
+        apply({value.r, value.g, value.b, value.a});
+    });
 }
 
 Tween Tween::After(Node& owner, float seconds, Action action)

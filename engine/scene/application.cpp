@@ -52,7 +52,8 @@ bool Application::IsMainThread()
 void Application::Boot(std::span<const StartupHook> hooks, const Action& buildScene)
 {
     using enum StartupPhase;
-    for (const StartupPhase phase : {SubsystemRegistration, AfterCodeLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad}) {
+    for (const StartupPhase phase :
+         {SubsystemRegistration, AfterCodeLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad}) {
         if (phase == AfterSceneLoad && buildScene) {
             Guarded(buildScene);
         }
@@ -119,7 +120,8 @@ void Application::StepPhysics()
 {
     TimeState& time = AppState<TimeState>();
     const float frameDelta = std::exchange(time.Delta, Time::kFixedStep);
-    for (_unsimulatedTime += frameDelta; _unsimulatedTime + kStepTolerance >= Time::kFixedStep; _unsimulatedTime -= Time::kFixedStep) {
+    for (_unsimulatedTime += frameDelta; _unsimulatedTime + kStepTolerance >= Time::kFixedStep;
+         _unsimulatedTime -= Time::kFixedStep) {
         _scene->FixedUpdate();
         Run(FrameStage::PhysicsStep);
         Run(FrameStage::AfterPhysicsStep);

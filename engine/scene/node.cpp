@@ -99,7 +99,8 @@ Node& Node::SetSiblingIndex(int index)
     if (_parent != nullptr) {
         std::unique_ptr<Node> self = Detach();
         auto& siblings = _parent->_children;
-        const auto place = std::ranges::find_if(siblings, [&](const auto& other) { return other->IsAlive() && index-- <= 0; });
+        const auto place =
+            std::ranges::find_if(siblings, [&](const auto& other) { return other->IsAlive() && index-- <= 0; });
         siblings.insert(place, std::move(self));
     }
     return *this;

@@ -28,7 +28,8 @@ std::vector<LogEntry> LogCapture::Entries() const
 
 int LogCapture::Count(LogType type, std::string_view text) const
 {
-    return static_cast<int>(std::ranges::count_if(Entries(), [&](const LogEntry& entry) { return entry.Type == type && Mentions(entry, text); }));
+    return static_cast<int>(std::ranges::count_if(
+        Entries(), [&](const LogEntry& entry) { return entry.Type == type && Mentions(entry, text); }));
 }
 
 bool LogCapture::Contains(std::string_view text) const

@@ -35,7 +35,8 @@ public:
         _screen.AddQuad(texture, placed);
     }
 
-    void AddText(std::string_view text, const TextStyle& style, const Rect& box, const Mat4& transform, Color tint) override
+    void AddText(std::string_view text, const TextStyle& style, const Rect& box, const Mat4& transform,
+                 Color tint) override
     {
         _screen.AddText(text, style, box, _transform * transform, tint);
     }
@@ -127,7 +128,8 @@ Node* Canvas::HitTest(Vec2 screenPoint) const
 {
     engine::Node* topmost = nullptr;
     Walk(Node(), {}, [&](const Graphic& graphic, const RectTransform& rect, const Inherited& state) {
-        if (graphic.TakesTouches && state.TakesTouches && (!state.Clip || state.Clip->Contains(screenPoint)) && rect.Contains(screenPoint)) {
+        if (graphic.TakesTouches && state.TakesTouches && (!state.Clip || state.Clip->Contains(screenPoint)) &&
+            rect.Contains(screenPoint)) {
             topmost = &graphic.Node();
         }
     });

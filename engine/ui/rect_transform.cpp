@@ -47,14 +47,15 @@ void RectTransform::Relayout()
         return;
     }
     _rect = rect;
-    Node().ForEachChild([](engine::Node& child) { child.ForEach<RectTransform>([](RectTransform& inner) { inner.Relayout(); }); });
+    Node().ForEachChild(
+        [](engine::Node& child) { child.ForEach<RectTransform>([](RectTransform& inner) { inner.Relayout(); }); });
 }
 
 Rect RectTransform::ScreenRect() const
 {
     const auto corner = [this](float x, float y) { return Vec2(Node().ToWorld({_rect.At({x, y}), 0})); };
     Rect box{corner(0, 0), corner(0, 0)};
-    for (const Vec2 point : {corner(1, 0), corner(1, 1), corner(0, 1)}) {
+    for (const Vec2& point : {corner(1, 0), corner(1, 1), corner(0, 1)}) {
         box = {glm::min(box.Min, point), glm::max(box.Max, point)};
     }
     return box;
