@@ -8,11 +8,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::pair<const char*, std::string AdInfo::*> kTexts[] = {
-    {"auction_id", &AdInfo::AuctionId},       {"ad_unit", &AdInfo::AdUnit},
-    {"country", &AdInfo::Country},            {"ab_group", &AdInfo::AbGroup},
-    {"segment_name", &AdInfo::SegmentName},   {"ad_network", &AdInfo::AdNetwork},
-    {"instance_name", &AdInfo::InstanceName}, {"instance_id", &AdInfo::InstanceId},
-    {"precision", &AdInfo::Precision},        {"encrypted_cpm", &AdInfo::EncryptedCpm},
+    {"auction_id", &AdInfo::AuctionId},
+    {"ad_unit", &AdInfo::AdUnit},
+    {"country", &AdInfo::Country},
+    {"ab_group", &AdInfo::AbGroup},
+    {"segment_name", &AdInfo::SegmentName},
+    {"ad_network", &AdInfo::AdNetwork},
+    {"instance_name", &AdInfo::InstanceName},
+    {"instance_id", &AdInfo::InstanceId},
+    {"precision", &AdInfo::Precision},
+    {"encrypted_cpm", &AdInfo::EncryptedCpm},
 };
 constexpr std::pair<const char*, std::optional<double> AdInfo::*> kAmounts[] = {
     {"revenue", &AdInfo::Revenue},

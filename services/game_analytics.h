@@ -1,11 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "services/fields.h"
 #include "services/service.h"
 
 namespace services {
+
+/// One moment in the life of an advert.
+struct AdEvent {
+    enum class Moment { Request, Loaded, Show, FailedShow, Clicked, RewardReceived };
+    enum class Format { Undefined, Banner, RewardedVideo, Interstitial };
+    enum class Failure { Undefined, Unknown, Offline, NoFill };
+
+    Moment Action = Moment::Request;
+    Format AdType = Format::Undefined;
+    std::string Network;
+    std::string Placement;
+    std::optional<Failure> Error;
+};
 
 /// The game-analytics service.
 class GameAnalytics : public Service<GameAnalytics> {
@@ -18,6 +32,7 @@ public:
     /// From now on the service also records every impression that ad mediation reports.
     virtual void FollowAdImpressions() = 0;
     virtual void SendDesignEvent(const std::string& name, const Fields& customFields) = 0;
+    virtual void SendAdEvent(const AdEvent& event) = 0;
 };
 
 }  // namespace services

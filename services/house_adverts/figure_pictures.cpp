@@ -28,7 +28,7 @@ void PaintEyes(Easel& easel, Color iris)
     const Vec2 eye = kHead + Vec2(66, -18);
     easel.Flat(Easel::Pair(Easel::Oval(eye, {28, 36})), kEyeInk);
     easel.Flat(Easel::Pair(Easel::Oval(eye + Vec2(0, -14), {18, 16})), iris, 5);
-    for (const Vec2 center : {eye, Vec2(-eye.x, eye.y)}) {
+    for (const Vec2& center : {eye, Vec2(-eye.x, eye.y)}) {
         easel.Flat(Easel::Disc(center + Vec2(-8, 14), 11), kWhite).Flat(Easel::Disc(center + Vec2(11, -12), 5), kWhite);
     }
 }
@@ -36,7 +36,9 @@ void PaintEyes(Easel& easel, Color iris)
 void PaintSmile(Easel& easel, Vec2 radii)
 {
     const Vec2 top = kHead + Vec2(0, -66);
-    const Shape mouth = [top, oval = Easel::Oval(top, radii)](Vec2 p) { return sdf::Intersect(oval(p), p.y - top.y, 8); };
+    const Shape mouth = [top, oval = Easel::Oval(top, radii)](Vec2 p) {
+        return sdf::Intersect(oval(p), p.y - top.y, 8);
+    };
     const Shape tongue = Easel::Oval(top - Vec2(0, radii.y), radii * Vec2(0.62f, 0.5f));
     easel.Flat(mouth, Rgb(0x64142E));
     easel.Flat([&](Vec2 p) { return std::max(mouth(p) + 3, tongue(p)); }, Rgb(0xFF8A98));
@@ -49,7 +51,7 @@ void PaintCurls(Easel& easel)
         const Vec2 at = kHead + Vec2(142 * SinDegrees(angle), 12 + 122 * CosDegrees(angle));
         easel.Plump(Easel::Pair(Easel::Disc(at, 44 - angle * 0.14f)), curl, 36);
     }
-    for (const Vec2 at : {Vec2(92, 74), Vec2(48, 90), Vec2(0, 88)}) {
+    for (const Vec2& at : {Vec2(92, 74), Vec2(48, 90), Vec2(0, 88)}) {
         easel.Plump(Easel::Pair(Easel::Disc(kHead + at, 35)), curl, 34);
     }
 }
@@ -97,7 +99,8 @@ void PaintImp(Easel& easel)
 {
     PaintImpBody(easel);
     const Shape horn = [](Vec2 p) {
-        return sdf::Blend(sdf2::Stroke(p, {84, 160}, {124, 216}, 36, 23), sdf2::Stroke(p, {126, 220}, {116, 282}, 21, 4), 6);
+        return sdf::Blend(sdf2::Stroke(p, {84, 160}, {124, 216}, 36, 23),
+                          sdf2::Stroke(p, {126, 220}, {116, 282}, 21, 4), 6);
     };
     easel.Plump(Easel::Pair(horn), kHorn, 28);
     easel.Plump(Easel::Pair(Easel::Limb(kHead + Vec2(140, -20), kHead + Vec2(208, 30), 34, 6)), kImpSkin, 24);
@@ -130,16 +133,19 @@ void PaintImpWing(Easel& easel)
     const Vec2 wrist{-10, 112};
     const std::vector<Vec2> outline{shoulder, wrist, {152, 40}, {96, -56}, {0, -112}};
     const Shape membrane = [&](Vec2 p) {
-        const float scallops = std::min({sdf2::Circle(p, {156, -28}, 64), sdf2::Circle(p, {66, -114}, 62),
-                                         sdf2::Circle(p, {-74, -156}, 82)});
+        const float scallops = std::min(
+            {sdf2::Circle(p, {156, -28}, 64), sdf2::Circle(p, {66, -114}, 62), sdf2::Circle(p, {-74, -156}, 82)});
         return std::max(sdf2::Polygon(p, outline), -scallops);
     };
     easel.Plump(membrane, kMembrane, 40);
-    for (const Vec2 tip : {outline[4], outline[3]}) {
+    for (const Vec2& tip : {outline[4], outline[3]}) {
         easel.Flat(Easel::Limb(wrist, tip, 7, 3), kMembrane.Shade);
     }
-    easel.Plump([&](Vec2 p) { return std::min(sdf2::Stroke(p, shoulder, wrist, 15, 12), sdf2::Stroke(p, wrist, outline[2], 12, 5)); },
-                kImpSkin, 14);
+    easel.Plump(
+        [&](Vec2 p) {
+            return std::min(sdf2::Stroke(p, shoulder, wrist, 15, 12), sdf2::Stroke(p, wrist, outline[2], 12, 5));
+        },
+        kImpSkin, 14);
 }
 
 }  // namespace

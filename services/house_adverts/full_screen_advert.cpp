@@ -66,9 +66,11 @@ private:
     void AddCountdown()
     {
         _countdown = AddElement(Node(), "Countdown");
-        engine::Node& plate = AddImage(*_countdown, "Plate", dialog_skin::Rounded(64), kActionPlace, Rgb(0x3C0C26, 0.88f)).Node();
+        engine::Node& plate =
+            AddImage(*_countdown, "Plate", dialog_skin::Rounded(64), kActionPlace, Rgb(0x3C0C26, 0.88f)).Node();
         AddLabel(plate, "Text", "Reward in", {.Size = 68}, {.At = anchor::kFill, .Offset = {-66, 0}});
-        engine::Node& dial = AddImage(plate, "Dial", pictures::Ring(), {anchor::kRight, {-100, 0}}, kWhite.WithAlpha(0.2f)).Node();
+        engine::Node& dial =
+            AddImage(plate, "Dial", pictures::Ring(), {anchor::kRight, {-100, 0}}, kWhite.WithAlpha(0.2f)).Node();
         _ring = AddImage(dial, "Ring", pictures::Ring(), {}, kGold);
         _ring->Fill = FillMode::Radial;
         _secondsLeft = AddLabel(dial, "Seconds", "", {.Size = 64});
@@ -88,8 +90,9 @@ private:
         AddImage(close.Node(), "Cross", pictures::Cross());
         close.Clicked.Add(this, &AdvertPlayer::Close);
 
-        Button& action = dialog_skin::AddTextButton(Node(), advert_nodes::kActionButton,
-                                                    IsRewarded() ? "Collect reward" : "Keep playing", Rgb(0x46D13C), kActionPlace);
+        Button& action =
+            dialog_skin::AddTextButton(Node(), advert_nodes::kActionButton,
+                                       IsRewarded() ? "Collect reward" : "Keep playing", Rgb(0x46D13C), kActionPlace);
         action.Clicked.Add(this, [this] {
             RunIfSet(_advert.OnClicked);
             Close();
@@ -119,7 +122,8 @@ private:
         }
         if (_actionButton) {
             const float shownFor = _age - Duration();
-            _actionButton->SetLocalScale(0.6f + 0.4f * Evaluate(Ease::OutBack, shownFor / 0.3f) + 0.03f * std::sin(shownFor * 6));
+            _actionButton->SetLocalScale(0.6f + 0.4f * Evaluate(Ease::OutBack, shownFor / 0.3f) +
+                                         0.03f * std::sin(shownFor * 6));
         }
     }
 

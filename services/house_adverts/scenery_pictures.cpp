@@ -22,8 +22,8 @@ void PaintSky(Easel& easel, Color bottom, Color middle, Color top)
 void PaintCloud(Easel& easel)
 {
     const Clay vapour{.Light = kWhite, .Shade = Rgb(0xC4C0F8), .Outline = 0};
-    for (const Vec3 puff : {Vec3(-20, 40, 104), Vec3(104, 8, 84), Vec3(-140, -14, 76), Vec3(186, -48, 58),
-                            Vec3(-198, -58, 50), Vec3(72, -62, 76), Vec3(-62, -62, 80)}) {
+    for (const Vec3& puff : {Vec3(-20, 40, 104), Vec3(104, 8, 84), Vec3(-140, -14, 76), Vec3(186, -48, 58),
+                             Vec3(-198, -58, 50), Vec3(72, -62, 76), Vec3(-62, -62, 80)}) {
         easel.Plump(Easel::Disc(Vec2(puff), puff.z), vapour, puff.z);
     }
 }
@@ -45,7 +45,7 @@ void PaintFlame(Easel& easel)
 
 void PaintCrag(Easel& easel)
 {
-    for (const Vec2 column : {Vec2(-20, 290), Vec2(84, 150), Vec2(-96, 40), Vec2(20, -50)}) {
+    for (const Vec2& column : {Vec2(-20, 290), Vec2(84, 150), Vec2(-96, 40), Vec2(20, -50)}) {
         const auto body = [=](Vec2 p) { return sdf2::RoundRect(p, {column.x, column.y - 400}, {62, 400}, 6); };
         const auto cap = [=](Vec2 p) {
             return sdf2::Polygon(p - column, {{-60, 0}, {-30, 18}, {30, 18}, {60, 0}, {30, -18}, {-30, -18}}) - 3;
@@ -91,7 +91,8 @@ void PaintRays(Easel& easel)
 
 Sprite HeavenSky()
 {
-    return Easel::Picture("heaven", kSkySize, [](Easel& e) { PaintSky(e, Rgb(0xA6E4FF), Rgb(0x4FAEFA), Rgb(0x2468E8)); });
+    return Easel::Picture("heaven", kSkySize,
+                          [](Easel& e) { PaintSky(e, Rgb(0xA6E4FF), Rgb(0x4FAEFA), Rgb(0x2468E8)); });
 }
 
 Sprite HellSky()
@@ -102,11 +103,12 @@ Sprite HellSky()
 Sprite BannerSky()
 {
     const auto paint = [](Easel& easel) {
-        easel.Flat([](Vec2) { return -10.0f; }, [](Vec2 p) {
-            const Color heaven = Lerp(Rgb(0x2468E8), Rgb(0x6CC6FF), InverseLerp(0, -270, p.x));
-            const Color hell = Lerp(Rgb(0x6A1030), Rgb(0xF0601E), InverseLerp(0, 270, p.x));
-            return Lerp(heaven, hell, SmoothStep(-1, 1, p.x + 22 - 0.35f * p.y));
-        });
+        easel.Flat([](Vec2) { return -10.0f; },
+                   [](Vec2 p) {
+                       const Color heaven = Lerp(Rgb(0x2468E8), Rgb(0x6CC6FF), InverseLerp(0, -270, p.x));
+                       const Color hell = Lerp(Rgb(0x6A1030), Rgb(0xF0601E), InverseLerp(0, 270, p.x));
+                       return Lerp(heaven, hell, SmoothStep(-1, 1, p.x + 22 - 0.35f * p.y));
+                   });
     };
     return Easel::Picture("banner", {540, 58}, paint, 1);
 }
@@ -143,12 +145,18 @@ Sprite Rays()
 
 Sprite Sparkle()
 {
-    return Easel::Picture("sparkle", Vec2(64), [](Easel& e) { e.Flat(Easel::Star(4, 28, 7, 2), kWhite); }, 1);
+    return Easel::Picture(
+        "sparkle", Vec2(64), [](Easel& e) { e.Flat(Easel::Star(4, 28, 7, 2), kWhite); }, 1);
 }
 
 Sprite Disc()
 {
-    return Easel::Picture("disc", Vec2(120), [](Easel& e) { e.Flat(Easel::Disc({0, 0}, 58), kWhite); }, 1);
+    return Easel::Picture(
+        "disc", Vec2(120),
+        [](Easel& e) {
+            e.Flat(Easel::Disc({0, 0}, 58), kWhite);
+        },
+        1);
 }
 
 Sprite Ring()
@@ -159,7 +167,10 @@ Sprite Ring()
 
 Sprite Cross()
 {
-    const auto paint = [](Easel& e) { e.Flat(Easel::Pair(Easel::Limb({0, 0}, {20, 20}, 7, 7)), kWhite).Flat(Easel::Pair(Easel::Limb({0, 0}, {20, -20}, 7, 7)), kWhite); };
+    const auto paint = [](Easel& e) {
+        e.Flat(Easel::Pair(Easel::Limb({0, 0}, {20, 20}, 7, 7)), kWhite)
+            .Flat(Easel::Pair(Easel::Limb({0, 0}, {20, -20}, 7, 7)), kWhite);
+    };
     return Easel::Picture("cross", Vec2(64), paint, 1);
 }
 

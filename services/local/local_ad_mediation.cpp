@@ -231,7 +231,9 @@ private:
 
     std::vector<std::string> StatusLines() const
     {
-        const auto line = [](const char* subject, bool holds) { return fmt::format("{}: {}", subject, holds ? "yes" : "no"); };
+        const auto line = [](const char* subject, bool holds) {
+            return fmt::format("{}: {}", subject, holds ? "yes" : "no");
+        };
         return {line("Initialised", !_kinds.empty()),
                 line("App key set", _hasAppKey),
                 line("User id set", _hasUserId),

@@ -62,7 +62,8 @@ public:
     {
         _config = std::move(config);
         _journal.Append("session", {{"environment", _config.IsProduction ? "production" : "sandbox"}});
-        _callbacks.Post([this] { _source = {.TrackerToken = "local", .TrackerName = "Organic", .DeviceId = DeviceId()}; });
+        _callbacks.Post(
+            [this] { _source = {.TrackerToken = "local", .TrackerName = "Organic", .DeviceId = DeviceId()}; });
     }
 
     std::optional<InstallSource> Source() const override { return _source; }

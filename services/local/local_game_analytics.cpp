@@ -1,9 +1,20 @@
+#include <array>
+
 #include "services/ad_mediation.h"
 #include "services/game_analytics.h"
 #include "services/local/journal.h"
 
 namespace services {
 namespace {
+
+constexpr std::array kMoments{"request", "loaded", "show", "failed_show", "clicked", "reward_received"};
+constexpr std::array kFormats{"undefined", "banner", "rewarded_video", "interstitial"};
+constexpr std::array kFailures{"undefined", "unknown", "offline", "no_fill"};
+
+std::string NameOf(auto enumerator, const auto& names)
+{
+    return names.at(static_cast<std::size_t>(enumerator));
+}
 
 class LocalGameAnalytics final : public GameAnalytics, public engine::Object {
 public:
@@ -25,6 +36,18 @@ public:
         if (_isInitialized && _isSubmitting) {
             _journal.Append(name, customFields);
         }
+    }
+
+    void SendAdEvent(const AdEvent& event) override
+    {
+        Fields fields{{"action", NameOf(event.Action, kMoments)},
+                      {"ad_type", NameOf(event.AdType, kFormats)},
+                      {"ad_network", event.Network},
+                      {"placement", event.Placement}};
+        if (event.Error) {
+            fields.emplace_back("error", NameOf(*event.Error, kFailures));
+        }
+        SendDesignEvent("ad_event", fields);
     }
 
 private:
