@@ -30,7 +30,7 @@ TEST(Ref, OutlivesItsTargetSafelyEvenWhenTheSlotIsReused)
 
     EXPECT_FALSE(handle);
     EXPECT_EQ(handle.Get(), nullptr);
-    EXPECT_THROW(handle->WriteA(), std::logic_error);
+    EXPECT_THROW(*handle, std::logic_error);
     EXPECT_FALSE(Ref<Object>(handle));
 }
 
