@@ -25,7 +25,8 @@ std::vector<Vec2> SightingsOf(const Node& node)
     const Collider* collider = node.FindInChildren<Collider>();
     const Vec3 center = collider != nullptr ? collider->WorldBounds().Center() : node.Position();
     std::vector<Vec2> points;
-    AppState<Roster<Camera>>().ForEach([&](const Camera& camera) { points.emplace_back(camera.WorldToScreen(center)); });
+    AppState<Roster<Camera>>().ForEach(
+        [&](const Camera& camera) { points.emplace_back(camera.WorldToScreen(center)); });
     return points;
 }
 

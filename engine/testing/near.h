@@ -12,7 +12,8 @@ inline testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance
     if (glm::distance(actual, expected) <= tolerance) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -21,8 +22,8 @@ struct Scribe : Object {
 TEST(Ref, OutlivesItsTargetSafelyEvenWhenTheSlotIsReused)
 {
     std::string page;
-    auto first = std::make_unique<Scribe>(page);
-    const Ref<Scribe> handle = first.get();
+    std::optional<Scribe> first(page);
+    const Ref<Scribe> handle = *first;
     ASSERT_TRUE(handle);
 
     first.reset();

@@ -24,7 +24,9 @@ protected:
 
 TEST_F(Animators, ATriggeredClipPlaysRaisesItsEventsAndLetsGo)
 {
-    animator.AddTriggeredState("Hop", Clip(1).Offset(body, {{0, {}}, {1, {0, 2, 0}, Ease::Linear}}).Event(9, Note('z')).Event(0, Note('a')), "Idle");
+    animator.AddTriggeredState(
+        "Hop", Clip(1).Offset(body, {{0, {}}, {1, {0, 2, 0}, Ease::Linear}}).Event(9, Note('z')).Event(0, Note('a')),
+        "Idle");
 
     animator.SetTrigger("Hop");
     app.Run(0.5);
@@ -43,7 +45,8 @@ TEST_F(Animators, ATriggeredClipPlaysRaisesItsEventsAndLetsGo)
 TEST_F(Animators, ATriggerWaitsUntilATransitionCanUseIt)
 {
     animator.AddState("Armed", Clip()).AddState("Fired", Clip());
-    animator.AddTransition({.To = "Armed", .Parameter = "Ready"}).AddTransition({.From = "Armed", .To = "Fired", .Trigger = "Fire"});
+    animator.AddTransition({.To = "Armed", .Parameter = "Ready"})
+        .AddTransition({.From = "Armed", .To = "Fired", .Trigger = "Fire"});
 
     animator.SetTrigger("Fire");
     app.Step(3);
@@ -69,7 +72,8 @@ TEST_F(Animators, AFastLoopOnUnscaledTimeMissesNoEvent)
 TEST_F(Animators, AnEventThatHidesOrDestroysTheNodeEndsTheClip)
 {
     Action ending = [this] { node.SetActive(false); };
-    animator.AddTriggeredState("Leave", Clip(0.1f).Active(body, {{0, false}}).Event(0.1f, [&] { ending(); }).Event(0.1f, Note('x')));
+    animator.AddTriggeredState(
+        "Leave", Clip(0.1f).Active(body, {{0, false}}).Event(0.1f, [&] { ending(); }).Event(0.1f, Note('x')));
 
     animator.SetTrigger("Leave");
     app.Run(0.5);

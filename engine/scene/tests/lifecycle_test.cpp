@@ -43,7 +43,9 @@ class Lifecycle : public testing::Test {
 protected:
     Witness& AddInactiveWitness()
     {
-        return InstantiateInactive([this](Node& root) -> Witness& { return root.AddChild("Inner").Add<Witness>(diary); }, SceneRoot(), "Outer");
+        return InstantiateInactive(
+            [this](Node& root) -> Witness& { return root.AddChild("Inner").Add<Witness>(diary); }, SceneRoot(),
+            "Outer");
     }
 
     Diary diary;
@@ -67,7 +69,8 @@ TEST_F(Lifecycle, HooksRunInOrderFromTheFirstActivation)
     EXPECT_NO_THROW(witness->Node());
     app.Step();
 
-    EXPECT_THAT(diary, ElementsAre("create", "enable", "start", "update", "late", "disable", "enable", "update", "late", "disable", "destroy"));
+    EXPECT_THAT(diary, ElementsAre("create", "enable", "start", "update", "late", "disable", "enable", "update", "late",
+                                   "disable", "destroy"));
     EXPECT_THROW(witness->Node(), std::logic_error);
 }
 

@@ -29,7 +29,7 @@ TEST(Image, CoversExactlyTheFilledShareHoweverItIsSliced)
     Image& image = AddImage(canvas.Node(), "Bar", {.Border = Vec4(40)}, {.Size = {400, 50}});
 
     const std::pair<FillMode, float> cases[] = {
-        {FillMode::Whole, 1},         {FillMode::LeftToRight, 0}, {FillMode::LeftToRight, 0.03f},
+        {FillMode::Whole, 1},          {FillMode::LeftToRight, 0}, {FillMode::LeftToRight, 0.03f},
         {FillMode::BottomToTop, 0.7f}, {FillMode::Radial, 0.375f}, {FillMode::Radial, 1},
     };
     for (const auto& [mode, amount] : cases) {
