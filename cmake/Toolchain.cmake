@@ -31,5 +31,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # mold 1.10 can begin the RELRO segment on an unmapped page when a program has thread-local variables, and such
+    # a program does not load.
+    add_link_options(-fuse-ld=mold LINKER:-z,norelro)
 endif()
