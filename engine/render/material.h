@@ -11,6 +11,7 @@ enum class Shading {
     Lit,
     Unlit,
     /// A drifting cell pattern mapped to `Ramp`, laid out in world space: lava, water, a portal.
+    /// A vertex's emission makes it hotter there.
     Flow,
 };
 
@@ -37,6 +38,8 @@ struct Material {
     Vec2 Scroll{0};
     /// The colours of a flow, from its coolest to its hottest.
     std::array<Color, 4> Ramp{};
+    /// Translucent things draw by rising order, and from far to near within one order.
+    int Order = 0;
 };
 
 }  // namespace engine

@@ -50,10 +50,16 @@ struct ParticleStyle {
     Color ColorB = kWhite;
     Color EndTint = kWhite;
 
-    /// A billboard of this picture, or, if Model is set, a tumbling lit mesh.
+    /// A billboard of this picture, or, if Model is set, a tumbling lit mesh, which shrinks instead of fading.
     Texture Picture;
     Mesh Model;
     Blending Blend = Blending::Alpha;
+    /// A billboard's height over its width.
+    float Tallness = 1;
+    /// Billboards lie in the node's xz plane instead of facing the camera: ripples, shock waves.
+    bool LiesFlat = false;
+    /// As SpriteRenderer::Order.
+    int Order = 0;
 };
 
 /// Emits and draws particles. They are decoration: they draw from DecorRandom and cost nothing unless drawn.
@@ -79,11 +85,15 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 
 private:
     friend class ParticleSimulation;
     struct State;
+
+    void Begin();
+    double Now() const;
 
     std::unique_ptr<State> _state;
 };

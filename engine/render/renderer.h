@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// What one frame cost, all passes together.
+/// What one frame cost, all passes together. Faces turned away are dropped before drawing, and do not count.
 struct RenderStats {
     int DrawCalls = 0;
     int Triangles = 0;

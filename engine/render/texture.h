@@ -16,6 +16,7 @@ public:
     Texture() = default;
 
     /// The application's one picture of this name. The renderer packs these into an atlas, so they batch.
+    /// As with a mesh, the painter may run on another thread, and more than once.
     static Texture Named(const std::string& name, std::function<Bitmap()> paint);
     /// The same for a picture that repeats across a mesh.
     static Texture Tiling(const std::string& name, std::function<Bitmap()> paint);

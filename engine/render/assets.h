@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/mesh_data.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// What a Mesh handle points at: a recipe, and its result only if someone other than the renderer has asked for it.
+struct MeshAsset {
+    std::function<MeshData()> Build;
+    bool IsDynamic = false;
+    /// Rises each time the recipe is replaced.
+    unsigned Revision = 0;
+
+    std::mutex DataMutex;
+    std::optional<MeshData> Data;
+};
+
+/// What a Texture handle points at.
+struct TextureAsset {
+    enum class Kind { Packed, Tiling, RenderTarget };
+
+    Kind Type = Kind::Packed;
+    std::function<Bitmap()> Paint;
+    glm::ivec2 TargetSize{0};
+};
+
+}  // namespace engine

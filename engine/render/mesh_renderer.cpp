@@ -1,0 +1,22 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/app_state.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+
+void MeshRenderer::OnEnable()
+{
+    AppState<Roster<MeshRenderer>>().Join(*this);
+}
+
+Node& AddModel(Node& parent, std::string name, Mesh mesh, const Pose& pose, const Material& material)
+{
+    Node& node = parent.AddChild(std::move(name), pose);
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.Mesh = std::move(mesh);
+    renderer.Material = material;
+    return node;
+}
+
+}  // namespace engine
