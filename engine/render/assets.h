@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -10,7 +11,7 @@
 namespace engine {
 
 /// What a Mesh handle points at: a recipe, and its result only if someone other than the renderer has asked for it.
-struct MeshAsset {
+struct MeshAsset : std::enable_shared_from_this<MeshAsset> {
     std::function<MeshData()> Build;
     bool IsDynamic = false;
     /// Rises each time the recipe is replaced.
@@ -21,7 +22,7 @@ struct MeshAsset {
 };
 
 /// What a Texture handle points at.
-struct TextureAsset {
+struct TextureAsset : std::enable_shared_from_this<TextureAsset> {
     enum class Kind { Packed, Tiling, RenderTarget };
 
     Kind Type = Kind::Packed;

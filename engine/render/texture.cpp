@@ -10,7 +10,8 @@ namespace {
 std::shared_ptr<TextureAsset> Obtain(const std::string& name, TextureAsset::Kind kind, std::function<Bitmap()> paint)
 {
     return AppState<AssetLibrary<TextureAsset>>().Obtain(name, [&](TextureAsset& asset) {
-        asset = {.Type = kind, .Paint = std::move(paint)};
+        asset.Type = kind;
+        asset.Paint = std::move(paint);
     });
 }
 

@@ -99,10 +99,10 @@ Bitmap Typeface::PaintDistances(unsigned glyph)
     std::unique_lock lock(_mutex);
     const Rect box = Load(glyph).Picture;
     const glm::ivec2 size(glm::round(box.Size() * float{kRasterPixelsPerEm}));
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x * size.y));
-    if (coverage.empty()) {
+    if (size.x <= 0 || size.y <= 0) {
         return {};
     }
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
 
     FT_Bitmap target{};
     target.width = static_cast<unsigned>(size.x);
