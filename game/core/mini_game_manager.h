@@ -5,7 +5,7 @@
 #include "game/core/feedback_type.h"
 #include "game/core/levels/mini_game_types.h"
 #include "game/core/light_and_shadow_settings.h"
-#include "sdk/core/value.h"
+#include "sdk/core/values/value.h"
 
 namespace engine {
 class Camera;

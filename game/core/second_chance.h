@@ -6,6 +6,10 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
+namespace sdk {
+struct RewardedResult;
+}
+
 namespace game {
 
 class MiniGameManager;
@@ -38,7 +42,7 @@ protected:
 private:
     void OnRewardedPressed();
     void OnNoThanksClicked();
-    void OnRewardedAdWatched(const sdk::Payload& result);
+    void OnRewardedAdWatched(const sdk::RewardedResult& result);
 
     SecondChanceTerms _terms;
 };

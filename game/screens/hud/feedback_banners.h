@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/motion/animator.h"
+#include "engine/ui/label.h"
+#include "game/core/utilities/anim_event_trigger_detector.h"
+#include "game/core/utilities/tween_wrapper.h"
+
+namespace game {
+
+/// The large feedback: four banners that praise or scold on behalf of heaven or hell, of which one shows at a time.
+class FeedbackBanners : public engine::Component {
+public:
+    /// One banner. Its animator's node is switched on to show it, and its clip sends "OverlapReset" when the same
+    /// banner may come again and "FeedBackAnimEnd" when it is over.
+    struct Banner {
+        engine::Ref<engine::Label> Text;
+        engine::Ref<engine::Animator> Animator;
+        engine::Ref<AnimEventTriggerDetector> Events;
+        std::vector<std::string> Phrases;
+    };
+
+    void SetBanner(bool heaven, bool praise, Banner banner);
+    /// Shows the banner after its delay, unless it is busy.
+    void Show(bool heaven, bool praise);
+
+protected:
+    void OnDisable() override;
+
+private:
+    struct Slot : Banner {
+        TweenWrapper Delay;
+    };
+
+    Slot& SlotOf(bool heaven, bool praise) { return _slots[(heaven ? 0 : 2) + (praise ? 0 : 1)]; }
+    void Play(const Slot& slot, bool praise);
+    void OnAnimEvent(const Slot& slot, const std::string& name);
+    void HideAll();
+
+    std::array<Slot, 4> _slots;
+    const Slot* _busy = nullptr;
+};
+
+}  // namespace game

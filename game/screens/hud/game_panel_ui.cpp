@@ -1,0 +1,94 @@
+#include "game/screens/hud/game_panel_ui.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "game/core/data/game_data_manager.h"
+#include "game/core/levels/level_manager.h"
+#include "game/core/mini_game_system_manager.h"
+#include "game/screens/hud/feedback_banners.h"
+#include "game/screens/hud/money_counter.h"
+#include "game/screens/popups/level_end_popup_ui.h"
+
+namespace game {
+
+void GamePanelUI::OnBeforeOpen(const std::any& /*data*/)
+{
+    _subscriptions.emplace();
+    HearButtons();
+    HearLevel();
+    HearMoney();
+    ShowVibrationState();
+    HideableObjects->SetActive(true);
+}
+
+void GamePanelUI::OnBeforeClose()
+{
+    _subscriptions.reset();
+}
+
+void GamePanelUI::HearButtons()
+{
+    Hear(RefreshLevelButton->Clicked, [] { RestartLevelClicked.Raise(); });
+    Hear(VibrateButton->Clicked, [this] {
+        VibrationButtonClicked.Raise();
+        ShowVibrationState();
+    });
+}
+
+void GamePanelUI::HearLevel()
+{
+    const auto switching = [](engine::Node& node, bool on) { return [&node, on] { node.SetActive(on); }; };
+    engine::Node& restart = RefreshLevelButton->Node();
+    Hear(LevelManager::LevelSessionStarted, [this] { OnLevelSessionStarted(); });
+    Hear(MiniGameSystemManager::MiniGameStartedWithHideRestartOption, switching(restart, false));
+    Hear(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption, switching(restart, true));
+    Hear(LevelEndPopupUI::OnLevelEndPopUpOpen, switching(*HideableObjects, false));
+    Hear(LevelEndPopupUI::OnLevelEndPopUpClose, switching(*HideableObjects, true));
+}
+
+void GamePanelUI::HearMoney()
+{
+    const auto fromMiniGame = [this](bool heaven) {
+        return [this, heaven](int amount, FeedbackType feedback) { OnMoneyChanged(heaven, amount, true, feedback); };
+    };
+    const auto fromElsewhere = [this](bool heaven) {
+        return [this, heaven](int amount, bool showTextChange, FeedbackType feedback) {
+            OnMoneyChanged(heaven, amount, showTextChange, feedback);
+        };
+    };
+    Hear(LevelManager::Scored, fromMiniGame(true));
+    Hear(LevelManager::SecondaryScored, fromMiniGame(false));
+    Hear(LevelManager::NonMiniGameRelatedScoreUpdated, fromElsewhere(true));
+    Hear(LevelManager::NonMiniGameRelatedSecondaryScoreUpdated, fromElsewhere(false));
+}
+
+void GamePanelUI::OnLevelSessionStarted()
+{
+    const LevelManager::SessionData& session = LevelManager::Session();
+    LevelText->Text = "Level " + std::to_string(session.LevelNumber());
+    HeavenCounter->SetTotal(session.Score);
+    HellCounter->SetTotal(session.SecondaryScore);
+}
+
+void GamePanelUI::OnMoneyChanged(bool heaven, int amount, bool showTextChange, FeedbackType feedback)
+{
+    const LevelManager::SessionData& session = LevelManager::Session();
+    MoneyCounter& counter = heaven ? *HeavenCounter : *HellCounter;
+    counter.ShowChange(amount, heaven ? session.Score : session.SecondaryScore, showTextChange);
+
+    const bool both = feedback == FeedbackType::SmallAndLargeFeedback;
+    if (amount > 0 && (both || feedback == FeedbackType::SmallFeedback)) {
+        counter.Burst();
+    }
+    if (both || feedback == FeedbackType::LargeFeedback) {
+        Banners->Show(heaven, amount > 0);
+    }
+}
+
+void GamePanelUI::ShowVibrationState()
+{
+    VibrateOn->SetActive(GameDataManager::IsVibrateEnabled());
+    VibrateOff->SetActive(!GameDataManager::IsVibrateEnabled());
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "game/core/feedback_type.h"
+#include "game/core/ui/base_ui.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace game {
+
+class FeedbackBanners;
+class MoneyCounter;
+
+/// The HUD: the level's number, both kinds of money, and the buttons. It hears the game only while it is open.
+class GamePanelUI : public PanelUI {
+public:
+    static inline engine::Event<> VibrationButtonClicked;
+    static inline engine::Event<> RestartLevelClicked;
+
+    GamePanelUI() : PanelUI(PanelTypes::GamePanel) {}
+
+    engine::Ref<engine::Label> LevelText;
+    engine::Ref<engine::Button> RefreshLevelButton;
+    engine::Ref<engine::Button> VibrateButton;
+    engine::Ref<engine::Node> VibrateOn;
+    engine::Ref<engine::Node> VibrateOff;
+    /// The menu, which makes way for a popup or a shop.
+    engine::Ref<engine::Node> HideableObjects;
+    engine::Ref<MoneyCounter> HeavenCounter;
+    engine::Ref<MoneyCounter> HellCounter;
+    engine::Ref<FeedbackBanners> Banners;
+
+protected:
+    void OnBeforeOpen(const std::any& data) override;
+    void OnBeforeClose() override;
+
+private:
+    /// Hears the event until the panel closes.
+    template <class Event, class Handler>
+    void Hear(Event& event, Handler handler)
+    {
+        event.Add(&*_subscriptions, std::move(handler));
+    }
+
+    void HearButtons();
+    void HearLevel();
+    void HearMoney();
+    void OnLevelSessionStarted();
+    void OnMoneyChanged(bool heaven, int amount, bool showTextChange, FeedbackType feedback);
+    void ShowVibrationState();
+
+    /// Owns the handlers, so that ending it ends them all.
+    std::optional<engine::Object> _subscriptions;
+};
+
+}  // namespace game
