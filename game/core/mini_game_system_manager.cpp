@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "game/core/freeze_frame.h"
 #include "game/core/game_manager.h"

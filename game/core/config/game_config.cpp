@@ -11,7 +11,11 @@ namespace game {
 namespace {
 
 constexpr std::string_view kCompiledLevelOrder[] = {
-    "AAa", "Ba", "Wa", "Ka", "Ja", "Ha", "ABa", "ACa", "Ma", "La", "Ca", "AFa", "Za", "Ia", "ADa", "Ea", "Pa", "Na", "Aa", "AKa", "Xa", "Ua", "Da", "AIa", "Ra", "AEb", "Ga", "AMa", "Ta", "Wa", "Kb", "Jb", "AHb", "ABa", "Hb", "AGa", "Qa", "Cb", "Mb", "Zb", "Ib", "ADb", "Ea", "Pa", "Sa", "Fc", "ALa", "Xb", "Ua", "Db", "AIa", "Rb", "AEc", "Ga", "AMa", "Ya", "Tb", "Wa", "Kc", "Jb", "Hc", "ABa", "ACb", "Mb", "Qa", "Cb", "AGa", "Zc", "Ib", "ADc", "Ea", "Pa", "Nb", "Ab", "ALa", "Xc", "Ua", "Dc", "AIa", "Rb", "AEa", "Ga", "AMa"};
+    "AAa", "Ba",  "Wa",  "Ka",  "Ja", "Ha", "ABa", "ACa", "Ma",  "La", "Ca",  "AFa", "Za",  "Ia", "ADa", "Ea",  "Pa",
+    "Na",  "Aa",  "AKa", "Xa",  "Ua", "Da", "AIa", "Ra",  "AEb", "Ga", "AMa", "Ta",  "Wa",  "Kb", "Jb",  "AHb", "ABa",
+    "Hb",  "AGa", "Qa",  "Cb",  "Mb", "Zb", "Ib",  "ADb", "Ea",  "Pa", "Sa",  "Fc",  "ALa", "Xb", "Ua",  "Db",  "AIa",
+    "Rb",  "AEc", "Ga",  "AMa", "Ya", "Tb", "Wa",  "Kc",  "Jb",  "Hc", "ABa", "ACb", "Mb",  "Qa", "Cb",  "AGa", "Zc",
+    "Ib",  "ADc", "Ea",  "Pa",  "Nb", "Ab", "ALa", "Xc",  "Ua",  "Dc", "AIa", "Rb",  "AEa", "Ga", "AMa"};
 
 bool Lists(const std::vector<std::string>& games, const std::string& letters)
 {

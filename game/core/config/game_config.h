@@ -25,10 +25,11 @@ struct TuningTable {
     // Lists of game letters.
     std::vector<std::string> GamesHavingPrimaryMoneyBubble;
     std::vector<std::string> GamesHavingSecondaryMoneyBubble;
-    std::vector<std::string> GamesHavingKeyBubble{"E", "C", "K", "P",  "AC", "X",  "Z", "U",
+    std::vector<std::string> GamesHavingKeyBubble{"E", "C", "K",  "P", "AC", "X", "Z", "U",
                                                   "B", "L", "AB", "D", "AH", "Q", "T"};
-    std::vector<std::string> GamesHavingTutorialHand{"A", "B", "C", "D", "E", "F", "J", "H", "I", "G", "K", "L", "N", "O",
-                                                     "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "AA", "AB", "AC"};
+    std::vector<std::string> GamesHavingTutorialHand{"A", "B", "C", "D", "E", "F",  "J",  "H", "I", "G",
+                                                     "K", "L", "N", "O", "P", "Q",  "R",  "S", "T", "U",
+                                                     "V", "W", "X", "Y", "Z", "AA", "AB", "AC"};
 
     bool CanShowKeySlotsOverlay = true;
     bool CanShowSagaMap = true;

@@ -20,8 +20,8 @@ enum class NeckSlotTypes { None = 0, PearlNecklace = 1 };
 enum class CompanionTypes { Corgi = 0, Akita = 1 };
 
 /// An item of any slot; its type says of which.
-using SlotItem =
-    std::variant<HandSlotTypes, HeadSlotTypes, FeetSlotTypes, BackSlotTypes, BeltSlotTypes, FaceSlotTypes, NeckSlotTypes>;
+using SlotItem = std::variant<HandSlotTypes, HeadSlotTypes, FeetSlotTypes, BackSlotTypes, BeltSlotTypes, FaceSlotTypes,
+                              NeckSlotTypes>;
 
 /// What the player wears and owns, and how near the next reward is. Every change is saved at once.
 class CharacterData {

@@ -50,9 +50,8 @@ void GameDataManager::Initialize()
 
     LevelManager::LevelSessionCompleted.Add(this, &GameDataManager::OnLevelSessionCompleted);
     LevelManager::LevelRestarted.Add(this, &GameDataManager::DropSessionScores);
-    LevelManager::Scored.Add(this, [this](int amount, FeedbackType) {
-        _currentSessionScore = SaturatingAdd(_currentSessionScore, amount);
-    });
+    LevelManager::Scored.Add(
+        this, [this](int amount, FeedbackType) { _currentSessionScore = SaturatingAdd(_currentSessionScore, amount); });
     LevelManager::SecondaryScored.Add(this, [this](int amount, FeedbackType) {
         _currentSessionSecondaryScore = SaturatingAdd(_currentSessionSecondaryScore, amount);
     });

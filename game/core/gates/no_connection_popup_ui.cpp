@@ -7,7 +7,8 @@ namespace game {
 
 using namespace engine;
 
-NoConnectionPopupUI::NoConnectionPopupUI(engine::Node& card) : PopupUI(PopupTypes::NoConnectionPopup), _popupParent(card)
+NoConnectionPopupUI::NoConnectionPopupUI(engine::Node& card)
+    : PopupUI(PopupTypes::NoConnectionPopup), _popupParent(card)
 {
 }
 

@@ -15,7 +15,8 @@ void CameraMovement::ChangeSize(float openedTileCount)
     constexpr float kSeconds = 0.2f;
 
     const engine::Ref<engine::Camera> camera = Node().Get<engine::Camera>();
-    const float target = engine::Lerp(kNearest, kFarthest, engine::Screen::Aspect() * openedTileCount / kTilesAtFarthest);
+    const float target =
+        engine::Lerp(kNearest, kFarthest, engine::Screen::Aspect() * openedTileCount / kTilesAtFarthest);
     engine::Tween::Value(Node(), camera->OrthographicSize, target, kSeconds,
                          [camera](float size) { camera->OrthographicSize = size; });
 }
