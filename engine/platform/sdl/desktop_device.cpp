@@ -1,0 +1,51 @@
+#include "engine/platform/sdl/desktop_device.h"
+
+#include <algorithm>
+
+#include "engine/core/math.h"
+
+namespace engine::sdl {
+
+std::string DesktopDevice::Clipboard()
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopDevice::SetClipboard(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
+void DesktopDevice::Rumble(float intensity, float sharpness, float seconds)
+{
+    if (!_motors) {
+        return;
+    }
+    // The heavy motor thuds and the light one buzzes. To SDL, no duration would mean for ever.
+    const auto strength = [intensity](float share) { return static_cast<Uint16>(Clamp01(intensity) * Clamp01(share) * SDL_MAX_UINT16); };
+    SDL_JoystickRumble(_motors.get(), strength(1 - sharpness), strength(sharpness), static_cast<Uint32>(std::max(RoundToInt(seconds * 1000), 1)));
+}
+
+void DesktopDevice::StopRumble()
+{
+    Rumble(0, 0, 0);
+}
+
+void DesktopDevice::FindMotors()
+{
+    _motors.reset();
+    for (int index = 0; index < SDL_NumJoysticks() && !_motors; ++index) {
+        _motors.reset(SDL_JoystickOpen(index));
+        if (_motors && SDL_JoystickHasRumble(_motors.get()) == SDL_FALSE) {
+            _motors.reset();
+        }
+    }
+}
+
+bool DesktopDevice::OpenInBrowser(const std::string& url)
+{
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace engine::sdl

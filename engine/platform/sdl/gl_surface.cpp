@@ -1,0 +1,71 @@
+#include "engine/platform/sdl/gl_surface.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace engine::sdl {
+namespace {
+
+/// A software rasteriser frees and allocates megabytes in every frame. If the heap is trimmed each time, the page
+/// faults triple the frame time; and an arena for each worker thread would keep memory that nobody else can use.
+void KeepHeapWarm()
+{
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+/// Without a display SDL settles for a driver that shows nothing, which is right only if it was asked for.
+bool FellBackToNothing()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+}  // namespace
+
+Video::Video(Kind kind)
+{
+    KeepHeapWarm();
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    // On a desktop SDL turns SIGINT and SIGTERM into a request to quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || FellBackToNothing()) {
+        SDL_Quit();
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
+
+Video::~Video()
+{
+    SDL_Quit();
+}
+
+GlSurface::GlSurface(const std::string& title, glm::ivec2 size, Uint32 flags)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL));
+    _context.reset(_window ? SDL_GL_CreateContext(_window.get()) : nullptr);
+    if (!_context) {
+        throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,126 @@
+#include "engine/render/frame/camera_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/app_state.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+namespace {
+
+/// Going from a mesh to a flat thing costs a draw call. Past this many, the exact order is given up for speed.
+constexpr int kMostAlternations = 24;
+constexpr float kFaintestCaster = 0.5f;
+
+const Material kParticleMaterial{.CastsShadow = false};
+
+bool CastsShadow(const PlacedMesh& mesh)
+{
+    const Material& look = *mesh.Look;
+    const bool isSolid = look.Blend == Blending::Opaque ||
+                         (look.Blend == Blending::Alpha && look.Shade == Shading::Lit && mesh.Tint.a > kFaintestCaster);
+    return look.CastsShadow && look.Shade != Shading::Flow && isSolid;
+}
+
+bool IsFlat(const Translucent& translucent)
+{
+    return !std::holds_alternative<SceneMesh*>(translucent.Thing);
+}
+
+}  // namespace
+
+CameraScene::CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache)
+    : _view(view), _layers(layers)
+{
+    GatherMeshes(cache);
+    GatherParticles(cache);
+    cache.BuildRequested();
+    Cull(sun);
+    GatherTranslucents();
+    SortTranslucents();
+}
+
+bool CameraScene::Shows(const Component& component) const
+{
+    return (MaskOf(component.Node().Layer()) & _layers) != 0;
+}
+
+void CameraScene::GatherMeshes(MeshCache& cache)
+{
+    AppState<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
+        const Material& look = renderer.Material;
+        if (Shows(renderer) && renderer.Mesh && (look.Blend == Blending::Opaque || look.Tint.a > 0)) {
+            Meshes.push_back({{&cache.Request(renderer.Mesh), &look, renderer.Node().WorldMatrix(), look.Tint}});
+        }
+    });
+}
+
+void CameraScene::GatherParticles(MeshCache& cache)
+{
+    AppState<Roster<ParticleSystem>>().ForEach([&](ParticleSystem& system) {
+        if (!Shows(system) || !system.IsPlaying()) {
+            return;
+        }
+        std::vector<ParticleLook> particles = ParticleSimulation(system).Advance();
+        if (system.Style.Model) {
+            const BakedMesh& model = cache.Request(system.Style.Model);
+            for (const ParticleLook& each : particles) {
+                const Mat4 world = Compose(each.Position, AngleAxis(each.Degrees, each.TumbleAxis), Vec3(each.Size * each.Tint.a));
+                Meshes.push_back({{&model, &kParticleMaterial, world, each.Tint}});
+            }
+        } else if (!particles.empty()) {
+            Translucents.push_back({system.Style.Order, _view.DepthOf(system.Node().Position()), Swarm{&system, std::move(particles)}});
+        }
+    });
+}
+
+void CameraScene::Cull(const std::optional<View>& sun)
+{
+    for (SceneMesh& mesh : Meshes) {
+        const PlacedMesh& placed = mesh.Placed;
+        const std::optional<Rect> area = _view.Covered(placed.Shape->Box, placed.World);
+        mesh.IsSeen = area.has_value();
+        mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
+        mesh.Depth = _view.DepthOf(Vec3(placed.World * Vec4(placed.Shape->Box.Center(), 1)));
+        if (area && placed.Look->Blend == Blending::Opaque) {
+            const Rect sofar = OpaqueArea.value_or(*area);
+            OpaqueArea = Rect{glm::min(sofar.Min, area->Min), glm::max(sofar.Max, area->Max)};
+        }
+    }
+    std::erase_if(Meshes, [](const SceneMesh& mesh) { return (!mesh.IsSeen && !mesh.CastsShadow) || std::isnan(mesh.Depth); });
+    std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
+}
+
+void CameraScene::GatherTranslucents()
+{
+    for (SceneMesh& mesh : Meshes) {
+        if (mesh.IsSeen && mesh.Placed.Look->Blend != Blending::Opaque) {
+            Translucents.push_back({mesh.Placed.Look->Order, mesh.Depth, &mesh});
+        }
+    }
+    const auto gather = [this](const auto& flat) {
+        if (Shows(flat) && flat.Tint.a > 0) {
+            Translucents.push_back({flat.Order, _view.DepthOf(flat.Node().Position()), &flat});
+        }
+    };
+    AppState<Roster<SpriteRenderer>>().ForEach(gather);
+    AppState<Roster<TextRenderer>>().ForEach(gather);
+}
+
+void CameraScene::SortTranslucents()
+{
+    std::ranges::stable_sort(Translucents, {}, [](const Translucent& each) { return std::pair(each.Order, -each.Depth); });
+    int alternations = 0;
+    for (std::size_t i = 1; i < Translucents.size(); ++i) {
+        alternations += IsFlat(Translucents[i]) != IsFlat(Translucents[i - 1]) ? 1 : 0;
+    }
+    if (alternations > kMostAlternations) {
+        std::ranges::stable_sort(Translucents, {}, [](const Translucent& each) { return std::pair(each.Order, IsFlat(each)); });
+    }
+}
+
+}  // namespace engine

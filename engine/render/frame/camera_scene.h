@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/render/frame/mesh_batch.h"
+#include "engine/render/frame/view.h"
+#include "engine/render/particle_simulation.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+
+class SpriteRenderer;
+class TextRenderer;
+
+/// A mesh that a camera or its sun can see.
+struct SceneMesh {
+    PlacedMesh Placed;
+    float Depth = 0;
+    bool IsSeen = false;
+    bool CastsShadow = false;
+    /// Where its vertices begin in the batch.
+    std::uint32_t FirstVertex = 0;
+};
+
+/// The living billboards of one particle system.
+struct Swarm {
+    const ParticleSystem* System = nullptr;
+    std::vector<ParticleLook> Particles;
+};
+
+/// Something that is blended over what lies behind it.
+struct Translucent {
+    int Order = 0;
+    float Depth = 0;
+    std::variant<SceneMesh*, const SpriteRenderer*, const TextRenderer*, Swarm> Thing;
+};
+
+/// All that one camera has to draw in this frame.
+class CameraScene {
+public:
+    /// Builds whatever meshes are new. Without a sun nothing casts a shadow.
+    CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache);
+    CameraScene(const CameraScene&) = delete;
+    CameraScene& operator=(const CameraScene&) = delete;
+
+    /// From near to far, so that little is painted over.
+    std::vector<SceneMesh> Meshes;
+    /// In the order of drawing.
+    std::vector<Translucent> Translucents;
+    /// The part of the picture, from -1 to 1, that opaque meshes cover.
+    std::optional<Rect> OpaqueArea;
+
+private:
+    bool Shows(const Component& component) const;
+    void GatherMeshes(MeshCache& cache);
+    void GatherParticles(MeshCache& cache);
+    void Cull(const std::optional<View>& sun);
+    void GatherTranslucents();
+    void SortTranslucents();
+
+    const View& _view;
+    LayerMask _layers;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/frame/mesh_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/mat3x3.hpp>
+
+namespace engine {
+namespace {
+
+/// Below this scale an outline shrinks with its mesh, so that something popping in does not begin as a blot.
+constexpr float kFullOutlineScale = 0.4f;
+/// A flow pattern is read at several scales, all of which come round together after this many repeats.
+constexpr double kScrollPeriod = 10;
+
+/// The inverse transpose times the size of the determinant: it serves as well, and exists for a scale of 0 too.
+struct Cofactors {
+    explicit Cofactors(const Mat4& world)
+    {
+        const Vec3 x(world[0]);
+        const Vec3 y(world[1]);
+        const Vec3 z(world[2]);
+        const float determinant = glm::dot(x, glm::cross(y, z));
+        Matrix = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (determinant < 0 ? -1.0f : 1.0f);
+        Volume = std::abs(determinant);
+    }
+
+    glm::mat3 Matrix{1};
+    float Volume = 1;
+};
+
+template <class T>
+T* Reserve(std::vector<T>& list, std::size_t used, std::size_t more)
+{
+    if (list.size() < used + more) {
+        list.resize(used + more);
+    }
+    return list.data() + used;
+}
+
+Vec2 Drift(const Material& material, double seconds)
+{
+    return {std::fmod(material.Scroll.x * seconds, kScrollPeriod), std::fmod(material.Scroll.y * seconds, kScrollPeriod)};
+}
+
+}  // namespace
+
+void MeshBatch::Clear(double seconds)
+{
+    _vertexCount = 0;
+    _indexCount = 0;
+    _seconds = seconds;
+}
+
+std::uint32_t MeshBatch::AddVertices(const PlacedMesh& mesh, Side side)
+{
+    const Material& material = *mesh.Look;
+    const Cofactors cofactors(mesh.World);
+    const glm::mat3 linear(mesh.World);
+    const glm::mat3 toNormal = cofactors.Matrix * (side == Side::Front ? 1.0f : -1.0f);
+    const Vec3 origin(mesh.World[3]);
+    const Packed tint = Pack(mesh.Tint.Shaded(0.5f).ToVec4());
+    const Packed flash = Pack(material.Flash.ToVec4());
+    const Vec2 style(material.Outline * Clamp01(std::cbrt(cofactors.Volume) / kFullOutlineScale),
+                     material.Blend == Blending::Screen ? 1 : 0);
+
+    const std::size_t count = mesh.Shape->Points.size();
+    const std::span added(Reserve(_vertices, _vertexCount, count), count);
+    BatchVertex* out = added.data();
+    for (const BakedMesh::Point& point : mesh.Shape->Points) {
+        *out++ = {linear * point.Position + origin, toNormal * point.Normal, point.Uv, point.Albedo, point.Finish, tint, flash, style};
+    }
+    if (material.Shade == Shading::Flow) {
+        LayOutFlow(material, added);
+    } else if (material.Picture) {
+        LayOutPicture(mesh, added);
+    }
+    _vertexCount += count;
+    return static_cast<std::uint32_t>(_vertexCount - count);
+}
+
+void MeshBatch::AddFaces(const PlacedMesh& mesh, std::uint32_t firstVertex, Vec4 viewer, Side side)
+{
+    const Cofactors cofactors(mesh.World);
+    const Vec3 offset = Vec3(viewer) - Vec3(mesh.World[3]) * viewer.w;
+    const Vec4 local = Vec4(offset * cofactors.Matrix, cofactors.Volume * viewer.w) * (side == Side::Front ? 1.0f : -1.0f);
+
+    std::uint32_t* out = Reserve(_indices, _indexCount, mesh.Shape->Faces.size() * 3);
+    for (const BakedMesh::Face& face : mesh.Shape->Faces) {
+        // Written whether wanted or not: a branch here would be mispredicted all along every silhouette.
+        out[0] = firstVertex + face.Corners[0];
+        out[1] = firstVertex + face.Corners[1];
+        out[2] = firstVertex + face.Corners[2];
+        out += glm::dot(face.Plane, local) > 0 ? 3 : 0;
+    }
+    _indexCount = static_cast<std::size_t>(out - _indices.data());
+}
+
+void MeshBatch::LayOutPicture(const PlacedMesh& mesh, std::span<BatchVertex> vertices) const
+{
+    const Vec2 drift = Drift(*mesh.Look, _seconds);
+    for (BatchVertex& vertex : vertices) {
+        vertex.Uv = mesh.PictureArea.At(vertex.Uv * mesh.Look->Tiling + drift);
+    }
+}
+
+void MeshBatch::LayOutFlow(const Material& material, std::span<BatchVertex> vertices) const
+{
+    // Height counts as depth, so one pattern runs over a pool and on down its fall without a seam.
+    const Vec2 drift = Drift(material, _seconds);
+    for (BatchVertex& vertex : vertices) {
+        vertex.Uv = Vec2(vertex.Position.x, vertex.Position.z + vertex.Position.y) * material.Tiling + drift;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/frame/mesh_cache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/render/assets.h"
+#include "engine/render/frame/parallel.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 12 << 20;
+
+BakedMesh Bake(const MeshData& data)
+{
+    BakedMesh baked{.Box = data.ComputeBounds()};
+    baked.Points.reserve(data.Vertices.size());
+    for (const Vertex& vertex : data.Vertices) {
+        const Surface& paint = vertex.Paint;
+        baked.Points.push_back({vertex.Position, vertex.Normal, vertex.Uv, Pack(paint.Albedo.ToVec4()),
+                                Pack({paint.Gloss, paint.Metal, paint.Emission, vertex.Occlusion})});
+    }
+    baked.Faces.reserve(data.TriangleCount());
+    for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {
+        const std::array corners{data.Indices[i], data.Indices[i + 1], data.Indices[i + 2]};
+        const Vec3 first = data.Vertices.at(corners[0]).Position;
+        const Vec3 normal =
+            glm::cross(data.Vertices.at(corners[1]).Position - first, data.Vertices.at(corners[2]).Position - first);
+        if (normal != Vec3(0)) {
+            baked.Faces.push_back({{normal, -glm::dot(normal, first)}, corners});
+        }
+    }
+    return baked;
+}
+
+BakedMesh Bake(MeshAsset& asset)
+{
+    if (const std::scoped_lock lock(asset.DataMutex); asset.Data) {
+        return Bake(*asset.Data);
+    }
+    return asset.Build ? Bake(asset.Build()) : BakedMesh();
+}
+
+std::size_t BytesOf(const BakedMesh& mesh)
+{
+    return mesh.Points.size() * sizeof(BakedMesh::Point) + mesh.Faces.size() * sizeof(BakedMesh::Face);
+}
+
+}  // namespace
+
+const BakedMesh& MeshCache::Request(const Mesh& mesh)
+{
+    MeshAsset& asset = *mesh.Asset();
+    Entry& entry = _entries[&asset];
+    entry.LastUsed = _frame;
+    if (entry.Asset && entry.Revision == asset.Revision) {
+        return entry.Baked;
+    }
+    entry.Asset = asset.shared_from_this();
+    entry.Revision = asset.Revision;
+    if (asset.IsDynamic) {
+        // These are small and change in every frame: starting threads would cost more than it saves.
+        Guarded([&] { entry.Baked = Bake(asset); });
+    } else {
+        _requested.push_back(&entry);
+    }
+    return entry.Baked;
+}
+
+void MeshCache::BuildRequested()
+{
+    const std::vector<Entry*> entries = std::exchange(_requested, {});
+    RunInParallel(entries.size(), [&](std::size_t i) { entries[i]->Baked = Bake(*entries[i]->Asset); });
+}
+
+void MeshCache::EndFrame()
+{
+    BuildRequested();
+    std::erase_if(_entries, [](const auto& each) { return each.second.Asset.use_count() == 1; });
+
+    std::size_t bytes = 0;
+    for (const auto& [asset, entry] : _entries) {
+        bytes += BytesOf(entry.Baked);
+    }
+    while (bytes > kBudgetBytes) {
+        const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& each) { return each.second.LastUsed; });
+        if (oldest->second.LastUsed == _frame) {
+            break;
+        }
+        bytes -= BytesOf(oldest->second.Baked);
+        _entries.erase(oldest);
+    }
+    ++_frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class Camera;
+
+/// Where a pass looks from: a camera, or the sun.
+struct View {
+    Mat4 WorldToClip{1};
+    /// A point, or with w = 0 the direction towards a viewer who is infinitely far away.
+    Vec4 Viewer{0};
+    Vec3 Position{0};
+    Quat Rotation = kNoRotation;
+
+    static View Of(const Camera& camera);
+    /// The sun's view of what the camera sees up to a distance. It moves by whole texels, so shadows do not crawl.
+    static View OfSun(Vec3 towardsSun, const Camera& camera, float distance, int texels);
+
+    /// The part of the picture, from -1 to 1, that a placed box may cover; nothing if it is out of sight.
+    std::optional<Rect> Covered(const Bounds& box, const Mat4& world) const;
+    float DepthOf(Vec3 point) const { return glm::dot(point - Position, Rotation * kForward); }
+};
+
+}  // namespace engine

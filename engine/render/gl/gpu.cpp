@@ -1,0 +1,160 @@
+#include "engine/render/gl/gpu.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine::gl {
+namespace {
+
+constexpr std::size_t kMostWorkspaces = 3;
+
+void Attach(GLuint program, GLenum stage, const std::string& source)
+{
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+std::string ComplaintsAbout(GLuint program)
+{
+    std::array<char, 2048> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    std::string complaints = log.data();
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) {
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        complaints += log.data();
+    }
+    return complaints;
+}
+
+GLuint Compile(const ShaderSource& source)
+{
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, source.Vertex);
+    Attach(program, GL_FRAGMENT_SHADER, source.Fragment);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        const std::string complaints = ComplaintsAbout(program);
+        glDeleteProgram(program);
+        throw std::runtime_error("The graphics driver refused a shader: " + complaints);
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "picture"), kPictureUnit);
+    glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowUnit);
+    return program;
+}
+
+}  // namespace
+
+Gpu::Gpu()
+{
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    _shadowMap = MakeTexture(glm::ivec2(kShadowMapSize), GL_DEPTH_COMPONENT16);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
+
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _scene.Name());
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu()
+{
+    glUseProgram(0);
+    std::ranges::for_each(_programs, glDeleteProgram);
+}
+
+GLuint Gpu::Use(Shader shader, GLuint picture)
+{
+    GLuint& program = _programs[static_cast<std::size_t>(shader)];
+    if (program == 0) {
+        program = Compile(SourceOf(shader));
+    }
+    glUseProgram(program);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    return program;
+}
+
+void Gpu::SetScene(const SceneUniforms& scene)
+{
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(scene), &scene, GL_STREAM_DRAW);
+}
+
+void Gpu::DrawInto(const Target& target)
+{
+    const GLuint depth = WorkspaceFor(target.Size).Depth.Name();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glViewport(0, 0, target.Size.x, target.Size.y);
+}
+
+void Gpu::DrawIntoShadowMap()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+}
+
+Target Gpu::Draft(glm::ivec2 size)
+{
+    return {WorkspaceFor(size).Draft.Name(), size};
+}
+
+void Gpu::DrawIndexed(std::size_t firstIndex, std::size_t count)
+{
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    Count(count);
+}
+
+void Gpu::DrawVertices(std::size_t first, std::size_t count)
+{
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    Count(count);
+}
+
+void Gpu::CoverPicture()
+{
+    glBindVertexArray(_noVertices.Name());
+    DrawVertices(0, 3);
+}
+
+RenderStats Gpu::EndFrame()
+{
+    _textures.EndFrame();
+    return std::exchange(_stats, {});
+}
+
+Gpu::Workspace& Gpu::WorkspaceFor(glm::ivec2 size)
+{
+    auto found = std::ranges::find(_workspaces, size, &Workspace::Size);
+    if (found == _workspaces.end()) {
+        if (_workspaces.size() == kMostWorkspaces) {
+            _workspaces.pop_back();
+        }
+        found = _workspaces.insert(_workspaces.end(), {size, MakeTexture(size)});
+        glBindRenderbuffer(GL_RENDERBUFFER, found->Depth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    }
+    std::rotate(_workspaces.begin(), found, found + 1);
+    return _workspaces.front();
+}
+
+void Gpu::Count(std::size_t vertices)
+{
+    ++_stats.DrawCalls;
+    _stats.Triangles += static_cast<int>(vertices / 3);
+}
+
+}  // namespace engine::gl

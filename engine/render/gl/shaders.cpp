@@ -1,0 +1,135 @@
+#include "engine/render/gl/shaders.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/font/typeface.h"
+#include "engine/render/gl/atlas_page.h"
+#include "engine/render/gl/mesh_shaders.h"
+#include "engine/render/gl/scene_uniforms.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* kCommon = R"(
+vec3 skyAt(float height)
+{
+    vec3 low = mix(skyBottom.rgb, skyMiddle.rgb, smoothstep(skyBottom.w, skyMiddle.w, height));
+    return mix(low, skyTop.rgb, smoothstep(skyMiddle.w - .08, skyTop.w, height));
+}
+
+// One blend function serves both ways of blending, so they share draw calls: a screened colour hides only as much
+// of what is behind it as its darkest channel would.
+vec4 blended(vec4 premultiplied, float screens)
+{
+    float darkest = min(premultiplied.r, min(premultiplied.g, premultiplied.b));
+    return vec4(premultiplied.rgb, mix(premultiplied.a, darkest, screens));
+}
+
+// Pictures stay on their finer level a little longer than GL would keep them, since they are made for twice the size.
+const float kSharpBias = -.6;
+)";
+
+constexpr const char* kFullScreenVertex = R"(
+out vec2 vUv;
+void main()
+{
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.;
+    gl_Position = vec4(vUv * 2. - 1., 1, 1);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec2 vUv;
+void main()
+{
+    vec2 offset = (vUv - raysCenter.xy) * vec2(pixel.y / pixel.x, 1);
+    float radius = length(offset);
+    float ray = smoothstep(-.4, .4, sin(atan(offset.x, offset.y + 1e-6) * 14. + raysCenter.z));
+    float glow = (1. - smoothstep(0., .34, radius)) * .55;
+    glow += ray * smoothstep(0., .08, radius) * (1. - smoothstep(.05, .5, radius)) * .13;
+    oColor = vec4(skyAt(vUv.y) + rays.rgb * glow, 1);
+}
+)";
+
+// Blurs each pixel along the edge that it lies on, if any.
+constexpr const char* kSmoothFragment = R"(
+in vec2 vUv;
+float brightness(float x, float y)
+{
+    return dot(texture(picture, vUv + vec2(x, y) * pixel.xy), vec4(.3, .5, .2, .5));
+}
+void main()
+{
+    float a = brightness(-.5, -.5), b = brightness(.5, -.5), c = brightness(-.5, .5), d = brightness(.5, .5);
+    vec2 along = vec2(a + b - c - d, b + d - a - c);
+    along *= pixel.xy * .75 / (length(along) + .03);
+    oColor = .5 * (texture(picture, vUv + along) + texture(picture, vUv - along));
+}
+)";
+
+constexpr const char* kFlatVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aStyle;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec2 vStyle;
+void main()
+{
+    vUv = aUv;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
+    vStyle = aStyle;
+    gl_Position = worldToClip * vec4(aPosition, 1);
+}
+)";
+
+// The style holds the distance at which a glyph's edge lies (0 for a picture), and 1 for screen blending.
+constexpr const char* kFlatFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+flat in vec2 vStyle;
+void main()
+{
+    bool isGlyph = vStyle.x > 0.;
+    vec4 texel = texture(picture, vUv, isGlyph ? -2. : kSharpBias);
+    float distancePerPixel = (length(dFdx(vUv)) + length(dFdy(vUv))) * .5 * DISTANCE_PER_UV + 1e-6;
+    float covered = clamp((texel.a - vStyle.x) / distancePerPixel + .5, 0., 1.) * min(texel.a * 20., 1.);
+    oColor = blended(vColor * (isGlyph ? vec4(covered) : texel), vStyle.y);
+}
+)";
+
+ShaderSource Assemble(const char* vertex, const std::string& fragment, const char* defines = "")
+{
+    constexpr float kDistancePerUv = AtlasPage::kSize / (2 * kGlyphReach * kGlyphTexelsPerEm);
+    const std::string head = fmt::format(
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define DISTANCE_PER_UV {:f}\n#define SHADOW_TEXEL {:f}\n"
+        "#define MOST_LAMPS {}\n{}{}{}",
+        kDistancePerUv, 1.0f / kShadowMapSize, SceneUniforms::kMostLamps, defines, SceneUniforms::kDeclaration, kCommon);
+    return {head + vertex, head + "uniform sampler2D picture;\nout vec4 oColor;\n" + fragment};
+}
+
+ShaderSource AssembleMesh(const char* fragment, const char* defines = "")
+{
+    return Assemble(kMeshVertex, std::string(kMeshFragmentHead) + fragment, defines);
+}
+
+}  // namespace
+
+ShaderSource SourceOf(Shader shader)
+{
+    switch (shader) {
+        case Shader::Lit: return AssembleMesh(kLitFragment);
+        case Shader::LitPicture: return AssembleMesh(kLitFragment, "#define PICTURE\n");
+        case Shader::Unlit: return AssembleMesh(kUnlitFragment);
+        case Shader::UnlitPicture: return AssembleMesh(kUnlitFragment, "#define PICTURE\n");
+        case Shader::Outline: return AssembleMesh(kUnlitFragment, "#define OUTLINE\n");
+        case Shader::Flow: return AssembleMesh(kFlowFragment);
+        case Shader::Sky: return Assemble(kFullScreenVertex, kSkyFragment);
+        case Shader::Depth: return Assemble(kDepthVertex, "void main() {}");
+        case Shader::Flat: return Assemble(kFlatVertex, kFlatFragment);
+        default: return Assemble(kFullScreenVertex, kSmoothFragment);
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,112 @@
+#include "engine/render/gl/texture_store.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/render/assets.h"
+#include "engine/render/frame/parallel.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kLargestPackedSide = AtlasPage::kSize - 64;
+constexpr int kLargestPackedArea = 400 * 400;
+constexpr long kFramesUntilStale = 1800;
+
+Bitmap PaintWhite()
+{
+    Bitmap white(1, 1);
+    white.Set(0, 0, kWhite);
+    return white;
+}
+
+bool FitsAtlas(const Bitmap& picture)
+{
+    return std::max(picture.Width, picture.Height) <= kLargestPackedSide &&
+           picture.Width * picture.Height <= kLargestPackedArea;
+}
+
+TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
+{
+    const auto longest = static_cast<unsigned>(std::max(picture.Width, picture.Height));
+    const int levels = hasLevels ? static_cast<int>(std::bit_width(longest)) : 1;
+    TextureObject texture = MakeTexture({picture.Width, picture.Height}, GL_RGBA8, levels, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    if (hasLevels) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return texture;
+}
+
+}  // namespace
+
+TextureStore::TextureStore() : _white(Texture::Named("plain white", PaintWhite)) {}
+
+const TextureSlot& TextureStore::Request(const Texture& texture)
+{
+    TextureAsset& asset = *(texture ? texture : _white).Asset();
+    Entry& entry = _entries[&asset];
+    entry.LastUsed = _frame;
+    if (!entry.Asset) {
+        entry.Asset = asset.shared_from_this();
+        if (asset.Type == TextureAsset::Kind::RenderTarget) {
+            Store(entry, Bitmap(asset.TargetSize.x, asset.TargetSize.y));
+        } else {
+            _requested.push_back(&entry);
+        }
+    }
+    return entry.Slot;
+}
+
+void TextureStore::PaintRequested()
+{
+    const std::vector<Entry*> entries = std::exchange(_requested, {});
+    std::vector<Bitmap> pictures(entries.size());
+    RunInParallel(entries.size(), [&](std::size_t i) { pictures[i] = entries[i]->Asset->Paint(); });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Store(*entries[i], pictures[i].Pixels.empty() ? Bitmap(1, 1) : pictures[i]);
+    }
+}
+
+void TextureStore::EndFrame()
+{
+    PaintRequested();
+    // An atlas that has overflowed is begun afresh, and so comes to hold only what is still in use.
+    const bool repacks = _pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale;
+    if (repacks) {
+        _pages.clear();
+        _repackedAt = _frame;
+    }
+    std::erase_if(_entries, [&](const auto& each) {
+        const Entry& entry = each.second;
+        if (entry.Asset->Type == TextureAsset::Kind::RenderTarget) {
+            return entry.Asset.use_count() == 1;
+        }
+        return entry.Own ? _frame - entry.LastUsed > kFramesUntilStale : repacks;
+    });
+    ++_frame;
+}
+
+void TextureStore::Store(Entry& entry, const Bitmap& picture)
+{
+    const TextureAsset::Kind kind = entry.Asset->Type;
+    if (kind == TextureAsset::Kind::Packed && FitsAtlas(picture)) {
+        entry.Slot = AddToAtlas(picture);
+    } else {
+        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, kind != TextureAsset::Kind::RenderTarget);
+        entry.Slot.Name = entry.Own->Name();
+    }
+}
+
+TextureSlot TextureStore::AddToAtlas(const Bitmap& picture)
+{
+    for (AtlasPage& page : _pages) {
+        if (const std::optional<Rect> area = page.Add(picture)) {
+            return {page.Name(), *area};
+        }
+    }
+    AtlasPage& page = _pages.emplace_back();
+    return {page.Name(), page.Add(picture).value()};
+}
+
+}  // namespace engine::gl

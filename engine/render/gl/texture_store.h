@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/atlas_page.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+
+/// Where a picture is to be found.
+struct TextureSlot {
+    GLuint Name = 0;
+    Rect Area{Vec2(0), Vec2(1)};
+};
+
+/// Paints pictures when they are first drawn, and keeps them in an atlas or, if they must be, on their own.
+class TextureStore {
+public:
+    TextureStore();
+
+    /// The result is filled in by PaintRequested, and stays valid until EndFrame. An empty texture gives white.
+    const TextureSlot& Request(const Texture& texture);
+    void PaintRequested();
+    void EndFrame();
+
+private:
+    struct Entry {
+        std::shared_ptr<TextureAsset> Asset;
+        TextureSlot Slot;
+        std::optional<TextureObject> Own;
+        long LastUsed = 0;
+    };
+
+    void Store(Entry& entry, const Bitmap& picture);
+    TextureSlot AddToAtlas(const Bitmap& picture);
+
+    Texture _white;
+    std::unordered_map<const TextureAsset*, Entry> _entries;
+    std::vector<Entry*> _requested;
+    std::vector<AtlasPage> _pages;
+    long _frame = 0;
+    long _repackedAt = 0;
+};
+
+}  // namespace engine::gl

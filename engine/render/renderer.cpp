@@ -1,0 +1,170 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <stdexcept>
+
+#include "engine/core/app_state.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/assets.h"
+#include "engine/render/gl/camera_pass.h"
+#include "engine/scene/roster.h"
+
+namespace engine {
+namespace {
+
+struct RendererState {
+    Ref<Renderer> Current;
+};
+
+/// A camera or a screen layer, at its place in the frame.
+struct Step {
+    int Order = 0;
+    Ref<Camera> Viewer;
+    Ref<ScreenLayer> Layer;
+};
+
+std::vector<Step> StepsOfFrame()
+{
+    std::vector<Step> steps;
+    AppState<Roster<Camera>>().ForEach([&](Camera& camera) { steps.push_back({camera.Order, camera, nullptr}); });
+    AppState<Roster<ScreenLayer>>().ForEach([&](ScreenLayer& layer) { steps.push_back({layer.Order, nullptr, layer}); });
+    std::ranges::stable_sort(steps, {}, &Step::Order);
+    return steps;
+}
+
+}  // namespace
+
+/// The frame is put together in a texture, which outlasts the swap and so can be captured at any time.
+class Renderer::Pipeline {
+public:
+    RenderStats DrawFrame(glm::ivec2 origin)
+    {
+        BeginFrame();
+        for (const Step& step : StepsOfFrame()) {
+            Guarded([&] { Take(step); });
+        }
+        FlushLayers();
+        Present(origin);
+        _meshes.EndFrame();
+        return _gpu.EndFrame();
+    }
+
+    void DrawCamera(const Camera& camera)
+    {
+        const gl::Target target = camera.Target ? gl::Target{_gpu.Textures().Request(camera.Target).Name, camera.Target.Asset()->TargetSize} : _frame;
+        if (target.Size.x <= 0) {
+            throw std::logic_error("A camera's target must be a render target");
+        }
+        _cameras.Draw(camera, target);
+        _flats.Clear();
+    }
+
+    Bitmap Capture()
+    {
+        Bitmap picture(_frame.Size.x, _frame.Size.y);
+        if (!picture.Pixels.empty()) {
+            _gpu.DrawInto(_frame);
+            glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+        }
+        return picture;
+    }
+
+private:
+    void BeginFrame()
+    {
+        if (const glm::ivec2 size = Screen::Resolution(); size != _frame.Size) {
+            _frameTexture = gl::MakeTexture(size);
+            _frame = {_frameTexture.Name(), size};
+        }
+        _gpu.DrawInto(_frame);
+        ClearToBlack();
+    }
+
+    void Take(const Step& step)
+    {
+        if (step.Viewer) {
+            FlushLayers();
+            DrawCamera(*step.Viewer);
+        } else if (step.Layer) {
+            _flats.SetClip(std::nullopt);
+            step.Layer->Draw(_flats);
+        }
+    }
+
+    /// Layers that follow one another share their draw calls.
+    void FlushLayers()
+    {
+        if (_flats.QuadCount() == 0) {
+            _flats.Clear();
+            return;
+        }
+        constexpr float kDeepest = 1e6f;
+        _flats.Upload();
+        _gpu.SetScene({.WorldToClip = glm::orthoLH_NO(0.0f, Screen::Width(), 0.0f, Screen::Height(), -kDeepest, kDeepest)});
+        _gpu.DrawInto(_frame);
+        glEnable(GL_BLEND);
+        _flats.Draw(0, _flats.QuadCount(), _frame);
+        _flats.Clear();
+    }
+
+    void Present(glm::ivec2 origin)
+    {
+        _gpu.DrawInto(_frame);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        ClearToBlack();
+        const glm::ivec2 end = origin + _frame.Size;
+        glBlitFramebuffer(0, 0, _frame.Size.x, _frame.Size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+    static void ClearToBlack()
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    gl::Gpu _gpu;
+    MeshCache _meshes;
+    gl::FlatBatch _flats{_gpu};
+    gl::CameraPass _cameras{_gpu, _flats, _meshes};
+    gl::TextureObject _frameTexture;
+    gl::Target _frame;
+};
+
+Renderer::Renderer()
+{
+    GLint version = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &version);
+    if (version < 3) {
+        throw std::runtime_error("The graphics driver does not offer OpenGL ES 3");
+    }
+    _pipeline = std::make_unique<Pipeline>();
+    AppState<RendererState>().Current = this;
+}
+
+Renderer::~Renderer() = default;
+
+Renderer* Renderer::Current()
+{
+    return AppState<RendererState>().Current.Get();
+}
+
+RenderStats Renderer::DrawFrame(glm::ivec2 origin)
+{
+    return _pipeline->DrawFrame(origin);
+}
+
+Bitmap Renderer::Capture()
+{
+    return _pipeline->Capture();
+}
+
+void Camera::RenderNow()
+{
+    if (Renderer* renderer = Renderer::Current(); renderer != nullptr && Target) {
+        renderer->_pipeline->DrawCamera(*this);
+    }
+}
+
+}  // namespace engine
