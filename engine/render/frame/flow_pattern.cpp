@@ -56,7 +56,7 @@ Vec2 CellAt(const Lattice& seeds, Vec2 point)
     }
     const Vec2 own = std::ranges::min(centers, {}, [point](Vec2 each) { return glm::dot(each - point, each - point); });
     float border = 1;
-    for (const Vec2 other : centers) {
+    for (const Vec2& other : centers) {
         if (other != own) {
             border = sdf::Blend(border, glm::dot((other + own) / 2.0f - point, glm::normalize(other - own)), kCornerRounding);
         }

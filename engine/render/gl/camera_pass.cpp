@@ -54,7 +54,7 @@ CameraPass::CameraPass(Gpu& gpu, FlatBatch& flats, MeshCache& meshes)
 
 void CameraPass::Draw(const Camera& camera, const Target& target)
 {
-    // What is drawn over the screen is cleared away anyway; what is drawn over a target would pile up.
+    // A target is always begun afresh, since nothing else would clear the last picture out of it.
     const bool isOverlay = camera.Clear == Backdrop::Nothing && !camera.Target;
     const View view = View::Of(camera);
     SceneUniforms uniforms = SceneUniforms::For(camera, view, target.Size);
