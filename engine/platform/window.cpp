@@ -58,7 +58,8 @@ private:
 
 class Window::Backend : public Object {
 public:
-    explicit Backend(const std::string& title) : _surface(title, OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
+    explicit Backend(const std::string& title)
+        : _surface(title, OpeningSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
     {
         SDL_SetWindowMinimumSize(_surface.Handle(), kSmallestSize.x, kSmallestSize.y);
         SDL_GL_SetSwapInterval(1);
@@ -84,7 +85,8 @@ public:
                 }
             }
         }
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Width, icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Width, icon.Height, 32,
+                                                                  icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
         SDL_SetWindowIcon(_surface.Handle(), surface);
         SDL_FreeSurface(surface);
     }

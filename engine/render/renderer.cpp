@@ -29,7 +29,9 @@ std::vector<Step> StepsOfFrame()
 {
     std::vector<Step> steps;
     AppState<Roster<Camera>>().ForEach([&](Camera& camera) { steps.push_back({camera.Order, camera, nullptr}); });
-    AppState<Roster<ScreenLayer>>().ForEach([&](ScreenLayer& layer) { steps.push_back({layer.Order, nullptr, layer}); });
+    AppState<Roster<ScreenLayer>>().ForEach([&](ScreenLayer& layer) {
+        steps.push_back({layer.Order, nullptr, layer});
+    });
     std::ranges::stable_sort(steps, {}, &Step::Order);
     return steps;
 }
@@ -53,7 +55,9 @@ public:
 
     void DrawCamera(const Camera& camera)
     {
-        const gl::Target target = camera.Target ? gl::Target{_gpu.Textures().Request(camera.Target).Name, camera.Target.Asset()->TargetSize} : _frame;
+        const gl::Target target =
+            camera.Target ? gl::Target{_gpu.Textures().Request(camera.Target).Name, camera.Target.Asset()->TargetSize}
+                          : _frame;
         if (target.Size.x <= 0) {
             throw std::logic_error("A camera's target must be a render target");
         }
@@ -102,7 +106,8 @@ private:
         }
         constexpr float kDeepest = 1e6f;
         _flats.Upload();
-        _gpu.SetScene({.WorldToClip = glm::orthoLH_NO(0.0f, Screen::Width(), 0.0f, Screen::Height(), -kDeepest, kDeepest)});
+        _gpu.SetScene(
+            {.WorldToClip = glm::orthoLH_NO(0.0f, Screen::Width(), 0.0f, Screen::Height(), -kDeepest, kDeepest)});
         _gpu.DrawInto(_frame);
         glEnable(GL_BLEND);
         _flats.Draw(0, _flats.QuadCount(), _frame);
@@ -115,7 +120,8 @@ private:
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         ClearToBlack();
         const glm::ivec2 end = origin + _frame.Size;
-        glBlitFramebuffer(0, 0, _frame.Size.x, _frame.Size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, _frame.Size.x, _frame.Size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
 
     static void ClearToBlack()

@@ -23,8 +23,11 @@ void DesktopDevice::Rumble(float intensity, float sharpness, float seconds)
         return;
     }
     // The heavy motor thuds and the light one buzzes. To SDL, no duration would mean for ever.
-    const auto strength = [intensity](float share) { return static_cast<Uint16>(Clamp01(intensity) * Clamp01(share) * SDL_MAX_UINT16); };
-    SDL_JoystickRumble(_motors.get(), strength(1 - sharpness), strength(sharpness), static_cast<Uint32>(std::max(RoundToInt(seconds * 1000), 1)));
+    const auto strength = [intensity](float share) {
+        return static_cast<Uint16>(Clamp01(intensity) * Clamp01(share) * SDL_MAX_UINT16);
+    };
+    SDL_JoystickRumble(_motors.get(), strength(1 - sharpness), strength(sharpness),
+                       static_cast<Uint32>(std::max(RoundToInt(seconds * 1000), 1)));
 }
 
 void DesktopDevice::StopRumble()

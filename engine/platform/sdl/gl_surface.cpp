@@ -61,7 +61,8 @@ GlSurface::GlSurface(const std::string& title, glm::ivec2 size, Uint32 flags)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL));
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   flags | SDL_WINDOW_OPENGL));
     _context.reset(_window ? SDL_GL_CreateContext(_window.get()) : nullptr);
     if (!_context) {
         throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());

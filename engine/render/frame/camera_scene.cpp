@@ -69,11 +69,13 @@ void CameraScene::GatherParticles(MeshCache& cache)
         if (system.Style.Model) {
             const BakedMesh& model = cache.Request(system.Style.Model);
             for (const ParticleLook& each : particles) {
-                const Mat4 world = Compose(each.Position, AngleAxis(each.Degrees, each.TumbleAxis), Vec3(each.Size * each.Tint.a));
+                const Mat4 world =
+                    Compose(each.Position, AngleAxis(each.Degrees, each.TumbleAxis), Vec3(each.Size * each.Tint.a));
                 Meshes.push_back({{&model, &kParticleMaterial, world, each.Tint}});
             }
         } else if (!particles.empty()) {
-            Translucents.push_back({system.Style.Order, _view.DepthOf(system.Node().Position()), Swarm{&system, std::move(particles)}});
+            Translucents.push_back(
+                {system.Style.Order, _view.DepthOf(system.Node().Position()), Swarm{&system, std::move(particles)}});
         }
     });
 }
@@ -91,7 +93,8 @@ void CameraScene::Cull(const std::optional<View>& sun)
             OpaqueArea = Rect{glm::min(sofar.Min, area->Min), glm::max(sofar.Max, area->Max)};
         }
     }
-    std::erase_if(Meshes, [](const SceneMesh& mesh) { return (!mesh.IsSeen && !mesh.CastsShadow) || std::isnan(mesh.Depth); });
+    std::erase_if(Meshes,
+                  [](const SceneMesh& mesh) { return (!mesh.IsSeen && !mesh.CastsShadow) || std::isnan(mesh.Depth); });
     std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
 }
 
@@ -113,13 +116,15 @@ void CameraScene::GatherTranslucents()
 
 void CameraScene::SortTranslucents()
 {
-    std::ranges::stable_sort(Translucents, {}, [](const Translucent& each) { return std::pair(each.Order, -each.Depth); });
+    std::ranges::stable_sort(Translucents, {},
+                             [](const Translucent& each) { return std::pair(each.Order, -each.Depth); });
     int alternations = 0;
     for (std::size_t i = 1; i < Translucents.size(); ++i) {
         alternations += IsFlat(Translucents[i]) != IsFlat(Translucents[i - 1]) ? 1 : 0;
     }
     if (alternations > kMostAlternations) {
-        std::ranges::stable_sort(Translucents, {}, [](const Translucent& each) { return std::pair(each.Order, IsFlat(each)); });
+        std::ranges::stable_sort(Translucents, {},
+                                 [](const Translucent& each) { return std::pair(each.Order, IsFlat(each)); });
     }
 }
 

@@ -58,7 +58,8 @@ Vec2 CellAt(const Lattice& seeds, Vec2 point)
     float border = 1;
     for (const Vec2& other : centers) {
         if (other != own) {
-            border = sdf::Blend(border, glm::dot((other + own) / 2.0f - point, glm::normalize(other - own)), kCornerRounding);
+            border = sdf::Blend(border, glm::dot((other + own) / 2.0f - point, glm::normalize(other - own)),
+                                kCornerRounding);
         }
     }
     return {border, seeds.At(glm::floor(own)).x};

@@ -39,7 +39,8 @@ T* Reserve(std::vector<T>& list, std::size_t used, std::size_t more)
 
 Vec2 Drift(const Material& material, double seconds)
 {
-    return {std::fmod(material.Scroll.x * seconds, kScrollPeriod), std::fmod(material.Scroll.y * seconds, kScrollPeriod)};
+    return {std::fmod(material.Scroll.x * seconds, kScrollPeriod),
+            std::fmod(material.Scroll.y * seconds, kScrollPeriod)};
 }
 
 }  // namespace
@@ -67,7 +68,14 @@ std::uint32_t MeshBatch::AddVertices(const PlacedMesh& mesh, Side side)
     const std::span added(Reserve(_vertices, _vertexCount, count), count);
     BatchVertex* out = added.data();
     for (const BakedMesh::Point& point : mesh.Shape->Points) {
-        *out++ = {linear * point.Position + origin, toNormal * point.Normal, point.Uv, point.Albedo, point.Finish, tint, flash, style};
+        *out++ = {linear * point.Position + origin,
+                  toNormal * point.Normal,
+                  point.Uv,
+                  point.Albedo,
+                  point.Finish,
+                  tint,
+                  flash,
+                  style};
     }
     if (material.Shade == Shading::Flow) {
         LayOutFlow(material, added);
@@ -82,7 +90,8 @@ void MeshBatch::AddFaces(const PlacedMesh& mesh, std::uint32_t firstVertex, Vec4
 {
     const Cofactors cofactors(mesh.World);
     const Vec3 offset = Vec3(viewer) - Vec3(mesh.World[3]) * viewer.w;
-    const Vec4 local = Vec4(offset * cofactors.Matrix, cofactors.Volume * viewer.w) * (side == Side::Front ? 1.0f : -1.0f);
+    const Vec4 local =
+        Vec4(offset * cofactors.Matrix, cofactors.Volume * viewer.w) * (side == Side::Front ? 1.0f : -1.0f);
 
     std::uint32_t* out = Reserve(_indices, _indexCount, mesh.Shape->Faces.size() * 3);
     for (const BakedMesh::Face& face : mesh.Shape->Faces) {

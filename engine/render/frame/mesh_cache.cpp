@@ -84,7 +84,8 @@ void MeshCache::EndFrame()
         bytes += BytesOf(entry.Baked);
     }
     while (bytes > kBudgetBytes) {
-        const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& each) { return each.second.LastUsed; });
+        const auto oldest =
+            std::ranges::min_element(_entries, {}, [](const auto& each) { return each.second.LastUsed; });
         if (oldest->second.LastUsed == _frame) {
             break;
         }

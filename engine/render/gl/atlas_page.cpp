@@ -44,7 +44,8 @@ Bitmap Halved(const Bitmap& picture)
             const std::uint8_t* low = PixelOf(picture, x * 2, y * 2);
             const std::uint8_t* high = PixelOf(picture, x * 2, y * 2 + 1);
             for (int i = 0; i < kChannels; ++i) {
-                *out++ = static_cast<std::uint8_t>((low[i] + low[i + kChannels] + high[i] + high[i + kChannels] + 2) / 4);
+                *out++ =
+                    static_cast<std::uint8_t>((low[i] + low[i + kChannels] + high[i] + high[i + kChannels] + 2) / 4);
             }
         }
     }

@@ -63,7 +63,8 @@ void FlatBatch::AddPicture(const Texture& texture, Vec3 center, Vec3 right, Vec3
     });
 }
 
-void FlatBatch::AddText(std::string_view text, const TextStyle& style, const Rect& box, const Mat4& transform, Color tint)
+void FlatBatch::AddText(std::string_view text, const TextStyle& style, const Rect& box, const Mat4& transform,
+                        Color tint)
 {
     if (tint.a <= 0 || text.empty()) {
         return;
@@ -130,9 +131,12 @@ void FlatBatch::Draw(std::size_t firstQuad, std::size_t endQuad, const Target& t
 
 bool FlatBatch::Quad::SharesCallWith(const Quad& other) const
 {
-    const auto edgesOf = [](const std::optional<Rect>& clip) { return clip ? std::optional(Vec4(clip->Min, clip->Max)) : std::nullopt; };
-    return this == &other || (Picture->Name == other.Picture->Name && DrawnWith.TestsDepth == other.DrawnWith.TestsDepth &&
-           edgesOf(DrawnWith.Clip) == edgesOf(other.DrawnWith.Clip));
+    const auto edgesOf = [](const std::optional<Rect>& clip) {
+        return clip ? std::optional(Vec4(clip->Min, clip->Max)) : std::nullopt;
+    };
+    return this == &other ||
+           (Picture->Name == other.Picture->Name && DrawnWith.TestsDepth == other.DrawnWith.TestsDepth &&
+            edgesOf(DrawnWith.Clip) == edgesOf(other.DrawnWith.Clip));
 }
 
 }  // namespace engine::gl

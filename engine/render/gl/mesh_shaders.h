@@ -145,8 +145,8 @@ vec3 addLamps(vec3 color, vec3 albedo, vec3 normal)
         float squared = dot(toLamp, toLamp) + 1e-4;
         float within = clamp(1. - squared * lampPlaces[i].w, 0., 1.);
         float light = lampColors[i].w / (1. + squared);
-        float facing = clamp(dot(normal, toLamp) * inversesqrt(squared) * .6 + .45, 0., 1.);
-        light = light / (light + 2.) * within * within * facing;
+        float facing = clamp(dot(normal, toLamp) * inversesqrt(squared) * .55 + .65, 0., 1.);
+        light = light / (light + 1.5) * within * within * facing;
         color = color * mix(vec3(1), lampColors[i].rgb, light * .7) + lampColors[i].rgb * (albedo * .6 + .25) * light;
     }
     return color;

@@ -27,9 +27,8 @@ constexpr float kTiny = 1e-3f;
 const Light* FindSun(const Environment& environment)
 {
     const Light* sun = environment.Sun && environment.Sun->IsRunning() ? environment.Sun.Get() : nullptr;
-    AppState<Roster<Light>>().ForEach([&](const Light& light) {
-        sun = sun == nullptr && light.Type == Light::Kind::Sun ? &light : sun;
-    });
+    AppState<Roster<Light>>().ForEach(
+        [&](const Light& light) { sun = sun == nullptr && light.Type == Light::Kind::Sun ? &light : sun; });
     return sun;
 }
 

@@ -103,9 +103,11 @@ ShaderSource Assemble(const char* vertex, const std::string& fragment, const cha
 {
     constexpr float kDistancePerUv = AtlasPage::kSize / (2 * kGlyphReach * kGlyphTexelsPerEm);
     const std::string head = fmt::format(
-        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define DISTANCE_PER_UV {:f}\n#define SHADOW_TEXEL {:f}\n"
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define DISTANCE_PER_UV {:f}\n#define "
+        "SHADOW_TEXEL {:f}\n"
         "#define MOST_LAMPS {}\n{}{}{}",
-        kDistancePerUv, 1.0f / kShadowMapSize, SceneUniforms::kMostLamps, defines, SceneUniforms::kDeclaration, kCommon);
+        kDistancePerUv, 1.0f / kShadowMapSize, SceneUniforms::kMostLamps, defines, SceneUniforms::kDeclaration,
+        kCommon);
     return {head + vertex, head + "uniform sampler2D picture;\nout vec4 oColor;\n" + fragment};
 }
 

@@ -30,8 +30,10 @@ TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
 {
     const auto longest = static_cast<unsigned>(std::max(picture.Width, picture.Height));
     const int levels = hasLevels ? static_cast<int>(std::bit_width(longest)) : 1;
-    TextureObject texture = MakeTexture({picture.Width, picture.Height}, GL_RGBA8, levels, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    TextureObject texture =
+        MakeTexture({picture.Width, picture.Height}, GL_RGBA8, levels, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.Pixels.data());
     if (hasLevels) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

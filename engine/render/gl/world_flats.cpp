@@ -24,14 +24,16 @@ void AddFlat(FlatBatch& batch, const View& view, const SpriteRenderer& sprite)
     const Vec3 half(sprite.Size / 2.0f, 0);
     if (view.Covered({-half, half}, frame)) {
         batch.SetTestsDepth(!sprite.IgnoresDepth);
-        batch.AddPicture(sprite.Picture, Vec3(frame[3]), Vec3(frame[0]) * half.x, Vec3(frame[1]) * half.y, sprite.Tint, sprite.Blend);
+        batch.AddPicture(sprite.Picture, Vec3(frame[3]), Vec3(frame[0]) * half.x, Vec3(frame[1]) * half.y, sprite.Tint,
+                         sprite.Blend);
     }
 }
 
 void AddFlat(FlatBatch& batch, const View& view, const TextRenderer& text)
 {
     batch.SetTestsDepth(!text.IgnoresDepth);
-    batch.AddText(text.Text, text.Style, {-text.Box / 2.0f, text.Box / 2.0f}, FrameOf(text.Node(), view, text.FacesCamera), text.Tint);
+    batch.AddText(text.Text, text.Style, {-text.Box / 2.0f, text.Box / 2.0f},
+                  FrameOf(text.Node(), view, text.FacesCamera), text.Tint);
 }
 
 void AddFlat(FlatBatch& batch, const View& view, const Swarm& swarm)
