@@ -16,7 +16,8 @@ struct RaycastHit {
 };
 
 /// Questions to, and settings of, the running application's physical world.
-/// Queries hit triggers, and always see the nodes where they are now, also while time stands still.
+/// Queries hit triggers, and always see the nodes where they are now, also while time stands still. A ray
+/// does not hit a collider that it starts in.
 class Physics {
 public:
     static constexpr float kFar = 1000;

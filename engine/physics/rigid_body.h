@@ -28,12 +28,16 @@ public:
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    /// Takes away all motion, as a step spent kinematic does.
+    void Stop();
 
 protected:
     void OnEnable() override;
 
 private:
     friend class BodyProxy;
+
+    float SafeMass() const;
 
     /// Angular impulse that waits for the next step, where the body's inertia is known.
     Vec3 _pendingTorqueImpulse{0};
