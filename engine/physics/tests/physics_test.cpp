@@ -42,7 +42,10 @@ public:
         Normal = collision.Normal;
         RelativeVelocity = collision.RelativeVelocity;
     }
-    void OnCollisionExit(const Collision& collision) override { _heard.push_back("left " + collision.Other.Node().Name()); }
+    void OnCollisionExit(const Collision& collision) override
+    {
+        _heard.push_back("left " + collision.Other.Node().Name());
+    }
 
 private:
     std::vector<std::string> _heard;
