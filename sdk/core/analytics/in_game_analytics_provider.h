@@ -5,6 +5,10 @@
 
 #include "sdk/core/values/value.h"
 
+namespace engine {
+struct PointerEvent;
+}
+
 namespace sdk {
 
 /// What the game tells the SDK about the player's progress. Each function may throw while no level is running.
@@ -36,6 +40,12 @@ public:
     static Parameters GetAdditionalAnalytics();
     /// Notes the level of an advert opportunity; "PrevOppLevelIndex" is the one noted before the latest.
     static void UpdateLastLevelIndexLocal(int levelIndex);
+
+    /// The record of the touch at this place in the engine's list, or null.
+    static const engine::PointerEvent* GetLastPointerEventDataForPointer(int pointerOrTouchId);
+    // These remember what was touched, for the events that are sent after the finger has gone.
+    static void OnTouchDownTracked(int touchCount);
+    static void OnTouchUpTracked(int touchCount);
 };
 
 }  // namespace sdk

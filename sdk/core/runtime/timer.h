@@ -63,7 +63,6 @@ private:
     bool _isDone = false;
     bool _retryOnFail = false;
     bool _isPaused = false;
-    bool _isStopped = false;
     bool _isSubscribed = false;
     Listener _onComplete;
     CompletionTest _onCompleteBool;

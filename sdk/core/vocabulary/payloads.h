@@ -59,6 +59,9 @@ Parameters WithGameProgress();
 /// Sends the event only to these of SDKConstants::AnalyticPlatforms.
 Parameters SelectedPlatforms(std::vector<std::string> platforms);
 
+/// Throws InvalidCastError if the option is there and is no flag.
+bool AsksForGameProgress(const Parameters& options);
+
 }  // namespace EventOptions
 
 }  // namespace sdk
