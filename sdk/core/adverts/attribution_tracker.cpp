@@ -7,7 +7,8 @@ namespace sdk {
 
 IAttributionTracker& IAttributionTracker::Current()
 {
-    auto* tracker = QuilloxSDK::FunctionBinder::Get<IAttributionTracker*>(QuilloxSDK::SDKQuery::Attribution::GET_TRACKER);
+    auto* tracker =
+        QuilloxSDK::FunctionBinder::Get<IAttributionTracker*>(QuilloxSDK::SDKQuery::Attribution::GET_TRACKER);
     if (tracker == nullptr) {
         throw NullReferenceError("There is no attribution tracker");
     }

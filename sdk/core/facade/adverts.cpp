@@ -30,8 +30,9 @@ void ShowInterstitialAdGapless(const std::optional<std::string>& impressionSourc
 void ShowRewardedAd(const std::string& watchingFor)
 {
     if (IsRewardedAdReady() && !FunctionBinder::SafeRun(Mediation::SHOW_REWARDED_AD, watchingFor)) {
-SendSDKEvent(QuilloxEvent::Advertisement::RewardHandling::ON_REWARDED_RESULTED, RewardedResult{watchingFor, false});
-}
+        SendSDKEvent(QuilloxEvent::Advertisement::RewardHandling::ON_REWARDED_RESULTED,
+                     RewardedResult{watchingFor, false});
+    }
 }
 
 bool IsRewardedAdReady()

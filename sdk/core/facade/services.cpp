@@ -7,17 +7,22 @@ namespace sdk::QuilloxSDK {
 
 void SendAnalyticEvent(std::string eventName, Parameters data, Parameters options)
 {
-    SendSDKEvent(QuilloxEvent::InternalAnalytics::EVENT_OCCURED, EventRequest{std::move(eventName), std::move(data), std::move(options)});
+    SendSDKEvent(QuilloxEvent::InternalAnalytics::EVENT_OCCURED,
+                 EventRequest{std::move(eventName), std::move(data), std::move(options)});
 }
 
 void SendAppTrackingEvent(std::string eventToken, Parameters data, Parameters options)
 {
-    SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_CUSTOM_EVENT, EventRequest{std::move(eventToken), std::move(data), std::move(options)});
+    SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_CUSTOM_EVENT,
+                 EventRequest{std::move(eventToken), std::move(data), std::move(options)});
 }
 
-void SendIAPTrackingEvent(std::string eventToken, std::string transactionID, double revenue, std::string currency, Parameters parameters, Parameters options)
+void SendIAPTrackingEvent(std::string eventToken, std::string transactionID, double revenue, std::string currency,
+                          Parameters parameters, Parameters options)
 {
-    SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_IAP_EVENT, PurchaseRequest{std::move(eventToken), std::move(transactionID), std::move(currency), revenue, std::move(parameters), std::move(options)});
+    SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_IAP_EVENT,
+                 PurchaseRequest{std::move(eventToken), std::move(transactionID), std::move(currency), revenue,
+                                 std::move(parameters), std::move(options)});
 }
 
 void UpdateUserProperty(const std::string& propertyName, const Value& value)
@@ -93,11 +98,11 @@ std::string GetCountry()
 void GetCountry(std::function<void(const std::string&)> onObtained)
 {
     const auto report = [onObtained = std::move(onObtained)] {
-if (onObtained) {
-onObtained(GetCountry());
-}
-};
-DoIfOrWhenOccured(QuilloxEvent::IPLocation::ON_OBTAINED, {AppOwner(), report});
+        if (onObtained) {
+            onObtained(GetCountry());
+        }
+    };
+    DoIfOrWhenOccured(QuilloxEvent::IPLocation::ON_OBTAINED, {AppOwner(), report});
 }
 
 ICoroutineRunner* CoroutineRunner()

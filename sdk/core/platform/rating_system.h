@@ -7,7 +7,7 @@ class RatingSystem {
 public:
     /// Start-up hook.
     static void RatingSystemInit();
-    
+
     static void Rate();
     /// Requests the review flow and then launches it. An error of either step is logged.
     static void RequestRatingAsync();

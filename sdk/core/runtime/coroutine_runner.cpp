@@ -51,7 +51,8 @@ class QuilloxCoroutineRunner::QuilloxCoroutineRunnerBehaviour final : public eng
 void QuilloxCoroutineRunner::Init()
 {
     auto& runner = engine::AppState<QuilloxCoroutineRunner>();
-    runner._runnerInstance = engine::SceneRoot().AddChild("QuilloxCoroutineRunner").Add<QuilloxCoroutineRunnerBehaviour>();
+    runner._runnerInstance =
+        engine::SceneRoot().AddChild("QuilloxCoroutineRunner").Add<QuilloxCoroutineRunnerBehaviour>();
     QuilloxSDK::FunctionBinder::Bind(QuilloxSDK::SDKQuery::Coroutines::GET_COROUTINE_RUNNER,
                                      [&runner]() -> ICoroutineRunner* { return &runner; });
     QuilloxSDK::SendSDKEvent(QuilloxEvent::Engine::CoroutineRunner::ON_COROUTINE_RUNNER_READY);

@@ -4,7 +4,8 @@
 
 namespace sdk {
 
-/// The configuration that is compiled in. Its keys and tokens only have the right form; real ones come from the settings.
+/// The configuration that is compiled in. Its keys and tokens only have the right form; real ones come from the
+/// settings.
 SDKConfig::Table CompiledConfiguration();
 
 }  // namespace sdk
