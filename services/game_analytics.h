@@ -10,7 +10,7 @@ namespace services {
 
 /// One moment in the life of an advert.
 struct AdEvent {
-    enum class Moment { Request, Loaded, Show, FailedShow, Clicked, RewardReceived };
+    enum class Moment { Undefined, Request, Loaded, Show, FailedShow, Clicked, RewardReceived };
     enum class Format { Undefined, Banner, RewardedVideo, Interstitial };
     enum class Failure { Undefined, Unknown, Offline, NoFill };
 

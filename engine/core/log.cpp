@@ -1,20 +1,16 @@
 #include "engine/core/log.h"
 
-#include <dlfcn.h>
-#include <execinfo.h>
-
-#include <array>
 #include <cstdio>
 #include <exception>
 #include <mutex>
 #include <vector>
 
+#include "engine/core/stack_trace.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
 namespace {
 
-constexpr int kDeepestTrace = 16;
 /// A listener may log, but what it logs about that entry in turn is dropped: it would never end.
 constexpr int kDeepestEcho = 2;
 
@@ -28,21 +24,6 @@ Listeners& TheListeners()
 {
     static Listeners listeners;
     return listeners;
-}
-
-/// The names of the calling functions, as far as the executable exports them.
-std::string CaptureStackTrace()
-{
-    std::array<void*, kDeepestTrace> frames{};
-    const int count = backtrace(frames.data(), kDeepestTrace);
-    std::string trace;
-    for (int i = 0; i < count; ++i) {
-        Dl_info symbol{};
-        if (dladdr(frames[i], &symbol) != 0 && symbol.dli_sname != nullptr) {
-            trace += Demangle(symbol.dli_sname) + '\n';
-        }
-    }
-    return trace;
 }
 
 const char* LabelOf(LogType type)

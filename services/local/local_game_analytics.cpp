@@ -7,7 +7,7 @@
 namespace services {
 namespace {
 
-constexpr std::array kMoments{"request", "loaded", "show", "failed_show", "clicked", "reward_received"};
+constexpr std::array kMoments{"undefined", "request", "loaded", "show", "failed_show", "clicked", "reward_received"};
 constexpr std::array kFormats{"undefined", "banner", "rewarded_video", "interstitial"};
 constexpr std::array kFailures{"undefined", "unknown", "offline", "no_fill"};
 

@@ -1,14 +1,12 @@
 #include "sdk/core/values/scalar.h"
 
-#include <cxxabi.h>
 #include <fmt/chrono.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/type_name.h"
 
 namespace sdk {
 namespace {
@@ -82,12 +80,7 @@ std::string TextOf(const Scalar& scalar)
 
 std::string NameOf(const std::type_info& type)
 {
-    if (type == typeid(std::string)) {
-        return "std::string";
-    }
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return name ? name.get() : type.name();
+    return type == typeid(std::string) ? "std::string" : engine::Demangle(type.name());
 }
 
 }  // namespace sdk
