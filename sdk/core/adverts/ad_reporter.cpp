@@ -109,7 +109,8 @@ const char* StatusOf(AdType type)
     if (type == AdType::Interstitial && QuilloxSDK::IsInterstitialInGap()) {
         return "gapNotReached";
     }
-    const bool isReady = type == AdType::Rewarded ? QuilloxSDK::IsRewardedAdReady() : QuilloxSDK::IsInterstitialAdReady();
+    const bool isReady =
+        type == AdType::Rewarded ? QuilloxSDK::IsRewardedAdReady() : QuilloxSDK::IsInterstitialAdReady();
     return isReady ? "showed" : "notFilled";
 }
 

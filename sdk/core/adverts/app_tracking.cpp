@@ -105,7 +105,8 @@ void QuilloxAppTracking::Init()
     } else {
         ListenFirst(InternalAppTracking::APP_TRACKER_INITIALIZED, &OnAppTrackerInitialized);
     }
-    QuilloxSDK::DoIfOrWhenOccured(Advertisement::ON_SDK_INITIALIZED_EVENT, {reporter, &AdReporter::LoadMediationUserId});
+    QuilloxSDK::DoIfOrWhenOccured(Advertisement::ON_SDK_INITIALIZED_EVENT,
+                                  {reporter, &AdReporter::LoadMediationUserId});
     QuilloxSDK::DoIfOrWhenOccured(InternalAppTracking::APP_TRACKER_INITIALIZED,
                                   {reporter, &AdReporter::LoadAttributionUserId});
 }

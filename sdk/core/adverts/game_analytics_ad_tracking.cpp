@@ -61,12 +61,17 @@ void ReportAs(Moment moment, std::initializer_list<const char*> hubEvents)
 
 void QuilloxAppTracking::InitGameAnalyticsAdTracking()
 {
-    ReportAs<QuilloxAdInfo>(Moment::Request, {Banner::ON_AD_LOAD_REQUESTED, Rewarded::ON_AD_LOAD_REQUESTED, Interstitial::ON_AD_LOAD_REQUESTED});
-    ReportAs<QuilloxAdInfo>(Moment::Loaded, {Banner::ON_AD_LOADED_EVENT, Rewarded::ON_AD_LOADED_EVENT, Interstitial::ON_AD_LOADED_EVENT});
-    ReportAs<QuilloxAdError>(Moment::Undefined, {Banner::ON_AD_LOAD_FAILED_EVENT, Rewarded::ON_AD_LOAD_FAILED_EVENT, Interstitial::ON_AD_LOAD_FAILED_EVENT});
+    ReportAs<QuilloxAdInfo>(Moment::Request, {Banner::ON_AD_LOAD_REQUESTED, Rewarded::ON_AD_LOAD_REQUESTED,
+                                              Interstitial::ON_AD_LOAD_REQUESTED});
+    ReportAs<QuilloxAdInfo>(
+        Moment::Loaded, {Banner::ON_AD_LOADED_EVENT, Rewarded::ON_AD_LOADED_EVENT, Interstitial::ON_AD_LOADED_EVENT});
+    ReportAs<QuilloxAdError>(Moment::Undefined, {Banner::ON_AD_LOAD_FAILED_EVENT, Rewarded::ON_AD_LOAD_FAILED_EVENT,
+                                                 Interstitial::ON_AD_LOAD_FAILED_EVENT});
     ReportAs<QuilloxAdInfo>(Moment::Show, {Rewarded::ON_AD_DISPLAYED_EVENT, Interstitial::ON_AD_DISPLAYED_EVENT});
-    ReportAs<QuilloxAdError>(Moment::FailedShow, {Rewarded::ON_AD_DISPLAY_FAILED_EVENT, Interstitial::ON_AD_DISPLAY_FAILED_EVENT});
-    ReportAs<QuilloxAdInfo>(Moment::Clicked, {Banner::ON_AD_CLICKED_EVENT, Rewarded::ON_AD_CLICKED_EVENT, Interstitial::ON_AD_CLICKED_EVENT});
+    ReportAs<QuilloxAdError>(Moment::FailedShow,
+                             {Rewarded::ON_AD_DISPLAY_FAILED_EVENT, Interstitial::ON_AD_DISPLAY_FAILED_EVENT});
+    ReportAs<QuilloxAdInfo>(Moment::Clicked, {Banner::ON_AD_CLICKED_EVENT, Rewarded::ON_AD_CLICKED_EVENT,
+                                              Interstitial::ON_AD_CLICKED_EVENT});
     ReportAs<QuilloxAdInfo>(Moment::RewardReceived, {Rewarded::ON_AD_RECEIVED_REWARD_EVENT});
 }
 

@@ -18,7 +18,8 @@ constexpr int kNoSample = -1;
 
 std::int64_t UnixSeconds(std::optional<engine::CalendarTime> moment)
 {
-    return std::chrono::floor<std::chrono::seconds>(moment.value_or(engine::Time::Calendar()).time_since_epoch()).count();
+    return std::chrono::floor<std::chrono::seconds>(moment.value_or(engine::Time::Calendar()).time_since_epoch())
+        .count();
 }
 
 }  // namespace

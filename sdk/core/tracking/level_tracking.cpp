@@ -24,7 +24,10 @@ struct LevelState {
     double TimeSpentInBackground = 0;
     FPSTracker FpsTracker;
 
-    double SecondsPlayed() const { return SecondsBetween(LevelBegin, engine::Time::Calendar()) - TimeSpentInBackground; }
+    double SecondsPlayed() const
+    {
+        return SecondsBetween(LevelBegin, engine::Time::Calendar()) - TimeSpentInBackground;
+    }
 };
 
 LevelState& State()

@@ -60,7 +60,8 @@ void OnFetchingCompleted(bool successful)
 void OnFirstTouch(int /*touchCount*/)
 {
     TouchTrackingUtility::TouchDownTracked.Remove(&OnFirstTouch);
-    QuilloxSDK::SendAnalyticEvent("FirstUserInteraction", DurationsUntil("Touch", NoteMoment(Keys::USER_FIRST_TOUCH_TIME)));
+    QuilloxSDK::SendAnalyticEvent("FirstUserInteraction",
+                                  DurationsUntil("Touch", NoteMoment(Keys::USER_FIRST_TOUCH_TIME)));
 }
 
 void OnReadyToInteract()

@@ -7,7 +7,7 @@ class QuilloxSessionTracking {
 public:
     /// Seconds.
     static constexpr int BG_TIME_FOR_A_NEW_SESSION = 120;
-    
+
     /// Start-up hook.
     static void RegisterSessionHandling();
 };
