@@ -20,7 +20,8 @@ Mesh DetailedMesh(const char* name, Detail detail, MeshData (*build)(Detail))
 
 MeshData BuildHalo(Detail detail)
 {
-    return shapes::Ring(0.36f, 0.055f, {Rgb(0xFFDC38), 0.9f, 1, 0.5f}, ByDetail(detail, 26, 12), ByDetail(detail, 7, 4));
+    return shapes::Ring(0.36f, 0.055f, {Rgb(0xFFDC38), 0.9f, 1, 0.5f}, ByDetail(detail, 26, 12),
+                        ByDetail(detail, 7, 4));
 }
 
 /// Curves towards +x and back again.
@@ -28,9 +29,10 @@ MeshData BuildHorn(Detail detail)
 {
     const shapes::TubePath curve =
         shapes::Bend({{0, 0, 0}, 0.15f}, {{0.32f, 0.2f, 0.02f}, 0.125f}, {{0.17f, 0.56f, 0}, 0.018f});
-    return shapes::Tube(curve, surfaces::kBone, ByDetail(detail, 9, 4), ByDetail(detail, 11, 5)).Edit([](Vertex& vertex) {
-        vertex.Paint.Albedo = Lerp(Rgb(0xF2B270), vertex.Paint.Albedo, SmoothStep(0.04f, 0.34f, vertex.Position.y));
-    });
+    return shapes::Tube(curve, surfaces::kBone, ByDetail(detail, 9, 4), ByDetail(detail, 11, 5))
+        .Edit([](Vertex& vertex) {
+            vertex.Paint.Albedo = Lerp(Rgb(0xF2B270), vertex.Paint.Albedo, SmoothStep(0.04f, 0.34f, vertex.Position.y));
+        });
 }
 
 MeshData BuildTrident(Detail detail)
@@ -86,7 +88,8 @@ Node& AddHalo(Node& parent, const Pose& pose, Detail detail)
 
 Node& AddTrident(Node& parent, const Pose& pose, Detail detail)
 {
-    return AddModel(parent, "Trident", DetailedMesh("trident", detail, BuildTrident), pose, {.Outline = kFigureOutline});
+    return AddModel(parent, "Trident", DetailedMesh("trident", detail, BuildTrident), pose,
+                    {.Outline = kFigureOutline});
 }
 
 }  // namespace game::art

@@ -16,14 +16,15 @@ Surface TrimOf(const Look& look)
 /// Darkens what lies under the chin.
 void ShadeUnderHead(MeshData& torso)
 {
-    sdf::BakeOcclusion(torso, [](Vec3 point) { return SkullField(point - Vec3(0, 1.36f, 0)); }, 0.14f);
+    sdf::BakeOcclusion(
+        torso, [](Vec3 point) { return SkullField(point - Vec3(0, 1.36f, 0)); }, 0.14f);
 }
 
 MeshData Robe(const Look& look, Detail detail)
 {
     constexpr int kPleats = 9;
-    const std::vector<Vec2> fine{{0, 0.17f},     {0.4f, 0.16f},  {0.445f, 0.21f}, {0.44f, 0.32f},
-                                 {0.4f, 0.48f},  {0.345f, 0.64f}, {0.29f, 0.78f},  {0.2f, 0.92f}};
+    const std::vector<Vec2> fine{{0, 0.17f},    {0.4f, 0.16f},   {0.445f, 0.21f}, {0.44f, 0.32f},
+                                 {0.4f, 0.48f}, {0.345f, 0.64f}, {0.29f, 0.78f},  {0.2f, 0.92f}};
     const std::vector<Vec2> coarse{{0, 0.16f}, {0.44f, 0.16f}, {0.42f, 0.42f}, {0.32f, 0.72f}, {0.2f, 0.92f}};
     const std::vector<Vec2>& profile = detail == Detail::Hero ? fine : coarse;
     const int rows = static_cast<int>(profile.size()) - 1;
@@ -71,7 +72,8 @@ MeshData BuildArm(const Look& look, Detail detail)
     if (look.Kind == Species::Imp) {
         return arm.Add(shapes::Rod({{0, 0, 0}, 0.115f}, {{0, -kArmLength, 0}, 0.078f}, SkinOf(look), sides - 1));
     }
-    arm.Add(shapes::Lathe({{0, -0.36f}, {0.14f, -0.36f}, {0.135f, -0.24f}, {0.1f, 0.03f}, {0, 0.1f}}, Matte(look.Robe), sides));
+    arm.Add(shapes::Lathe({{0, -0.36f}, {0.14f, -0.36f}, {0.135f, -0.24f}, {0.1f, 0.03f}, {0, 0.1f}}, Matte(look.Robe),
+                          sides));
     if (detail == Detail::Hero) {
         arm.Add(shapes::Ring(0.122f, 0.03f, TrimOf(look), sides, 5), {{0, -0.36f, 0}});
     }
@@ -83,8 +85,9 @@ MeshData BuildLeg(const Look& look, Detail detail)
     const bool isImp = look.Kind == Species::Imp;
     const Vec3 foot = isImp ? Vec3(0.14f, 0.11f, 0.18f) : Vec3(0.13f, 0.09f, 0.19f);
     const float ankle = foot.y - kLegLength;
-    MeshData leg = shapes::Rod({{0, 0.02f, 0}, isImp ? 0.16f : 0.1f}, {{0, ankle + 0.06f, 0.02f}, isImp ? 0.11f : 0.085f},
-                               SkinOf(look), ByDetail(detail, 10, isImp ? 5 : 3));
+    MeshData leg =
+        shapes::Rod({{0, 0.02f, 0}, isImp ? 0.16f : 0.1f}, {{0, ankle + 0.06f, 0.02f}, isImp ? 0.11f : 0.085f},
+                    SkinOf(look), ByDetail(detail, 10, isImp ? 5 : 3));
     return leg.Add(shapes::Ellipsoid(foot, isImp ? Glossy(look.Trim) : SkinOf(look), ByDetail(detail, 12, 6)),
                    {{0, ankle, isImp ? 0.06f : 0.16f}});
 }
@@ -93,8 +96,8 @@ MeshData BuildTail(const Look& look, Detail detail)
 {
     const Vec3 tip(-0.88f, 0.2f, -0.2f);
     const shapes::TubePath curve = shapes::Bend({{0, 0, 0}, 0.06f}, {{-0.75f, -0.42f, -0.4f}, 0.045f}, {tip, 0.035f});
-    const std::vector<Vec2> spade{{0, 0.26f},     {-0.13f, 0.08f}, {-0.15f, 0},  {-0.1f, -0.06f},
-                                  {0, -0.02f}, {0.1f, -0.06f},  {0.15f, 0},   {0.13f, 0.08f}};
+    const std::vector<Vec2> spade{{0, 0.26f},  {-0.13f, 0.08f}, {-0.15f, 0}, {-0.1f, -0.06f},
+                                  {0, -0.02f}, {0.1f, -0.06f},  {0.15f, 0},  {0.13f, 0.08f}};
     MeshData tail = shapes::Tube(curve, SkinOf(look), ByDetail(detail, 12, 5), ByDetail(detail, 7, 3));
     return tail.Add(shapes::Prism(spade, 0.09f, 0.04f, Glossy(Lerp(look.Trim, look.Skin, 0.25f))), {tip, {0, 0, 12}});
 }

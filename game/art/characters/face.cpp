@@ -44,7 +44,8 @@ Features FeaturesOf(Expression expression, Species species)
         case Expression::Scared: return {Eyes::Wide, Mouth::Wail, 0.05f, 0.03f};
         case Expression::Sad: return {Eyes::Teary, Mouth::Frown, 0.05f, -0.01f};
         case Expression::Angry: return {Eyes::Open, Mouth::Frown, -0.06f, -0.045f};
-        case Expression::Sly: return {Eyes::Open, species == Species::Imp ? Mouth::Open : Mouth::Smirk, -0.045f, -0.025f};
+        case Expression::Sly:
+            return {Eyes::Open, species == Species::Imp ? Mouth::Open : Mouth::Smirk, -0.045f, -0.025f};
         case Expression::Hurt: return {Eyes::Squeezed, Mouth::Wail, 0.04f, 0};
         case Expression::Dizzy: return {Eyes::Spinning, Mouth::Wobble, 0.03f, 0.02f};
         case Expression::Neutral: break;
@@ -140,7 +141,8 @@ private:
         }
         const float height = (_isImp ? 0.245f : 0.165f) + features.BrowLift;
         const Color color = Lerp(_look.HairColor, kInk, isStrong ? 0.6f : 0.35f);
-        Stroke({side * 0.125f, height + features.BrowTilt}, {side * 0.22f, height + 0.035f - std::max(features.BrowTilt, 0.0f)},
+        Stroke({side * 0.125f, height + features.BrowTilt},
+               {side * 0.22f, height + 0.035f - std::max(features.BrowTilt, 0.0f)},
                {side * 0.32f, height - 0.015f - features.BrowTilt * 0.8f}, isStrong ? 0.054f : 0.032f, color);
     }
 
@@ -159,8 +161,9 @@ private:
                 Stroke(at(-0.075f, -0.065f), at(0, 0.015f), at(0.075f, -0.065f), kLipWidth);
                 return DrawFangs(at(0.045f, -0.04f));
             case Mouth::Wobble:
-                return _painter.Line([&](float t) { return at(0.22f * t - 0.11f, 0.018f * SinDegrees(720 * t) - 0.04f); },
-                                     kLipWidth * 0.8f, kInk, 2, 2);
+                return _painter.Line(
+                    [&](float t) { return at(0.22f * t - 0.11f, 0.018f * SinDegrees(720 * t) - 0.04f); },
+                    kLipWidth * 0.8f, kInk, 2, 2);
             case Mouth::Round: return _painter.Oval(at(0, -0.06f), {0.05f * wide, 0.062f}, kThroat, 1);
             case Mouth::Open:
                 DrawOpenMouth(at(0, -0.015f), 0.115f * wide, 0.004f, 0.125f, 0.028f);
@@ -192,7 +195,8 @@ private:
             const Vec2 top = root * Vec2(side, 1);
             const auto edge = [top](float t) {
                 const Vec2 around(CosDegrees(360 * t), SinDegrees(360 * t));
-                return top + Vec2(around.x * 0.032f, std::min(around.y, 0.0f) * (1 - std::abs(around.x) * 0.7f) * 0.07f);
+                return top +
+                       Vec2(around.x * 0.032f, std::min(around.y, 0.0f) * (1 - std::abs(around.x) * 0.7f) * 0.07f);
             };
             _painter.Patch(top + Vec2(0, -0.02f), edge, kWhite, 4);
         }

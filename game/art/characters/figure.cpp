@@ -136,7 +136,8 @@ void Figure::OnLateUpdate()
         _untilBlink = engine::DecorRandom().Range(kShortestStare, kLongestStare);
     }
     const bool isBlinking = _untilBlink < 0;
-    if (const Expression expression = CurrentExpression(); expression != _shownExpression || isBlinking != _isBlinking) {
+    if (const Expression expression = CurrentExpression();
+        expression != _shownExpression || isBlinking != _isBlinking) {
         ShowFace(expression, isBlinking);
     }
 

@@ -23,8 +23,16 @@ MeshData Crown(int sides)
 
 MeshData TopHat(const Surface& felt, const Surface& band, int sides)
 {
-    MeshData hat = shapes::Lathe({{0, 0}, {0.54f, 0}, {0.57f, 0.04f}, {0.53f, 0.06f}, {0.34f, 0.06f}, {0.34f, 0.06f},
-                                  {0.39f, 0.5f}, {0.35f, 0.54f}, {0, 0.54f}}, felt, sides);
+    MeshData hat = shapes::Lathe({{0, 0},
+                                  {0.54f, 0},
+                                  {0.57f, 0.04f},
+                                  {0.53f, 0.06f},
+                                  {0.34f, 0.06f},
+                                  {0.34f, 0.06f},
+                                  {0.39f, 0.5f},
+                                  {0.35f, 0.54f},
+                                  {0, 0.54f}},
+                                 felt, sides);
     hat.Add(shapes::Lathe({{0.355f, 0.06f}, {0.37f, 0.19f}}, band, sides));
     return MeshData().Add(hat, {{0.04f, 0.37f, 0.02f}, {4, 0, -8}});
 }
@@ -32,7 +40,8 @@ MeshData TopHat(const Surface& felt, const Surface& band, int sides)
 /// The part of a cap that covers the scalp.
 MeshData Dome(const Surface& cloth, int sides)
 {
-    return shapes::Lathe({{0.5f, 0}, {0.57f, 0.02f}, {0.54f, 0.17f}, {0.43f, 0.31f}, {0.24f, 0.41f}, {0, 0.44f}}, cloth, sides);
+    return shapes::Lathe({{0.5f, 0}, {0.57f, 0.02f}, {0.54f, 0.17f}, {0.43f, 0.31f}, {0.24f, 0.41f}, {0, 0.44f}}, cloth,
+                         sides);
 }
 
 MeshData Cap(const Surface& cloth, int sides)
@@ -62,7 +71,8 @@ MeshData ChefHat(const Surface& cloth, int sides)
 MeshData Bow(const Surface& silk, int sides)
 {
     MeshData bow = shapes::Sphere(0.075f, silk, sides / 3 + 1);
-    bow.AddMirrored(shapes::Rod({{0.05f, 0, 0}, 0.04f}, {{0.2f, 0, 0}, 0.125f}, silk, sides / 2), {.Scale = {1, 1, 0.6f}});
+    bow.AddMirrored(shapes::Rod({{0.05f, 0, 0}, 0.04f}, {{0.2f, 0, 0}, 0.125f}, silk, sides / 2),
+                    {.Scale = {1, 1, 0.6f}});
     return MeshData().Add(bow, {{0.3f, 0.56f, 0.32f}, {-20, 15, -28}});
 }
 
@@ -73,7 +83,8 @@ MeshData Flowers(Color color, int sides)
         MeshData mesh = shapes::Sphere(0.045f, Matte(colors::kLemon), sides / 4 + 2);
         const MeshData rosette = shapes::Sheet(kPetals * (sides / 6 + 1), 1, [petals](Vec2 uv) {
             const float radius = uv.y * (0.075f + 0.065f * std::abs(SinDegrees(uv.x * 180 * kPetals)));
-            return Vertex{{radius * CosDegrees(uv.x * 360), radius * SinDegrees(uv.x * 360), 0}, {}, Glowing(petals, 0.4f)};
+            return Vertex{
+                {radius * CosDegrees(uv.x * 360), radius * SinDegrees(uv.x * 360), 0}, {}, Glowing(petals, 0.4f)};
         });
         return mesh.Add(rosette);
     };
@@ -114,7 +125,8 @@ MeshData BuildEyewear(const Look& look, Detail detail)
 
     MeshData half;
     half.Add(isDark ? shapes::Ellipsoid({0.195f, 0.035f, 0.155f}, frame, sides)
-                    : shapes::Ring(0.17f, 0.018f, frame, sides, ByDetail(detail, 5, 3)), overEye);
+                    : shapes::Ring(0.17f, 0.018f, frame, sides, ByDetail(detail, 5, 3)),
+             overEye);
     half.Add(shapes::Rod({{0, 0.02f, 0.57f}, 0.016f}, {{0.06f, 0.01f, 0.57f}, 0.016f}, frame, 3));
     half.Add(shapes::Rod({{0.39f, 0, 0.48f}, 0.016f}, {{0.6f, 0.02f, 0.12f}, 0.016f}, frame, 3));
     return MeshData().AddMirrored(half);

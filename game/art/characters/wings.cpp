@@ -42,9 +42,11 @@ MeshData FeatheredWing(Detail detail)
         float Thickness;
         Color Root;
     };
-    const std::vector<Row> fine{{7, 1, 0.045f, Rgb(0xA8C4FF)}, {6, 0.7f, 0.085f, Rgb(0xC4D8FF)}, {4, 0.42f, 0.115f, kWhite}};
+    const std::vector<Row> fine{
+        {7, 1, 0.045f, Rgb(0xA8C4FF)}, {6, 0.7f, 0.085f, Rgb(0xC4D8FF)}, {4, 0.42f, 0.115f, kWhite}};
     const std::vector<Row> coarse{{4, 1, 0.06f, Rgb(0xC4D8FF)}};
-    const shapes::TubePath bone = shapes::Bend({{0.1f, 0, 0}, 0.1f}, {{0.22f, 0.64f, 0}, 0.14f}, {{0.84f, 0.66f, 0}, 0.08f});
+    const shapes::TubePath bone =
+        shapes::Bend({{0.1f, 0, 0}, 0.1f}, {{0.22f, 0.64f, 0}, 0.14f}, {{0.84f, 0.66f, 0}, 0.08f});
 
     MeshData wing = shapes::Tube(bone, surfaces::kFeather, ByDetail(detail, 8, 3), ByDetail(detail, 8, 4));
     for (const Row& row : detail == Detail::Hero ? fine : coarse) {
@@ -54,7 +56,8 @@ MeshData FeatheredWing(Detail detail)
             const float length = Lerp(0.46f, 0.76f, glm::sin(2 * t)) * row.Length;
             const float angle = Lerp(-68.0f, 14.0f, t * (0.8f * t + 0.2f));
             const Vec3 middle = bone(t).Position + Vec3(CosDegrees(angle), SinDegrees(angle), 0) * (length * 0.42f);
-            wing.Add(feather, {middle, {0, 0, angle}, {length * 0.56f, ByDetail(detail, 0.115f, 0.19f), row.Thickness}});
+            wing.Add(feather,
+                     {middle, {0, 0, angle}, {length * 0.56f, ByDetail(detail, 0.115f, 0.19f), row.Thickness}});
         }
     }
     return wing;
@@ -65,7 +68,8 @@ MeshData BatWing(Detail detail)
 {
     const Vec3 shoulder(0.05f, 0, 0);
     const Vec3 wrist(0.56f, 0.62f, 0);
-    const std::array<Vec3, 4> tips{Vec3(1.2f, 0.36f, 0), Vec3(0.9f, 0.06f, 0), Vec3(0.54f, -0.12f, 0), Vec3(0.1f, -0.14f, 0)};
+    const std::array<Vec3, 4> tips{Vec3(1.2f, 0.36f, 0), Vec3(0.9f, 0.06f, 0), Vec3(0.54f, -0.12f, 0),
+                                   Vec3(0.1f, -0.14f, 0)};
     const Surface bone{Rgb(0x6B2288), 0.3f};
     const shapes::TubePath arm = shapes::Bend({shoulder, 0.06f}, {{0.2f, 0.5f, 0}, 0.055f}, {wrist, 0.05f});
     const shapes::TubePath hand = shapes::Bend({wrist, 0.05f}, {{0.98f, 0.68f, 0}, 0.04f}, {tips[0], 0.02f});
@@ -131,7 +135,8 @@ void Wings::OnLateUpdate()
     _phase = Wrap(_phase + 360 * Lerp(kBeatsPerSecond.x, kBeatsPerSecond.y, effort) * Speed * delta, 360);
 
     const float sweep = Lerp(kSweepDegrees.x, kSweepDegrees.y, effort);
-    const Vec3 turn(-12, kSweptBack + sweep * 0.6f * (1 + CosDegrees(_phase)), sweep * 0.7f * (SinDegrees(_phase) - 0.4f));
+    const Vec3 turn(-12, kSweptBack + sweep * 0.6f * (1 + CosDegrees(_phase)),
+                    sweep * 0.7f * (SinDegrees(_phase) - 0.4f));
     for (const auto& [hinge, side] : {std::pair(Left, -1.0f), std::pair(Right, 1.0f)}) {
         if (hinge) {
             hinge->Child(0).SetLocalEuler(turn * Vec3(1, side, side));

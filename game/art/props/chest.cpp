@@ -1,0 +1,150 @@
+#include "game/art/props/chest.h"
+
+#include <string>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "game/art/characters/attributes.h"
+
+namespace game::art {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWidth = Chest::kSize.x;
+constexpr float kDepth = Chest::kSize.z;
+constexpr float kBoxHeight = 0.72f;
+constexpr float kLidHeight = Chest::kSize.y - kBoxHeight;
+constexpr float kBand = 0.17f;
+/// The bands stand out from the planks by this much.
+constexpr float kRelief = 0.045f;
+constexpr float kBandX = (kWidth - kBand) / 2;
+
+/// What a chest is made of.
+struct Finish {
+    Surface Planks;
+    Surface Bands;
+    Surface Lining;
+    Surface Jewel;
+};
+
+Finish FinishOf(Money money)
+{
+    if (money == Money::Coin) {
+        return {Glossy(colors::kHeavenBlue), surfaces::kGold, Matte(colors::kHeavenInk), {Rgb(0x8CF0FF), 1, 0, 0.4f}};
+    }
+    return {Glossy(Rgb(0xD82C48)), {Rgb(0x5E4488), 0.6f}, Matte(colors::kHellInk), {colors::kLavaOrange, 1, 0, 0.7f}};
+}
+
+/// Four bars around the opening.
+MeshData Frame(const Surface& surface)
+{
+    constexpr float kHeight = 0.14f;
+    const MeshData rail = shapes::Box({kWidth + kRelief, kHeight, kBand}, 0.04f, surface);
+    MeshData frame;
+    frame.Add(rail, {{0, 0, (kDepth + kRelief - kBand) / 2}}).Add(rail, {{0, 0, (kBand - kDepth - kRelief) / 2}});
+    return frame.AddMirrored(shapes::Box({kBand, kHeight, kDepth}, 0.04f, surface), {{kBandX + kRelief / 2, 0, 0}});
+}
+
+MeshData Box(const Finish& finish)
+{
+    constexpr int kPlanks = 3;
+    constexpr float kPlankHeight = (kBoxHeight - 0.1f) / kPlanks;
+    MeshData box;
+    for (int i = 0; i < kPlanks; ++i) {
+        box.Add(shapes::Box({kWidth - 2 * kRelief, kPlankHeight, kDepth - 2 * kRelief}, 0.025f, finish.Planks),
+                {{0, 0.04f + kPlankHeight * (static_cast<float>(i) + 0.5f), 0}});
+    }
+    box.Add(shapes::Box({kWidth - kBand, 0.02f, kDepth - kBand}, 0, finish.Lining), {{0, kBoxHeight - 0.06f, 0}});
+    box.AddMirrored(shapes::Box({kBand, kBoxHeight - 0.1f, kDepth}, 0.04f, finish.Bands),
+                    {{kBandX - 0.16f, kBoxHeight / 2 - 0.04f, 0}});
+    box.Add(Frame(finish.Bands), {{0, 0.07f, 0}}).Add(Frame(finish.Bands), {{0, kBoxHeight - 0.07f, 0}});
+
+    const std::vector<Vec2> shield{{-0.2f, 0.14f}, {-0.2f, -0.1f}, {0, -0.26f}, {0.2f, -0.1f}, {0.2f, 0.14f}};
+    const Vec3 lock(0, kBoxHeight - 0.16f, kDepth / 2 + 0.03f);
+    box.Add(shapes::Prism(shield, 0.12f, 0.035f, surfaces::kGold), {lock});
+    box.Add(shapes::Ellipsoid({0.06f, 0.06f, 0.015f}, finish.Lining, 10), {lock + Vec3(0, 0.01f, 0.06f)});
+    return box.Add(shapes::Box({0.055f, 0.14f, 0.02f}, 0, finish.Lining), {lock + Vec3(0, -0.07f, 0.06f)});
+}
+
+/// A half barrel that lies along x.
+MeshData Vault(float length, float inset, const Surface& surface)
+{
+    constexpr int kSteps = 10;
+    std::vector<Vec2> arch;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float angle = 180.0f * static_cast<float>(i) / kSteps;
+        arch.emplace_back((kDepth / 2 - inset) * CosDegrees(angle), (kLidHeight - 0.05f - inset) * SinDegrees(angle));
+    }
+    return MeshData().Add(shapes::Prism(arch, length, 0.035f, surface), {{0, 0.05f, 0}, {0, 90, 0}});
+}
+
+/// Measured from the hinge.
+MeshData Lid(const Finish& finish)
+{
+    MeshData lid = Vault(kWidth - 2 * kRelief, kRelief, finish.Planks);
+    lid.AddMirrored(Vault(kBand, 0, finish.Bands), {{kBandX - 0.16f, 0, 0}});
+    lid.Add(Frame(finish.Bands), {{0, 0.07f, 0}});
+    lid.Add(shapes::Box({kWidth - kBand, 0.02f, kDepth - kBand}, 0, finish.Lining), {{0, 0.04f, 0}});
+
+    const Pose crest{{0, 0.31f, 0.38f}, {55, 0, 0}};
+    lid.Add(shapes::Ring(0.14f, 0.04f, surfaces::kGold, 14, 6), crest);
+    lid.Add(shapes::Ellipsoid({0.13f, 0.09f, 0.13f}, finish.Jewel, 12), crest);
+    return MeshData().Add(lid, {{0, 0, kDepth / 2}});
+}
+
+void AddOrnaments(Node& lid, Money money)
+{
+    if (money == Money::Gem) {
+        const Horns horns = AddHorns(lid);
+        horns.Left.SetLocalPose({{-0.62f, 0.33f, kDepth / 2}, {0, 0, 12}});
+        horns.Right.SetLocalPose({{0.62f, 0.33f, kDepth / 2}, {0, 0, -12}});
+        return;
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        AddModel(*lid.Parent(), "Wing", WingMesh(WingStyle::Feathered, side < 0),
+                 {{side * (kWidth / 2 - 0.06f), 0.5f, 0}, {-12, 0, side * 6}, Vec3(0.48f)},
+                 {.Outline = kFigureOutline});
+    }
+}
+
+}  // namespace
+
+Clip Chest::WaitingClip() const
+{
+    return Clip(2.4f)
+        .Loop()
+        .Euler(Body, {{1.6f, {}}, {1.7f, {0, 0, 4}}, {1.82f, {0, 0, -4}}, {1.94f, {0, 0, 3}}, {2.1f, {}}})
+        .Scale(Body, {{0, Vec3(1)}, {1.5f, {1.03f, 0.96f, 1.03f}}, {1.75f, {0.98f, 1.05f, 0.98f}}, {2.4f, Vec3(1)}})
+        .Euler(Lid, {{1.6f, {}}, {1.75f, {-9, 0, 0}}, {2.1f, {}, Ease::OutBounce}});
+}
+
+Clip Chest::OpeningClip() const
+{
+    return Clip(0.9f)
+        .Position(Body, {{0.22f, {}}, {0.4f, {0, 0.35f, 0}, Ease::OutQuad}, {0.58f, {}, Ease::InQuad}})
+        .Scale(Body, {{0, Vec3(1)},
+                      {0.2f, {1.15f, 0.75f, 1.15f}},
+                      {0.36f, {0.92f, 1.15f, 0.92f}},
+                      {0.62f, {1.08f, 0.9f, 1.08f}},
+                      {0.9f, Vec3(1), Ease::OutBack}})
+        .Euler(Lid, {{0.28f, {}}, {kOpenAt + 0.1f, kOpenLid, Ease::OutBack}});
+}
+
+Chest AddChest(Node& parent, Money money, const Pose& pose)
+{
+    const std::string name = money == Money::Coin ? "heaven chest " : "hell chest ";
+    const Material outlined{.Outline = kFigureOutline};
+    const Mesh hoard = Mesh::Named(name + "hoard", [money] { return BuildHoard(money, {0.54f, 0.26f, 0.27f}, 9); });
+
+    Node& root = parent.AddChild("Chest", pose);
+    Node& body =
+        AddModel(root, "Body", Mesh::Named(name + "box", [money] { return Box(FinishOf(money)); }), {}, outlined);
+    Node& lid = AddModel(body, "Lid", Mesh::Named(name + "lid", [money] { return Lid(FinishOf(money)); }),
+                         {{0, kBoxHeight, -kDepth / 2}}, outlined);
+    AddOrnaments(lid, money);
+    return {root, body, lid, AddModel(body, "Hoard", hoard, {{0, kBoxHeight - 0.06f, 0}}, {.CastsShadow = false})};
+}
+
+}  // namespace game::art
