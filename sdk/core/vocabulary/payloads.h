@@ -26,7 +26,8 @@ struct EventRequest {
 /// EVENT_OCCURED_FOR_ALL_PLATFORMS, EVENT_OCCURED_FOR_PLATFORM and AD_ERROR: an analytics event.
 struct AnalyticEvent {
     std::string Name;
-    Parameters Data;
+    /// All listeners of one send share it: what a back-end adds, those after it see.
+    mutable Parameters Data;
 };
 
 /// APP_TRACKER_IAP_EVENT: a purchase to report to the attribution service.
