@@ -68,6 +68,8 @@ inline constexpr engine::Color kPink = engine::Rgb(0xFF7FB4);
 namespace surfaces {
 
 inline constexpr engine::Surface kGold = Metallic(colors::kGold);
+/// For treasure and small parts, which must shine even where they face away from the light.
+inline constexpr engine::Surface kBrightGold{colors::kGold, 0.8f, 1, 0.35f};
 inline constexpr engine::Surface kSilver{engine::Rgb(0xDCE6FF), 0.9f};
 inline constexpr engine::Surface kIron{engine::Rgb(0x54466E), 0.6f};
 inline constexpr engine::Surface kMarble{engine::Rgb(0xFFF8F0), 0.15f};

@@ -8,7 +8,10 @@ namespace game::art {
 
 inline constexpr float kArmLength = 0.47f;
 inline constexpr float kLegLength = 0.36f;
-/// Takes a turn of the right side to the left.
+inline constexpr engine::Vec3 kHip{0.18f, kLegLength, 0.04f};
+
+// These take a place, and a turn, of the right side to the left.
+inline constexpr engine::Vec3 kMirrorPlace{-1, 1, 1};
 inline constexpr engine::Vec3 kMirrorTurn{1, -1, -1};
 
 /// The distance to the bare head, which is centred on the origin and looks along +z.

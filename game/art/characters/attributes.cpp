@@ -20,7 +20,7 @@ Mesh DetailedMesh(const char* name, Detail detail, MeshData (*build)(Detail))
 
 MeshData BuildHalo(Detail detail)
 {
-    return shapes::Ring(0.36f, 0.055f, {Rgb(0xFFDC38), 0.9f, 1, 0.5f}, ByDetail(detail, 26, 12),
+    return shapes::Ring(0.36f, 0.055f, {Rgb(0xFFDC38), 0.9f, 1, 0.5f}, ByDetail(detail, 24, 10),
                         ByDetail(detail, 7, 4));
 }
 
@@ -43,10 +43,10 @@ MeshData BuildTrident(Detail detail)
     const auto fork = [](float t) {
         return shapes::TubePoint{{kSpread * CosDegrees(180 * t), 1.05f - 0.3f * SinDegrees(180 * t), 0}, kThickness};
     };
-    const MeshData barb = shapes::Cone(0.08f, 0.22f, surfaces::kGold, sides);
+    const MeshData barb = shapes::Cone(0.08f, 0.22f, surfaces::kBrightGold, sides);
 
-    MeshData trident = shapes::Rod({{0, -0.45f, 0}, kThickness}, {{0, 1.1f, 0}, kThickness}, surfaces::kGold, sides);
-    trident.Add(shapes::Tube(fork, surfaces::kGold, ByDetail(detail, 10, 4), sides));
+    MeshData trident = shapes::Rod({{0, -0.45f, 0}, kThickness}, {{0, 1.1f, 0}, kThickness}, surfaces::kBrightGold, sides);
+    trident.Add(shapes::Tube(fork, surfaces::kBrightGold, ByDetail(detail, 10, 4), sides));
     return trident.Add(barb, {{0, 1.12f, 0}}).AddMirrored(barb, {{kSpread, 1.02f, 0}});
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 Surface TrimOf(const Look& look)
 {
-    return look.Trim == colors::kGold ? surfaces::kGold : Matte(look.Trim);
+    return look.Trim == colors::kGold ? surfaces::kBrightGold : Matte(look.Trim);
 }
 
 /// Darkens what lies under the chin.
@@ -22,7 +22,7 @@ void ShadeUnderHead(MeshData& torso)
 
 MeshData Robe(const Look& look, Detail detail)
 {
-    constexpr int kPleats = 9;
+    constexpr int kPleats = 7;
     const std::vector<Vec2> fine{{0, 0.17f},    {0.4f, 0.16f},   {0.445f, 0.21f}, {0.44f, 0.32f},
                                  {0.4f, 0.48f}, {0.345f, 0.64f}, {0.29f, 0.78f},  {0.2f, 0.92f}};
     const std::vector<Vec2> coarse{{0, 0.16f}, {0.44f, 0.16f}, {0.42f, 0.42f}, {0.32f, 0.72f}, {0.2f, 0.92f}};
@@ -49,10 +49,10 @@ MeshData Robe(const Look& look, Detail detail)
 
 MeshData PotBelly(const Look& look, Detail detail)
 {
-    const shapes::TubePath spine = shapes::Bend({{0, 0.54f, 0}, 0.35f}, {{0, 0.68f, 0}, 0.34f}, {{0, 0.86f, 0}, 0.24f});
+    const shapes::TubePath spine = shapes::Bend({{0, 0.55f, 0}, 0.38f}, {{0, 0.68f, 0}, 0.36f}, {{0, 0.86f, 0}, 0.24f});
     MeshData torso = shapes::Tube(spine, SkinOf(look), ByDetail(detail, 3, 1), ByDetail(detail, 20, 9));
-    return torso.Add(shapes::Ellipsoid({0.25f, 0.25f, 0.2f}, {look.Robe, 0.1f, 0, 0.3f}, ByDetail(detail, 18, 8)),
-                     {{0, 0.54f, 0.19f}});
+    const std::vector<Vec2> tummy{{0.24f, -0.03f}, {0.235f, 0.05f}, {0.15f, 0.115f}, {0, 0.14f}};
+    return torso.Add(shapes::Lathe(tummy, {look.Robe, 0.1f, 0, 0.3f}, ByDetail(detail, 20, 8)), {{0, 0.54f, 0.275f}, {90, 0, 0}});
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ MeshData BuildArm(const Look& look, Detail detail)
 {
     const int sides = ByDetail(detail, 12, 6);
     MeshData arm;
-    arm.Add(shapes::Sphere(0.115f, SkinOf(look), sides), {{0, -kArmLength, 0}});
+    arm.Add(shapes::Sphere(0.122f, SkinOf(look), sides), {{0, -kArmLength, 0}});
     if (look.Kind == Species::Imp) {
-        return arm.Add(shapes::Rod({{0, 0, 0}, 0.115f}, {{0, -kArmLength, 0}, 0.078f}, SkinOf(look), sides - 1));
+        return arm.Add(shapes::Rod({{0, 0, 0}, 0.115f}, {{0, -kArmLength, 0}, 0.09f}, SkinOf(look), sides - 1));
     }
     arm.Add(shapes::Lathe({{0, -0.36f}, {0.14f, -0.36f}, {0.135f, -0.24f}, {0.1f, 0.03f}, {0, 0.1f}}, Matte(look.Robe),
                           sides));
@@ -96,10 +96,9 @@ MeshData BuildTail(const Look& look, Detail detail)
 {
     const Vec3 tip(-0.88f, 0.2f, -0.2f);
     const shapes::TubePath curve = shapes::Bend({{0, 0, 0}, 0.06f}, {{-0.75f, -0.42f, -0.4f}, 0.045f}, {tip, 0.035f});
-    const std::vector<Vec2> spade{{0, 0.26f},  {-0.13f, 0.08f}, {-0.15f, 0}, {-0.1f, -0.06f},
-                                  {0, -0.02f}, {0.1f, -0.06f},  {0.15f, 0},  {0.13f, 0.08f}};
+    const std::vector<Vec2> spade{{0, -0.03f}, {0.11f, -0.05f}, {0.155f, 0.02f}, {0.11f, 0.12f}, {0, 0.27f}};
     MeshData tail = shapes::Tube(curve, SkinOf(look), ByDetail(detail, 12, 5), ByDetail(detail, 7, 3));
-    return tail.Add(shapes::Prism(spade, 0.09f, 0.04f, Glossy(Lerp(look.Trim, look.Skin, 0.25f))), {tip, {0, 0, 12}});
+    return tail.Add(shapes::Lathe(spade, Glossy(Lerp(look.Trim, look.Skin, 0.25f)), ByDetail(detail, 10, 4)), {tip, {0, 0, 12}, {1, 1, 0.45f}});
 }
 
 }  // namespace game::art

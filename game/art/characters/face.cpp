@@ -25,7 +25,7 @@ struct Features {
 };
 
 constexpr Vec2 kEye{0.225f, -0.03f};
-constexpr Vec2 kEyeRadii{0.1f, 0.128f};
+constexpr Vec2 kEyeRadii{0.104f, 0.133f};
 constexpr Vec2 kEyeWhiteRadii{0.142f, 0.165f};
 constexpr float kLineWidth = 0.052f;
 constexpr float kMouthHeight = -0.24f;
@@ -63,7 +63,7 @@ public:
 
     MeshData Draw(const Features& features)
     {
-        const Color blush = Lerp(_look.Skin, _isImp ? Rgb(0xFFB0A0) : colors::kBlush, 0.8f);
+        const Color blush = Lerp(_look.Skin, _isImp ? Rgb(0xFFA0B0) : colors::kBlush, 0.8f);
         for (const float side : {-1.0f, 1.0f}) {
             _painter.Blush({side * 0.36f, -0.2f}, {0.135f, 0.11f}, blush, SkinOf(_look));
             DrawEye(features.Eye, side);
@@ -125,7 +125,7 @@ private:
             center.x -= side * 0.018f;
         }
         _painter.Oval(center, kEyeRadii, kInk, 3);
-        _painter.Oval(center + Vec2(0, -0.05f), {0.07f, 0.062f}, _look.Eyes, 4);
+        _painter.Oval(center + Vec2(0, -0.058f), _isFine ? Vec2(0.068f, 0.056f) : Vec2(0.056f, 0.042f), _look.Eyes, 4);
         if (_isFine) {
             _painter.Oval(center, {0.058f, 0.068f}, kInk, 5);
             _painter.Oval(center + Vec2(-0.038f, -0.046f), Vec2(0.017f), kWhite, 6);
@@ -166,7 +166,7 @@ private:
                     kLipWidth * 0.8f, kInk, 2, 2);
             case Mouth::Round: return _painter.Oval(at(0, -0.06f), {0.05f * wide, 0.062f}, kThroat, 1);
             case Mouth::Open:
-                DrawOpenMouth(at(0, -0.015f), 0.115f * wide, 0.004f, 0.125f, 0.028f);
+                DrawOpenMouth(at(0, -0.015f), 0.125f * wide, 0.004f, 0.135f, 0.028f);
                 return DrawFangs(at(0.068f, -0.002f));
             case Mouth::Wail:
                 DrawOpenMouth(at(0, -0.115f), 0.1f * wide, 0.115f, 0.04f, -0.01f);

@@ -36,6 +36,14 @@ Vec3 SquashedScale(const Posture& posture)
     return {width, posture.Stretch, width};
 }
 
+/// A leg that swings far slides out under the hem, or the foot would come through the robe.
+Vec3 HipFor(const Look& look, Vec3 legTurn)
+{
+    const float swing = std::clamp(-legTurn.x / 80, -1.0f, 1.0f);
+    const Vec3 slide = look.Kind == Species::Imp ? Vec3(0, -0.04f, 0.08f) : Vec3(0, -0.2f, 0.16f);
+    return kHip + slide * Vec3(0, swing * swing, swing);
+}
+
 }  // namespace
 
 Figure::Figure(const Look& look, Detail detail) : Mood(look.Mood), _look(look), _detail(detail) {}
@@ -88,6 +96,8 @@ engine::Clip Figure::MakeClip(const Choreography& move)
     turn(*RightArm, &Posture::RightArm);
     turn(*LeftLeg, &Posture::LeftLeg, kMirrorTurn);
     turn(*RightLeg, &Posture::RightLeg);
+    clip.Position(*LeftLeg, KeysOf(move, [this](const Posture& posture) { return HipFor(_look, posture.LeftLeg) * kMirrorPlace; }));
+    clip.Position(*RightLeg, KeysOf(move, [this](const Posture& posture) { return HipFor(_look, posture.RightLeg); }));
 
     // The rest values are given, since a clip may be made while another is playing.
     const auto hold = [&](std::string property, float& field, float value) {

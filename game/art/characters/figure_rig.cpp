@@ -10,13 +10,12 @@ using engine::Vec3;
 
 constexpr Vec3 kNeck{0, 0.92f, 0};
 constexpr Vec3 kShoulder{0.27f, 0.76f, 0.02f};
-constexpr Vec3 kHip{0.18f, kLegLength, 0.04f};
 constexpr Vec3 kWaist{0, 0.4f, 0};
 constexpr Vec3 kShoulderBlades{0, 0.72f, -0.3f};
 constexpr Vec3 kRootOfTail{0, 0.38f, -0.26f};
 /// The face is tipped up, since the cameras look down on it.
 constexpr engine::Pose kSkull{.Position = {0, 0.44f, 0.02f}, .Euler = {-14, 0, 0}};
-constexpr Vec3 kMirrorPlace{-1, 1, 1};
+
 
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace {
 
 MeshData Skull(const Surface& skin, Detail detail)
 {
-    MeshData skull = shapes::Sphere(1, skin, ByDetail(detail, 28, 14));
+    MeshData skull = shapes::Sphere(1, skin, ByDetail(detail, 28, 13));
     for (Vertex& vertex : skull.Vertices) {
         vertex.Position = sdf::Project(SkullField, {vertex.Position, -vertex.Position});
         vertex.Normal = sdf::NormalAt(SkullField, vertex.Position);
@@ -52,7 +52,9 @@ Surface SkinOf(const Look& look)
 MeshData BuildHead(const Look& look, Detail detail)
 {
     MeshData head = Skull(SkinOf(look), detail);
-    head.AddMirrored(Ear(look, detail));
+    if (look.Hair != HairStyle::Long || look.Kind == Species::Imp) {
+        head.AddMirrored(Ear(look, detail));
+    }
     return head.Add(BuildHair(look, detail)).Add(BuildHeadwear(look, detail)).Add(BuildEyewear(look, detail));
 }
 

@@ -10,11 +10,11 @@ namespace {
 MeshData Crown(int sides)
 {
     constexpr int kPoints = 6;
-    MeshData crown = shapes::Lathe({{0.3f, 0}, {0.34f, 0.02f}, {0.36f, 0.16f}, {0.3f, 0.16f}}, surfaces::kGold, sides);
+    MeshData crown = shapes::Lathe({{0.3f, 0}, {0.34f, 0.02f}, {0.36f, 0.16f}, {0.3f, 0.16f}}, surfaces::kBrightGold, sides);
     crown.Add(shapes::Ellipsoid({0.31f, 0.2f, 0.31f}, Matte(colors::kRuby), sides / 2), {{0, 0.1f, 0}});
     MeshData point;
-    point.Add(shapes::Cone(0.15f, 0.24f, surfaces::kGold, 4), {{0, 0.14f, 0.32f}, {12, 0, 0}, {1.1f, 1, 0.35f}});
-    point.Add(shapes::Sphere(0.045f, surfaces::kGold, sides / 3), {{0, 0.38f, 0.37f}});
+    point.Add(shapes::Cone(0.15f, 0.24f, surfaces::kBrightGold, 4), {{0, 0.14f, 0.32f}, {12, 0, 0}, {1.1f, 1, 0.35f}});
+    point.Add(shapes::Sphere(0.045f, surfaces::kBrightGold, sides / 3), {{0, 0.38f, 0.37f}});
     for (int i = 0; i < kPoints; ++i) {
         crown.Add(point, {.Euler = {0, 360.0f * static_cast<float>(i) / kPoints, 0}});
     }
@@ -47,9 +47,9 @@ MeshData Dome(const Surface& cloth, int sides)
 MeshData Cap(const Surface& cloth, int sides)
 {
     MeshData cap = Dome(cloth, sides);
-    cap.Add(shapes::Ellipsoid({0.4f, 0.04f, 0.36f}, Matte(kWhite), sides * 2 / 3), {{0, 0.07f, 0.47f}, {-8, 0, 0}});
+    cap.Add(shapes::Ellipsoid({0.4f, 0.04f, 0.36f}, Matte(kWhite), sides * 2 / 3), {{0, 0.08f, 0.5f}, {14, 0, 0}});
     cap.Add(shapes::Sphere(0.06f, Matte(kWhite), sides / 3), {{0, 0.45f, 0}});
-    return MeshData().Add(cap, {{0, 0.2f, -0.02f}, {-8, 24, 0}});
+    return MeshData().Add(cap, {{0, 0.22f, -0.02f}, {-6, 38, 0}});
 }
 
 MeshData Beanie(const Surface& wool, const Surface& trim, int sides)

@@ -203,8 +203,8 @@ Choreography ChoreographyOf(Move move)
                 {},
                 {.Time = 0.2f, .Lift = 0.35f, .Stretch = 1.08f, .Body = {-22, 0, 0}, .LeftArm = kArmUp,
                  .RightArm = kArmUp, .Arrival = Ease::OutQuad},
-                {.Time = 0.75f, .Lift = 0.05f, .Body = {-78, 0, 0}, .Head = {22, 0, 8}, .LeftArm = kArmOut,
-                 .RightArm = kArmOut, .LeftLeg = {-20, 0, 22}, .RightLeg = {-35, 0, 22}, .Arrival = Ease::OutBounce}}};
+                {.Time = 0.75f, .Lift = 0.05f, .Body = {-70, 0, 0}, .Head = {42, 0, 8}, .LeftArm = kArmOut,
+                 .RightArm = kArmOut, .LeftLeg = {5, 0, 22}, .RightLeg = {-12, 0, 22}, .Arrival = Ease::OutBounce}}};
     }
     throw std::invalid_argument("There is no such move");
 }

@@ -21,11 +21,11 @@ constexpr Vec2 kSweepDegrees{7, 30};
 constexpr float kSweptBack = 14;
 constexpr float kHingeOffset = 0.2f;
 
-/// Lies along +x from the origin, one unit long, and pales towards its tip.
+/// A lens of radius 1 in the xy plane, which widens and pales towards its tip at +x.
 MeshData Feather(Color root, int sides)
 {
     MeshData feather;
-    feather.Add(shapes::Sphere(1, surfaces::kFeather, sides), {.Euler = {0, 0, 90}});
+    feather.Add(shapes::Lathe({{0, -1}, {1, 0}, {0, 1}}, surfaces::kFeather, sides), {.Euler = {90, 0, 0}});
     return feather.Edit([root](Vertex& vertex) {
         vertex.Paint.Albedo = Lerp(root, kWhite, SmoothStep(-0.3f, 0.7f, vertex.Position.x));
         vertex.Position.y *= 1 + 0.22f * vertex.Position.x;
@@ -43,21 +43,21 @@ MeshData FeatheredWing(Detail detail)
         Color Root;
     };
     const std::vector<Row> fine{
-        {7, 1, 0.045f, Rgb(0xA8C4FF)}, {6, 0.7f, 0.085f, Rgb(0xC4D8FF)}, {4, 0.42f, 0.115f, kWhite}};
-    const std::vector<Row> coarse{{4, 1, 0.06f, Rgb(0xC4D8FF)}};
+        {7, 1, 0.045f, Rgb(0xA8C4FF)}, {6, 0.7f, 0.11f, Rgb(0xC4D8FF)}, {4, 0.42f, 0.15f, kWhite}};
+    const std::vector<Row> coarse{{5, 1, 0.06f, Rgb(0xC4D8FF)}};
     const shapes::TubePath bone =
         shapes::Bend({{0.1f, 0, 0}, 0.1f}, {{0.22f, 0.64f, 0}, 0.14f}, {{0.84f, 0.66f, 0}, 0.08f});
 
-    MeshData wing = shapes::Tube(bone, surfaces::kFeather, ByDetail(detail, 8, 3), ByDetail(detail, 8, 4));
+    MeshData wing = shapes::Tube(bone, surfaces::kFeather, ByDetail(detail, 7, 3), ByDetail(detail, 8, 3));
     for (const Row& row : detail == Detail::Hero ? fine : coarse) {
-        const MeshData feather = Feather(row.Root, ByDetail(detail, 9, 6));
+        const MeshData feather = Feather(row.Root, ByDetail(detail, 16, 8));
         for (int i = 0; i < row.Count; ++i) {
             const float t = (static_cast<float>(i) + 0.6f) / (static_cast<float>(row.Count) - 0.4f);
             const float length = Lerp(0.46f, 0.76f, glm::sin(2 * t)) * row.Length;
             const float angle = Lerp(-68.0f, 14.0f, t * (0.8f * t + 0.2f));
             const Vec3 middle = bone(t).Position + Vec3(CosDegrees(angle), SinDegrees(angle), 0) * (length * 0.42f);
             wing.Add(feather,
-                     {middle, {0, 0, angle}, {length * 0.56f, ByDetail(detail, 0.115f, 0.19f), row.Thickness}});
+                     {middle, {0, 0, angle}, {length * 0.56f, ByDetail(detail, 0.118f, 0.16f), row.Thickness}});
         }
     }
     return wing;
@@ -94,7 +94,8 @@ MeshData BatWing(Detail detail)
         }
     }
     outline.emplace_back(tips.back());
-    return wing.Add(shapes::Prism(outline, 0.03f, 0, {colors::kViolet, 0.2f, 0, 0.35f}));
+    // With no depth to speak of, the skin's outline hugs its edge.
+    return wing.Add(shapes::Prism(outline, 0.008f, 0.004f, {colors::kViolet, 0.2f, 0, 0.35f}));
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ struct Finish {
 Finish FinishOf(Money money)
 {
     if (money == Money::Coin) {
-        return {Glossy(colors::kHeavenBlue), surfaces::kGold, Matte(colors::kHeavenInk), {Rgb(0x8CF0FF), 1, 0, 0.4f}};
+        return {Glossy(colors::kHeavenBlue), surfaces::kBrightGold, Matte(Rgb(0x3868D8)), {Rgb(0x8CF0FF), 1, 0, 0.4f}};
     }
-    return {Glossy(Rgb(0xD82C48)), {Rgb(0x5E4488), 0.6f}, Matte(colors::kHellInk), {colors::kLavaOrange, 1, 0, 0.7f}};
+    return {Glossy(Rgb(0xF03850)), {Rgb(0x7858A8), 0.6f}, Matte(Rgb(0x7C1434)), {colors::kLavaOrange, 1, 0, 0.7f}};
 }
 
 /// Four bars around the opening.
@@ -63,7 +63,7 @@ MeshData Box(const Finish& finish)
 
     const std::vector<Vec2> shield{{-0.2f, 0.14f}, {-0.2f, -0.1f}, {0, -0.26f}, {0.2f, -0.1f}, {0.2f, 0.14f}};
     const Vec3 lock(0, kBoxHeight - 0.16f, kDepth / 2 + 0.03f);
-    box.Add(shapes::Prism(shield, 0.12f, 0.035f, surfaces::kGold), {lock});
+    box.Add(shapes::Prism(shield, 0.12f, 0.035f, surfaces::kBrightGold), {lock});
     box.Add(shapes::Ellipsoid({0.06f, 0.06f, 0.015f}, finish.Lining, 10), {lock + Vec3(0, 0.01f, 0.06f)});
     return box.Add(shapes::Box({0.055f, 0.14f, 0.02f}, 0, finish.Lining), {lock + Vec3(0, -0.07f, 0.06f)});
 }
@@ -89,7 +89,7 @@ MeshData Lid(const Finish& finish)
     lid.Add(shapes::Box({kWidth - kBand, 0.02f, kDepth - kBand}, 0, finish.Lining), {{0, 0.04f, 0}});
 
     const Pose crest{{0, 0.31f, 0.38f}, {55, 0, 0}};
-    lid.Add(shapes::Ring(0.14f, 0.04f, surfaces::kGold, 14, 6), crest);
+    lid.Add(shapes::Ring(0.14f, 0.04f, surfaces::kBrightGold, 14, 6), crest);
     lid.Add(shapes::Ellipsoid({0.13f, 0.09f, 0.13f}, finish.Jewel, 12), crest);
     return MeshData().Add(lid, {{0, 0, kDepth / 2}});
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 const Material kOutlined{.Outline = 0.02f};
-constexpr Surface kCoinGold{colors::kGold, 0.8f, 1, 0.35f};
 constexpr Vec3 kLyingFlat{90, 0, 0};
 
 /// A low pyramid in the shape of a star, facing +z.
@@ -34,7 +34,7 @@ MeshData Coin(int sides)
     constexpr float kHalf = kCoinThickness / 2;
     constexpr float kField = 0.025f;
     MeshData face =
-        shapes::Lathe({{kCoinRadius, 0}, {0.32f, kHalf}, {0.27f, kHalf}, {0.245f, kField}}, kCoinGold, sides);
+        shapes::Lathe({{kCoinRadius, 0}, {0.32f, kHalf}, {0.27f, kHalf}, {0.245f, kField}}, surfaces::kBrightGold, sides);
     face.Add(shapes::Disc(0.25f, {Rgb(0xFFA81C), 0.6f, 0.5f, 0.45f}, sides), {{0, kField, 0}});
     face.Add(Star(0.2f, 0.05f, {colors::kPaleGold, 0.6f, 0, 0.55f}), {{0, kField + 0.004f, 0}, {-90, 180, 0}});
     return MeshData().Add(face, {.Euler = {-90, 0, 0}}).Add(face, {.Euler = {-90, 180, 0}});
@@ -52,21 +52,26 @@ MeshData Gem()
         const Vec3 normal = Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
         const float sparkle = 0.5f + 0.5f * glm::sin(2 * std::atan2(normal.z, normal.x));
         Surface paint = surfaces::kRuby;
-        paint.Albedo = normal.y > 0 ? Lerp(colors::kRuby, Rgb(0xFFA8B8), normal.y > 0.99f ? 0.55f : 0.6f * sparkle)
-                                    : Lerp(Rgb(0xC81448), colors::kRuby, sparkle);
+        paint.Albedo = normal.y > 0 ? Lerp(Rgb(0xFF1840), Rgb(0xFFC0C8), normal.y > 0.99f ? 0.62f : 0.5f * sparkle)
+ : Lerp(Rgb(0xB00838), Rgb(0xFF2848), sparkle);
         for (std::size_t k = 0; k < 3; ++k) {
             gem.Indices.push_back(static_cast<std::uint32_t>(gem.Vertices.size()));
             gem.Vertices.push_back({corner(k), normal, paint});
         }
     }
-    return gem;
+    
+    // A material's outline would split open between the facets, so the gem brings its own: a larger one, inside out.
+    MeshData outline;
+    outline.Add(cut, {.Scale = Vec3(1.085f)}).Edit([](Vertex& vertex) { vertex.Paint = Glowing(Rgb(0x780C30)); });
+    std::ranges::reverse(outline.Indices);
+    return gem.Add(outline);
 }
 
 MeshData CoinStack(int coins)
 {
     RandomGenerator random(coins);
     const MeshData edge = shapes::Lathe(
-        {{0.3f, 0}, {kCoinRadius, kCoinThickness / 2}, {0.3f, kCoinThickness}, {0, kCoinThickness}}, kCoinGold, 12);
+        {{0.3f, 0}, {kCoinRadius, kCoinThickness / 2}, {0.3f, kCoinThickness}, {0, kCoinThickness}}, surfaces::kBrightGold, 12);
     MeshData stack;
     for (int i = 0; i < coins - 1; ++i) {
         const Vec2 slip = random.InsideUnitCircle() * 0.04f;
@@ -80,8 +85,8 @@ MeshData Pile(Money money, PileSize size)
     constexpr Vec3 kPieceScale(0.75f);
     MeshData pile;
     if (size != PileSize::Small) {
-        pile = size == PileSize::Large ? BuildHoard(money, {0.85f, 0.7f, 0.75f}, 20)
-                                       : BuildHoard(money, {0.6f, 0.4f, 0.55f}, 9);
+        pile = size == PileSize::Large ? BuildHoard(money, {0.85f, 0.7f, 0.75f}, 26)
+                                       : BuildHoard(money, {0.6f, 0.4f, 0.55f}, 12);
     }
     const float spread = size == PileSize::Small ? 0.27f : size == PileSize::Medium ? 0.5f : 0.72f;
     if (money == Money::Coin) {
@@ -90,7 +95,7 @@ MeshData Pile(Money money, PileSize size)
         return pile.Add(Coin(16), {{0, 0.25f, spread + 0.1f}, {-20, 0, 0}, kPieceScale});
     }
     pile.AddMirrored(Gem(), {{spread, 0.17f, 0.1f}, {20, 0, -42}, kPieceScale});
-    return pile.Add(Gem(), {{0, size == PileSize::Small ? 0.4f : spread + 0.15f, 0}, {12, 0, 0}});
+    return pile.Add(Gem(), {{0, size == PileSize::Small ? 0.4f : spread + 0.08f, 0}, {12, 0, 0}});
 }
 
 MeshData Sack(Money money)
@@ -110,18 +115,18 @@ MeshData Sack(Money money)
 
 MeshData Key()
 {
-    MeshData key = shapes::Rod({{0, -0.53f, 0}, 0.07f}, {{0, 0.12f, 0}, 0.07f}, kCoinGold, 10);
-    key.Add(shapes::Ring(0.2f, 0.08f, kCoinGold, 20), {{0, 0.32f, 0}, kLyingFlat});
-    key.Add(shapes::Ring(0.08f, 0.04f, kCoinGold, 10, 6), {{0, 0, 0}});
-    key.Add(shapes::Box({0.26f, 0.11f, 0.1f}, 0.035f, kCoinGold), {{0.14f, -0.46f, 0}});
-    return key.Add(shapes::Box({0.2f, 0.11f, 0.1f}, 0.035f, kCoinGold), {{0.11f, -0.28f, 0}});
+    MeshData key = shapes::Rod({{0, -0.53f, 0}, 0.07f}, {{0, 0.12f, 0}, 0.07f}, surfaces::kBrightGold, 10);
+    key.Add(shapes::Ring(0.2f, 0.08f, surfaces::kBrightGold, 20), {{0, 0.32f, 0}, kLyingFlat});
+    key.Add(shapes::Ring(0.08f, 0.04f, surfaces::kBrightGold, 10, 6), {{0, 0, 0}});
+    key.Add(shapes::Box({0.26f, 0.11f, 0.1f}, 0.035f, surfaces::kBrightGold), {{0.14f, -0.46f, 0}});
+    return key.Add(shapes::Box({0.2f, 0.11f, 0.1f}, 0.035f, surfaces::kBrightGold), {{0.11f, -0.28f, 0}});
 }
 
 }  // namespace
 
 MeshData BuildMoney(Money money)
 {
-    return money == Money::Coin ? Coin(16) : Gem();
+    return money == Money::Coin ? Coin(20) : Gem();
 }
 
 MeshData BuildHoard(Money money, Vec3 radii, int pieces)
@@ -135,9 +140,9 @@ MeshData BuildHoard(Money money, Vec3 radii, int pieces)
     RandomGenerator random(pieces);
     for (int i = 0; i < pieces; ++i) {
         // A sunflower's spiral covers the mound evenly.
-        const float reach = 0.92f * std::sqrt((static_cast<float>(i) + 0.3f) / static_cast<float>(pieces));
+        const float reach = std::sqrt((static_cast<float>(i) + 0.3f) / static_cast<float>(pieces));
         const float angle = 137.5f * static_cast<float>(i);
-        const Vec3 place(reach * CosDegrees(angle), 1 - reach * reach * 0.85f, reach * SinDegrees(angle));
+        const Vec3 place(reach * CosDegrees(angle), 1 - reach * reach * 0.78f, reach * SinDegrees(angle));
         const Vec3 outward = Normalized(place / radii) + random.InsideUnitSphere() * 0.4f;
         const Quat turn = LookRotation(outward) * (isGold ? kNoRotation : FromEuler({60, 0, 0}));
         hoard.Add(piece, Compose(place * radii, turn, Vec3(0.58f)));
@@ -152,7 +157,6 @@ Mesh MoneyMesh(Money money)
 
 Node& AddMoney(Node& parent, Money money, const Pose& pose)
 {
-    // An outline would split open between a gem's facets.
     return money == Money::Coin ? AddModel(parent, "Coin", MoneyMesh(money), pose, kOutlined)
                                 : AddModel(parent, "Gem", MoneyMesh(money), pose);
 }
