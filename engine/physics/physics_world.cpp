@@ -22,7 +22,9 @@ btContactSolverInfo SolverSettings()
 {
     btContactSolverInfo settings;
     settings.m_timeStep = Time::kFixedStep;
-    settings.m_numIterations = 12;
+    // Bodies never sleep, so it takes this much for a heap of coins to lie still.
+    settings.m_numIterations = 24;
+    settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     // Overlaps are undone quickly and without adding speed: a node that is put into a pile shoves it, not blasts it.
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 0.6f;

@@ -45,7 +45,8 @@ MeshData BuildTrident(Detail detail)
     };
     const MeshData barb = shapes::Cone(0.08f, 0.22f, surfaces::kBrightGold, sides);
 
-    MeshData trident = shapes::Rod({{0, -0.45f, 0}, kThickness}, {{0, 1.1f, 0}, kThickness}, surfaces::kBrightGold, sides);
+    MeshData trident =
+        shapes::Rod({{0, -0.45f, 0}, kThickness}, {{0, 1.1f, 0}, kThickness}, surfaces::kBrightGold, sides);
     trident.Add(shapes::Tube(fork, surfaces::kBrightGold, ByDetail(detail, 10, 4), sides));
     return trident.Add(barb, {{0, 1.12f, 0}}).AddMirrored(barb, {{kSpread, 1.02f, 0}});
 }

@@ -52,7 +52,8 @@ MeshData PotBelly(const Look& look, Detail detail)
     const shapes::TubePath spine = shapes::Bend({{0, 0.55f, 0}, 0.38f}, {{0, 0.68f, 0}, 0.36f}, {{0, 0.86f, 0}, 0.24f});
     MeshData torso = shapes::Tube(spine, SkinOf(look), ByDetail(detail, 3, 1), ByDetail(detail, 20, 9));
     const std::vector<Vec2> tummy{{0.24f, -0.03f}, {0.235f, 0.05f}, {0.15f, 0.115f}, {0, 0.14f}};
-    return torso.Add(shapes::Lathe(tummy, {look.Robe, 0.1f, 0, 0.3f}, ByDetail(detail, 20, 8)), {{0, 0.54f, 0.275f}, {90, 0, 0}});
+    return torso.Add(shapes::Lathe(tummy, {look.Robe, 0.1f, 0, 0.3f}, ByDetail(detail, 20, 8)),
+                     {{0, 0.54f, 0.275f}, {90, 0, 0}});
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ MeshData BuildTail(const Look& look, Detail detail)
     const shapes::TubePath curve = shapes::Bend({{0, 0, 0}, 0.06f}, {{-0.75f, -0.42f, -0.4f}, 0.045f}, {tip, 0.035f});
     const std::vector<Vec2> spade{{0, -0.03f}, {0.11f, -0.05f}, {0.155f, 0.02f}, {0.11f, 0.12f}, {0, 0.27f}};
     MeshData tail = shapes::Tube(curve, SkinOf(look), ByDetail(detail, 12, 5), ByDetail(detail, 7, 3));
-    return tail.Add(shapes::Lathe(spade, Glossy(Lerp(look.Trim, look.Skin, 0.25f)), ByDetail(detail, 10, 4)), {tip, {0, 0, 12}, {1, 1, 0.45f}});
+    return tail.Add(shapes::Lathe(spade, Glossy(Lerp(look.Trim, look.Skin, 0.25f)), ByDetail(detail, 10, 4)),
+                    {tip, {0, 0, 12}, {1, 1, 0.45f}});
 }
 
 }  // namespace game::art

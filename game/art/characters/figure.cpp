@@ -96,7 +96,9 @@ engine::Clip Figure::MakeClip(const Choreography& move)
     turn(*RightArm, &Posture::RightArm);
     turn(*LeftLeg, &Posture::LeftLeg, kMirrorTurn);
     turn(*RightLeg, &Posture::RightLeg);
-    clip.Position(*LeftLeg, KeysOf(move, [this](const Posture& posture) { return HipFor(_look, posture.LeftLeg) * kMirrorPlace; }));
+    clip.Position(*LeftLeg, KeysOf(move, [this](const Posture& posture) {
+        return HipFor(_look, posture.LeftLeg) * kMirrorPlace;
+    }));
     clip.Position(*RightLeg, KeysOf(move, [this](const Posture& posture) { return HipFor(_look, posture.RightLeg); }));
 
     // The rest values are given, since a clip may be made while another is playing.

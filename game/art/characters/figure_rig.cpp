@@ -16,7 +16,6 @@ constexpr Vec3 kRootOfTail{0, 0.38f, -0.26f};
 /// The face is tipped up, since the cameras look down on it.
 constexpr engine::Pose kSkull{.Position = {0, 0.44f, 0.02f}, .Euler = {-14, 0, 0}};
 
-
 }  // namespace
 
 void Figure::BuildRig()

@@ -10,7 +10,8 @@ namespace {
 MeshData Crown(int sides)
 {
     constexpr int kPoints = 6;
-    MeshData crown = shapes::Lathe({{0.3f, 0}, {0.34f, 0.02f}, {0.36f, 0.16f}, {0.3f, 0.16f}}, surfaces::kBrightGold, sides);
+    MeshData crown =
+        shapes::Lathe({{0.3f, 0}, {0.34f, 0.02f}, {0.36f, 0.16f}, {0.3f, 0.16f}}, surfaces::kBrightGold, sides);
     crown.Add(shapes::Ellipsoid({0.31f, 0.2f, 0.31f}, Matte(colors::kRuby), sides / 2), {{0, 0.1f, 0}});
     MeshData point;
     point.Add(shapes::Cone(0.15f, 0.24f, surfaces::kBrightGold, 4), {{0, 0.14f, 0.32f}, {12, 0, 0}, {1.1f, 1, 0.35f}});

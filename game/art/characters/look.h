@@ -6,7 +6,7 @@
 
 namespace game::art {
 
-/// How finely a figure is made: 5,000 to 7,500 triangles for a hero, 900 to 1,400 for one of a crowd.
+/// How finely a figure is made: 4,700 to 7,700 triangles for a hero, 900 to 1,400 for one of a crowd.
 enum class Detail { Hero, Crowd };
 
 /// What a face shows.

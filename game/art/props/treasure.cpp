@@ -33,8 +33,8 @@ MeshData Coin(int sides)
 {
     constexpr float kHalf = kCoinThickness / 2;
     constexpr float kField = 0.025f;
-    MeshData face =
-        shapes::Lathe({{kCoinRadius, 0}, {0.32f, kHalf}, {0.27f, kHalf}, {0.245f, kField}}, surfaces::kBrightGold, sides);
+    MeshData face = shapes::Lathe({{kCoinRadius, 0}, {0.32f, kHalf}, {0.27f, kHalf}, {0.245f, kField}},
+                                  surfaces::kBrightGold, sides);
     face.Add(shapes::Disc(0.25f, {Rgb(0xFFA81C), 0.6f, 0.5f, 0.45f}, sides), {{0, kField, 0}});
     face.Add(Star(0.2f, 0.05f, {colors::kPaleGold, 0.6f, 0, 0.55f}), {{0, kField + 0.004f, 0}, {-90, 180, 0}});
     return MeshData().Add(face, {.Euler = {-90, 0, 0}}).Add(face, {.Euler = {-90, 180, 0}});
@@ -53,13 +53,13 @@ MeshData Gem()
         const float sparkle = 0.5f + 0.5f * glm::sin(2 * std::atan2(normal.z, normal.x));
         Surface paint = surfaces::kRuby;
         paint.Albedo = normal.y > 0 ? Lerp(Rgb(0xFF1840), Rgb(0xFFC0C8), normal.y > 0.99f ? 0.62f : 0.5f * sparkle)
- : Lerp(Rgb(0xB00838), Rgb(0xFF2848), sparkle);
+                                    : Lerp(Rgb(0xB00838), Rgb(0xFF2848), sparkle);
         for (std::size_t k = 0; k < 3; ++k) {
             gem.Indices.push_back(static_cast<std::uint32_t>(gem.Vertices.size()));
             gem.Vertices.push_back({corner(k), normal, paint});
         }
     }
-    
+
     // A material's outline would split open between the facets, so the gem brings its own: a larger one, inside out.
     MeshData outline;
     outline.Add(cut, {.Scale = Vec3(1.085f)}).Edit([](Vertex& vertex) { vertex.Paint = Glowing(Rgb(0x780C30)); });
@@ -70,8 +70,9 @@ MeshData Gem()
 MeshData CoinStack(int coins)
 {
     RandomGenerator random(coins);
-    const MeshData edge = shapes::Lathe(
-        {{0.3f, 0}, {kCoinRadius, kCoinThickness / 2}, {0.3f, kCoinThickness}, {0, kCoinThickness}}, surfaces::kBrightGold, 12);
+    const MeshData edge =
+        shapes::Lathe({{0.3f, 0}, {kCoinRadius, kCoinThickness / 2}, {0.3f, kCoinThickness}, {0, kCoinThickness}},
+                      surfaces::kBrightGold, 12);
     MeshData stack;
     for (int i = 0; i < coins - 1; ++i) {
         const Vec2 slip = random.InsideUnitCircle() * 0.04f;

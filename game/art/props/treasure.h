@@ -14,7 +14,7 @@ inline constexpr float kCoinRadius = 0.35f;
 inline constexpr float kCoinThickness = 0.12f;
 
 /// One piece 0.7 across, upright around the origin; a coin's faces look along z. For particles and for heaps, since
-/// without an outline it costs half.
+/// without an outline a coin costs half.
 engine::Mesh MoneyMesh(Money money);
 /// One piece, to be picked up or shown off.
 engine::Node& AddMoney(engine::Node& parent, Money money, const engine::Pose& pose = {});
