@@ -36,6 +36,14 @@ public:
         App.Boot(hooks, buildScene);
     }
 
+    /// Leaves for this long without running a frame, as a minimised window does.
+    void StayInBackground(double seconds)
+    {
+        App.Pause();
+        Clock.Advance(seconds);
+        App.Resume();
+    }
+
     /// The parameters of each event of that name that went to all back-ends.
     std::vector<Parameters> EventsNamed(const std::string& name) const
     {
