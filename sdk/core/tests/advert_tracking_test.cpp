@@ -30,7 +30,10 @@ protected:
         QuilloxSDK::AddListener(InternalAnalytics::ROAS, {AppOwner(), [this](const QuilloxAdInfo&) { ++roasUpdates; }});
     }
 
-    static std::string Text(const Parameters& parameters, const std::string& name) { return parameters.At(name).ToText(); }
+    static std::string Text(const Parameters& parameters, const std::string& name)
+    {
+        return parameters.At(name).ToText();
+    }
 
     SdkTestApp app;
     FakeAttribution attribution;
@@ -47,7 +50,8 @@ TEST_F(AdvertTracking, ANewUsersFirstInterstitialIsCountedSummedAndReported)
     SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_INITIALIZED);
     app.Boot();
     SendSDKEvent(Advertisement::ON_SDK_INITIALIZED_EVENT);
-    SendSDKEvent(InternalAnalytics::AD_INT_START, QuilloxAdInfo{.Country = "DE", .Revenue = 0.0021, .ImpressionSource = "level"});
+    SendSDKEvent(InternalAnalytics::AD_INT_START,
+                 QuilloxAdInfo{.Country = "DE", .Revenue = 0.0021, .ImpressionSource = "level"});
 
     EXPECT_EQ(milestones, "0f000 0f001 0f002 ");
     EXPECT_EQ(UserData::Load("TL_estLTV_ALL", 0.0), 0.0021);
@@ -157,7 +161,8 @@ TEST_F(AdvertTracking, PurchasesImpressionsAndTheRelayReachTheAttributionService
 {
     SDKConfig::SetConfig(SDKConfig::STR_ADJUST_FACEBOOK_ILRD_EVENT_ID, "relay");
     app.Boot();
-    QuilloxSDK::SendIAPTrackingEvent("buy", "order-1", 1.99, "EUR", {{"item", "halo"}}, EventOptions::WithGameProgress());
+    QuilloxSDK::SendIAPTrackingEvent("buy", "order-1", 1.99, "EUR", {{"item", "halo"}},
+                                     EventOptions::WithGameProgress());
     SendSDKEvent(InternalAnalytics::AD_INT_START, QuilloxAdInfo());
     SendSDKEvent(InternalAnalytics::AD_INT_START, QuilloxAdInfo{.Revenue = 0.01});
     SendSDKEvent(Advertisement::ON_IMPRESSION_DATA_READY, QuilloxAdImpressionData{.Placement = "Chest"});
@@ -186,7 +191,8 @@ TEST_F(AdvertTracking, MediationMomentsReachTheGameAnalyticsService)
     services::GameAnalytics::Install(service);
     app.Boot();
 
-    SendSDKEvent(Advertisement::Banner::ON_AD_LOAD_FAILED_EVENT, QuilloxAdError(QuilloxAdType::BANNER, QuilloxAdErrorType::NoFill));
+    SendSDKEvent(Advertisement::Banner::ON_AD_LOAD_FAILED_EVENT,
+                 QuilloxAdError(QuilloxAdType::BANNER, QuilloxAdErrorType::NoFill));
     SendSDKEvent(Advertisement::Banner::ON_AD_LOAD_FAILED_EVENT);
     SendSDKEvent(Advertisement::Interstitial::ON_AD_DISPLAYED_EVENT, QuilloxAdInfo::New(QuilloxAdType::INTERSTITIAL));
     SendSDKEvent(Advertisement::Rewarded::ON_AD_RECEIVED_REWARD_EVENT, QuilloxAdInfo());

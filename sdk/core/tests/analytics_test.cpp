@@ -65,7 +65,10 @@ TEST_F(Analytics, AMalformedEventIsLoggedAndNotRouted)
 
 TEST_F(Analytics, ProgressFillsInWhatTheSenderLeftOut)
 {
-    InGameAnalyticsProvider::Register({[] { return 4; }, [] { return "Aa"; }, [] { return Parameters{{"LevelTag", "Own"}}; }});
+    InGameAnalyticsProvider::Register({[] { return 4; }, [] { return "Aa"; },
+                                       [] {
+                                           return Parameters{{"LevelTag", "Own"}};
+                                       }});
     SendAnalyticEvent("Event", {{"LevelIndex", 99}}, EventOptions::WithGameProgress());
     EXPECT_EQ(Latest(), R"({"LevelIndex":99,"TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":-1,)"
                         R"("LevelTag":"Own","session_num":0,"sequence_id":0})");

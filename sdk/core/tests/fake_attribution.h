@@ -23,9 +23,10 @@ public:
     {
         using namespace QuilloxSDK;
         FunctionBinder::Bind(SDKQuery::Attribution::GET_TRACKER, [this]() -> IAttributionTracker* { return this; });
-        FunctionBinder::Bind(SDKQuery::Analytics::UPDATE_USER_PROPERTY, [](const std::string& name, const Value& value) {
-            SendSDKEvent(QuilloxEvent::InternalAnalytics::USER_PROPERTY_UPDATED, UserProperty{name, value});
-        });
+        FunctionBinder::Bind(
+            SDKQuery::Analytics::UPDATE_USER_PROPERTY, [](const std::string& name, const Value& value) {
+                SendSDKEvent(QuilloxEvent::InternalAnalytics::USER_PROPERTY_UPDATED, UserProperty{name, value});
+            });
     }
 
     void TrackEvent(const AppTrackingEvent& trackingEvent, const Parameters& additionalCallbacks) override

@@ -39,7 +39,9 @@ TEST(Consent, WaitingActionsShareOneAlertThatReturnsAfterThePolicy)
     UserData::Save("USER_CONSENT", "damaged");
     app.Boot();
     std::string ran;
-    const auto ask = [&ran](char name) { QuilloxSDK::DoConsentRequiringAction({AppOwner(), [&ran, name] { ran += name; }}); };
+    const auto ask = [&ran](char name) {
+        QuilloxSDK::DoConsentRequiringAction({AppOwner(), [&ran, name] { ran += name; }});
+    };
     ask('a');
     ask('b');
     QuilloxSDK::DoConsentRequiringAction({});

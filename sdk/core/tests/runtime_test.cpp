@@ -153,8 +153,10 @@ TEST_F(Runtime, OnlyTheMostRecentFingerIsTracked)
 {
     using engine::TouchFeed;
     std::string heard;
-    TouchTrackingUtility::TouchDownTracked.Add(AppOwner(), [&](int touches) { heard += " down" + std::to_string(touches); });
-    TouchTrackingUtility::TouchUpTracked.Add(AppOwner(), [&](int touches) { heard += " up" + std::to_string(touches); });
+    TouchTrackingUtility::TouchDownTracked.Add(AppOwner(),
+                                               [&](int touches) { heard += " down" + std::to_string(touches); });
+    TouchTrackingUtility::TouchUpTracked.Add(AppOwner(),
+                                             [&](int touches) { heard += " up" + std::to_string(touches); });
     for (const TouchFeed::Finger finger : {1, 2, 3}) {
         TouchFeed::Press(finger, {9, 9});
         app.Step();

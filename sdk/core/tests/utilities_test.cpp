@@ -20,14 +20,16 @@ using Texts = std::vector<std::string>;
 
 TEST(Conversion, NumbersFlagsAndTextsBecomeOneAnother)
 {
-    const std::pair<Value, int> integers[] = {{2.5, 2}, {3.5f, 4}, {-0.5, 0}, {" +12 ", 12}, {true, 1}, {nullptr, 0}, {7L, 7}};
+    const std::pair<Value, int> integers[] = {{2.5, 2},  {3.5f, 4},    {-0.5, 0}, {" +12 ", 12},
+                                              {true, 1}, {nullptr, 0}, {7L, 7}};
     for (const auto& [value, integer] : integers) {
         EXPECT_EQ(Convert<int>(value), integer) << value.ToText();
     }
     EXPECT_TRUE(Convert<bool>(" TRUE"));
     EXPECT_TRUE(Convert<bool>(0.1));
     EXPECT_EQ(Convert<double>("1e-3"), 0.001);
-    EXPECT_EQ(Convert<Texts>(ValueList{0.1f, 3.0, false, QuilloxAdType::REWARDED}), (Texts{"0.1", "3", "False", "REWARDED"}));
+    EXPECT_EQ(Convert<Texts>(ValueList{0.1f, 3.0, false, QuilloxAdType::REWARDED}),
+              (Texts{"0.1", "3", "False", "REWARDED"}));
 }
 
 TEST(Conversion, EachKindOfFailureHasItsOwnError)
@@ -74,8 +76,10 @@ TEST(Csv, QuotedItemsAreSplitAfterTheOuterQuotesHaveGone)
 TEST(Csv, ATableIsKeyedByItsKeyColumn)
 {
     const engine::LogCapture logs;
-    EXPECT_EQ(Value(CSVParser::ParseAsCSV("en,Key Id,de\r\nold,hi,alt\rNo,,Nein\nYes,yes\nHello,hi,Hallo\nlone").value()).ToText(),
-              R"({"hi":{"en":"Hello","Key Id":"hi","de":"Hallo"},"yes":{"en":"Yes","Key Id":"yes","de":""}})");
+    EXPECT_EQ(
+        Value(CSVParser::ParseAsCSV("en,Key Id,de\r\nold,hi,alt\rNo,,Nein\nYes,yes\nHello,hi,Hallo\nlone").value())
+            .ToText(),
+        R"({"hi":{"en":"Hello","Key Id":"hi","de":"Hallo"},"yes":{"en":"Yes","Key Id":"yes","de":""}})");
     EXPECT_FALSE(CSVParser::ParseAsCSV(""));
     EXPECT_TRUE(CSVParser::ParseAsCSV("Key Id,en\nhi,Hello").value().empty());
     EXPECT_TRUE(CSVParser::ParseAsCSV("a,b,c\n1,2,3").value().empty());
