@@ -17,9 +17,13 @@ void AddDigits(Node& dial, Clip& clip)
 {
     for (int digit = kCountFrom; digit > 0; --digit) {
         const float start = kPopSeconds + static_cast<float>(kCountFrom - digit);
-        Node& label = AddLabel(dial, "Digit", std::to_string(digit), {.Size = 110, .OutlineColor = kInk, .Outline = 0.09f}).Node();
+        Node& label =
+            AddLabel(dial, "Digit", std::to_string(digit), {.Size = 110, .OutlineColor = kInk, .Outline = 0.09f})
+                .Node();
         label.SetLocalScale(0);
-        clip.Scale(label, Keys<float>{{start - 0.1f, 0}, {start + 0.15f, 1, Ease::OutBack}, {start + 0.8f, 1}, {start + 0.95f, 0}});
+        clip.Scale(
+            label,
+            Keys<float>{{start - 0.1f, 0}, {start + 0.15f, 1, Ease::OutBack}, {start + 0.8f, 1}, {start + 0.95f, 0}});
     }
 }
 
@@ -32,10 +36,13 @@ NoTouchInterstitialController& AddNoTouchInterstitial(Node& parent)
     Controller& controller = root.Add<Controller>();
 
     Node& canvas = AddCanvas(root, "Canvas", kCountdownOrder).Node();
-    Node& card = dialog_skin::AddCard(canvas, "CountDownParent", {.Offset = {0, 240}, .Size = {740, 230}}).SetActive(false);
+    Node& card =
+        dialog_skin::AddCard(canvas, "CountDownParent", {.Offset = {0, 240}, .Size = {740, 230}}).SetActive(false);
     AddLabel(card, "Title", "Ad break", {.Size = 84, .Fill = kInk}, {.Offset = {-100, 34}, .Size = {460, 100}});
-    AddLabel(card, "Hint", "Touch to keep playing", {.Size = 40, .Fill = Rgb(0x56629F)}, {.Offset = {-100, -54}, .Size = {460, 60}});
-    Node& dial = AddImage(card, "Dial", dialog_skin::Rounded(78), {anchor::kRight, {-124, 0}, {164, 164}}, Rgb(0xFFC62E)).Node();
+    AddLabel(card, "Hint", "Touch to keep playing", {.Size = 40, .Fill = Rgb(0x56629F)},
+             {.Offset = {-100, -54}, .Size = {460, 60}});
+    Node& dial =
+        AddImage(card, "Dial", dialog_skin::Rounded(78), {anchor::kRight, {-124, 0}, {164, 164}}, Rgb(0xFFC62E)).Node();
 
     const float length = controller.AnimationDuration;
     Clip countdown(length);
@@ -46,7 +53,9 @@ NoTouchInterstitialController& AddNoTouchInterstitial(Node& parent)
     exit.Active(card, {{0, true}}).Scale(card, Keys<float>{{0, 1}, {kPopSeconds, 0, Ease::InBack}});
 
     Animator& animator = root.Add<Animator>();
-    animator.AddState("Hidden", Clip()).AddState(Controller::kCountdownClip, countdown).AddState(Controller::kTouchExitClip, exit);
+    animator.AddState("Hidden", Clip())
+        .AddState(Controller::kCountdownClip, countdown)
+        .AddState(Controller::kTouchExitClip, exit);
     for (const char* state : {Controller::kCountdownClip, Controller::kTouchExitClip}) {
         animator.AddTransition({.From = state, .To = "Hidden", .AtEnd = true, .Fade = 0});
     }

@@ -83,13 +83,15 @@ void AdvertSwitches::LoadInterstitial() const
 void AdvertSwitches::LoadBanner() const
 {
     if (_isBannerEnabled) {
-        RequestLoad(AdKind::Banner, QuilloxAdType::BANNER, Hub::Banner::ON_AD_LOAD_REQUESTED, Tracking::Banner::AD_BANNER_LOAD_REQUESTED);
+        RequestLoad(AdKind::Banner, QuilloxAdType::BANNER, Hub::Banner::ON_AD_LOAD_REQUESTED,
+                    Tracking::Banner::AD_BANNER_LOAD_REQUESTED);
     }
 }
 
 void AdvertSwitches::LoadRewarded() const
 {
-    RequestLoad(AdKind::Rewarded, QuilloxAdType::REWARDED, Hub::Rewarded::ON_AD_LOAD_REQUESTED, Tracking::Rewarded::AD_REW_LOAD_REQUESTED);
+    RequestLoad(AdKind::Rewarded, QuilloxAdType::REWARDED, Hub::Rewarded::ON_AD_LOAD_REQUESTED,
+                Tracking::Rewarded::AD_REW_LOAD_REQUESTED);
 }
 
 }  // namespace sdk

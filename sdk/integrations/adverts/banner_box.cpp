@@ -39,20 +39,23 @@ void BannerBox::OnCreate()
 {
     engine::Node& canvas = engine::AddCanvas(Node(), "BannerBox", AdMediation::kBannerOrder - 1).Node();
     const engine::Color color = SDKConfig::GetConfigSafe(SDKConfig::COLOR_BANNER_BACKGROUND_COLOR, kUnconfiguredColor);
-    _strip = engine::AddImage(canvas, "Strip", {}, {.At = engine::anchor::kBottomEdge, .Pivot = {0.5f, 0}}, color).Node();
+    _strip =
+        engine::AddImage(canvas, "Strip", {}, {.At = engine::anchor::kBottomEdge, .Pivot = {0.5f, 0}}, color).Node();
     _strip->SetActive(false);
 }
 
 void BannerBox::OnLateUpdate()
 {
     const AdvertSwitches& switches = AdvertSwitches::Current();
-    _strip->SetActive(engine::Application::Current().HasFocus() && switches.IsBannerEnabled() && switches.IsBannerShown());
+    _strip->SetActive(engine::Application::Current().HasFocus() && switches.IsBannerEnabled() &&
+                      switches.IsBannerShown());
     if (!_strip->IsActiveSelf()) {
         return;
     }
     // On a squat screen a standard banner would reach beyond the strip that the game leaves free for it.
     BannerHeights& heights = engine::AppState<BannerHeights>();
-    heights.Unscaled = std::min(ScreenSizeUtils::DPToPixels(kBannerDp), heights.ScreenAtStart * AdMediation::kBannerShare);
+    heights.Unscaled =
+        std::min(ScreenSizeUtils::DPToPixels(kBannerDp), heights.ScreenAtStart * AdMediation::kBannerShare);
     heights.Scaled = heights.Unscaled * Screen::Height() / heights.ScreenAtStart;
     _strip->Get<engine::RectTransform>().SetSize({0, heights.Scaled});
 }

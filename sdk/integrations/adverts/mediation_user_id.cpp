@@ -60,7 +60,8 @@ std::string MakeUserId()
             id = StringUtilities::ScrambleBy(id, fact);
         }
     }
-    return StringUtilities::DoForAllCharsInRange(StringUtilities::ShrinkWithBlending(id, kIdLength), 'Z', 'a', ToLetter);
+    return StringUtilities::DoForAllCharsInRange(StringUtilities::ShrinkWithBlending(id, kIdLength), 'Z', 'a',
+                                                 ToLetter);
 }
 
 }  // namespace

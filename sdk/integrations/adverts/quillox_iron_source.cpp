@@ -82,7 +82,8 @@ void QuilloxIronSource::EarlyBinder()
     for (const TextPair& action : kEarlyActions) {
         FunctionBinder::Bind(action.first, [name = action.second] { LogTooEarly(name); });
     }
-    FunctionBinder::Bind(SHOW_REWARDED_AD, [](const Value& purpose) { LogTooEarly("ShowRewardedAd : " + purpose.ToText()); });
+    FunctionBinder::Bind(SHOW_REWARDED_AD,
+                         [](const Value& purpose) { LogTooEarly("ShowRewardedAd : " + purpose.ToText()); });
     for (const TextPair& question : kEarlyQuestions) {
         FunctionBinder::Bind(question.first, [name = question.second] {
             LogTooEarly(name);
@@ -121,10 +122,12 @@ void QuilloxIronSource::OnCreate()
         QuilloxSDK::SendSDKEvent(QuilloxEvent::Advertisement::ON_IMPRESSION_DATA_READY,
                                  QuilloxIronSourceAdapter::ConvertToQuilloxAdImpressionData(impression));
     });
-    engine::Application::Current().PauseChanged.Add(this, [](bool paused) { AdMediation::Current().SetApplicationPaused(paused); });
+    engine::Application::Current().PauseChanged.Add(
+        this, [](bool paused) { AdMediation::Current().SetApplicationPaused(paused); });
 
     _intShowGap = SDKConfig::GetConfig<int>(SDKConfig::INT_INTERSTITIAL_SHOW_GAP);
-    _intShowGapAfterRewarded = SDKConfig::GetConfigSafe(SDKConfig::INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED, _intShowGap);
+    _intShowGapAfterRewarded =
+        SDKConfig::GetConfigSafe(SDKConfig::INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED, _intShowGap);
     _requestGaps = SDKConfig::GetConfigSafe<std::vector<int>>(SDKConfig::ARRAY_INT_AD_REQUEST_GAPS, {});
     StartClient();
 }
@@ -158,7 +161,8 @@ void QuilloxIronSource::OnSdkInitialized()
     StartInterstitialPacing();
     StartRewardedPacing();
     BindKeys();
-    QuilloxSDK::DoIfOrWhenOccured(QuilloxEvent::RemoteConfig::FETCHING_COMPLETED, {this, &QuilloxIronSource::OnRCFetchCompleted});
+    QuilloxSDK::DoIfOrWhenOccured(QuilloxEvent::RemoteConfig::FETCHING_COMPLETED,
+                                  {this, &QuilloxIronSource::OnRCFetchCompleted});
     QuilloxSDK::SendSDKEvent(QuilloxEvent::Advertisement::ON_SDK_INITIALIZED_EVENT);
 }
 
@@ -182,15 +186,22 @@ void QuilloxIronSource::BindKeys()
 {
     // The binder outlives the scene, so what it keeps must notice when this component is gone.
     const engine::Ref self(this);
-    FunctionBinder::Bind(SHOW_INTERSTITIAL_AD, [self](const Value& source) { self->RequestInterstitial(source.ToText(), self->_interstitialPipeline); });
-    FunctionBinder::Bind(SHOW_GAPLESS_INTERSTITIAL_AD, [self](const Value& source) { self->RequestInterstitial(source.ToText(), self->_noTouchInterstitialPipeline); });
+    FunctionBinder::Bind(SHOW_INTERSTITIAL_AD, [self](const Value& source) {
+        self->RequestInterstitial(source.ToText(), self->_interstitialPipeline);
+    });
+    FunctionBinder::Bind(SHOW_GAPLESS_INTERSTITIAL_AD, [self](const Value& source) {
+        self->RequestInterstitial(source.ToText(), self->_noTouchInterstitialPipeline);
+    });
     FunctionBinder::Bind(SHOW_REWARDED_AD, [self](const Value& purpose) { self->ShowRewarded(purpose.ToText()); });
     FunctionBinder::Bind(SHOW_BANNER_FIELD, [] { AdvertSwitches::Current().ShowBanner(); });
     FunctionBinder::Bind(HIDE_BANNER_FIELD, [] { AdvertSwitches::Current().HideBanner(); });
-    FunctionBinder::Bind(SET_INTERSTITIAL_GAP_DURATION, [self](int seconds) { self->SetInterstitialGapDuration(seconds); });
-    FunctionBinder::Bind(SET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION, [self](int seconds) { self->SetInterstitialGapDurationAfterRewarded(seconds); });
+    FunctionBinder::Bind(SET_INTERSTITIAL_GAP_DURATION,
+                         [self](int seconds) { self->SetInterstitialGapDuration(seconds); });
+    FunctionBinder::Bind(SET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION,
+                         [self](int seconds) { self->SetInterstitialGapDurationAfterRewarded(seconds); });
     FunctionBinder::Bind(GET_INTERSTITIAL_GAP_DURATION, [self] { return self->_intShowGap; });
-    FunctionBinder::Bind(GET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION, [self] { return self->_intShowGapAfterRewarded; });
+    FunctionBinder::Bind(GET_INTERSTITIAL_AFTER_REWARDED_GAP_DURATION,
+                         [self] { return self->_intShowGapAfterRewarded; });
     FunctionBinder::Bind(IS_INTERSTITIAL_AD_IN_GAP, [self] { return !self->_interstitialShowGapTimer.IsDone(); });
     FunctionBinder::Bind(IS_INTERSTITIAL_AD_READY, &IsInterstitialReady);
     FunctionBinder::Bind(IS_REWARDED_AD_READY, [self] { return self->IsRewardedReady(); });

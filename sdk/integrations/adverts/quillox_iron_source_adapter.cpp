@@ -42,7 +42,8 @@ void QuilloxIronSourceAdapter::Set(QuilloxAdError& record, const services::AdErr
     CopyIfKnown(record.Description, error.Description);
 }
 
-QuilloxAdImpressionData QuilloxIronSourceAdapter::ConvertToQuilloxAdImpressionData(const services::AdImpression& impression)
+QuilloxAdImpressionData QuilloxIronSourceAdapter::ConvertToQuilloxAdImpressionData(
+    const services::AdImpression& impression)
 {
     const services::AdInfo& ad = impression.Ad;
     return {.AuctionId = ad.AuctionId,

@@ -26,7 +26,9 @@ constexpr int kFallbackRetrySeconds = 64;
 
 void QuilloxIronSource::StartInterstitialPacing()
 {
-    _interstitialShowGapTimer.SetDuration(_intShowGap).SetOnComplete([] { SendSDKEvent(Analytics::AD_INT_M_OPP); }).Start();
+    _interstitialShowGapTimer.SetDuration(_intShowGap)
+        .SetOnComplete([] { SendSDKEvent(Analytics::AD_INT_M_OPP); })
+        .Start();
 
     _interstitialPipeline.AddSuccessCondition([this] { return _interstitialShowGapTimer.IsDone(); });
     for (QuilloxSDK::Pipeline* pipeline : {&_interstitialPipeline, &_noTouchInterstitialPipeline}) {
@@ -39,9 +41,11 @@ void QuilloxIronSource::StartInterstitialPacing()
         });
     }
 
-    QuilloxSDK::AddListener(Hub::Interstitial::ON_AD_HIDDEN_EVENT, {this, [this](const Value&) { RestartGap(_intShowGap); }});
+    QuilloxSDK::AddListener(Hub::Interstitial::ON_AD_HIDDEN_EVENT,
+                            {this, [this](const Value&) { RestartGap(_intShowGap); }});
     if (SDKConfig::GetConfigSafe(SDKConfig::BOOL_RESET_INTERSTITIAL_GAP_AFTER_REWARDED, true)) {
-        QuilloxSDK::AddListener(Hub::Rewarded::ON_AD_HIDDEN_EVENT, {this, [this](const Value&) { RestartGap(_intShowGapAfterRewarded); }});
+        QuilloxSDK::AddListener(Hub::Rewarded::ON_AD_HIDDEN_EVENT,
+                                {this, [this](const Value&) { RestartGap(_intShowGapAfterRewarded); }});
     }
 }
 
@@ -63,7 +67,8 @@ void QuilloxIronSource::RequestInterstitial(const std::string& impressionSource,
 
 void QuilloxIronSource::StartInterstitial()
 {
-    QuilloxAdInfo record = Adapter::RecordOf(QuilloxAdType::INTERSTITIAL, _lastLoadedIntAdInfo.value_or(services::AdInfo()));
+    QuilloxAdInfo record =
+        Adapter::RecordOf(QuilloxAdType::INTERSTITIAL, _lastLoadedIntAdInfo.value_or(services::AdInfo()));
     record.ImpressionSource = _interstitialImpressionSource;
     SendSDKEvent(Analytics::AD_INT_START, record);
     SendSDKEvent(Hub::Interstitial::ON_JUST_BEFORE_AD_START);
@@ -125,8 +130,10 @@ void QuilloxIronSource::SetInterstitialGapDurationAfterRewarded(int seconds)
 
 void QuilloxIronSource::OnRCFetchCompleted()
 {
-    _intShowGap = QuilloxSDK::RC_GetInt(RemoteKeys::kInterstitialGap, SDKConfig::GetConfig<int>(SDKConfig::INT_INTERSTITIAL_SHOW_GAP));
-    _intShowGapAfterRewarded = QuilloxSDK::RC_GetInt(RemoteKeys::kInterstitialGapAfterRewarded,
+    _intShowGap = QuilloxSDK::RC_GetInt(RemoteKeys::kInterstitialGap,
+                                        SDKConfig::GetConfig<int>(SDKConfig::INT_INTERSTITIAL_SHOW_GAP));
+    _intShowGapAfterRewarded = QuilloxSDK::RC_GetInt(
+        RemoteKeys::kInterstitialGapAfterRewarded,
         SDKConfig::GetConfigSafe(SDKConfig::INT_INTERSTITIAL_SHOW_GAP_AFTER_REWARDED, _intShowGap));
     // A running gap keeps its start and only takes the new length.
     _interstitialShowGapTimer.SetDuration(_intShowGap);
@@ -137,7 +144,8 @@ void QuilloxIronSource::OnRCFetchCompleted()
 
 void QuilloxIronSource::BackOff(Retry& retry)
 {
-    const int seconds = _requestGaps.empty() ? kFallbackRetrySeconds : _requestGaps[std::min(retry.Index, _requestGaps.size() - 1)];
+    const int seconds =
+        _requestGaps.empty() ? kFallbackRetrySeconds : _requestGaps[std::min(retry.Index, _requestGaps.size() - 1)];
     retry.RequestTimer.SetDuration(seconds).Restart();
     ++retry.Index;
 }

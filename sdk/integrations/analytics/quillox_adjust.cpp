@@ -98,7 +98,8 @@ void QuilloxAdjust::InitializeAdjust()
         ReportConsent();
         AwaitAttribution();
     };
-    QuilloxSDK::DoIfOrWhenOccured(QuilloxEvent::Engine::CoroutineRunner::ON_COROUTINE_RUNNER_READY, {this, onRunnerReady});
+    QuilloxSDK::DoIfOrWhenOccured(QuilloxEvent::Engine::CoroutineRunner::ON_COROUTINE_RUNNER_READY,
+                                  {this, onRunnerReady});
 }
 
 void QuilloxAdjust::ReportConsent()
@@ -116,10 +117,12 @@ void QuilloxAdjust::ReportConsent()
 
 void QuilloxAdjust::AwaitAttribution()
 {
-    QuilloxSDK::CoroutineRunner()->DoAfterCondition([] { return Attribution::Current().Source().has_value(); }, [] {
-        OnAttributionChanged(Attribution::Current().Source().value());
-        QuilloxSDK::SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_INITIALIZED);
-    });
+    QuilloxSDK::CoroutineRunner()->DoAfterCondition(
+        [] { return Attribution::Current().Source().has_value(); },
+        [] {
+            OnAttributionChanged(Attribution::Current().Source().value());
+            QuilloxSDK::SendSDKEvent(QuilloxEvent::InternalAppTracking::APP_TRACKER_INITIALIZED);
+        });
 }
 
 void QuilloxAdjust::TrackEvent(const AppTrackingEvent& trackingEvent, const Parameters& additionalCallbacks)
@@ -151,19 +154,22 @@ void QuilloxAdjust::TrackEvent(const std::string& token, const Parameters& callb
 
 void QuilloxAdjust::TrackRevenue(const QuilloxAdImpressionData& info)
 {
-    Attribution::Current().TrackAdRevenue({kRevenueSource, MoneyOf(info.Revenue, QuilloxAdImpressionData::CURRENCY_TYPE),
+    Attribution::Current().TrackAdRevenue({kRevenueSource,
+                                           MoneyOf(info.Revenue, QuilloxAdImpressionData::CURRENCY_TYPE),
                                            info.AdNetwork, info.AdUnit, info.Placement});
 }
 
 void QuilloxAdjust::TrackRevenue(const QuilloxAdInfo& info)
 {
-    Attribution::Current().TrackAdRevenue({kRevenueSource, MoneyOf(info.Revenue, info.Currency()), info.AdNetwork, info.AdUnit});
+    Attribution::Current().TrackAdRevenue(
+        {kRevenueSource, MoneyOf(info.Revenue, info.Currency()), info.AdNetwork, info.AdUnit});
 }
 
 void QuilloxAdjust::RetrieveIfInformationIsGatherable(std::function<void(bool)> onCallback)
 {
-    Attribution::Current().RequestAdvertisingId(
-        [onCallback = std::move(onCallback)](const std::string& id) { onCallback(!id.empty() && id != kBlankAdvertisingId); });
+    Attribution::Current().RequestAdvertisingId([onCallback = std::move(onCallback)](const std::string& id) {
+        onCallback(!id.empty() && id != kBlankAdvertisingId);
+    });
 }
 
 void QuilloxAdjust::TrackUCS(bool status)

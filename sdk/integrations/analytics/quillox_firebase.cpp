@@ -49,7 +49,8 @@ void QuilloxFirebase::BindAnalyticsEarly()
 void QuilloxFirebase::BindFireStoreEarly()
 {
     // The game keeps no remote documents, so a request for one is never answered.
-    FunctionBinder::Bind(QuilloxSDK::SDKQuery::RemoteDocument::GET_DOCUMENT, [](const Value&, const Value&, const Value&) {});
+    FunctionBinder::Bind(QuilloxSDK::SDKQuery::RemoteDocument::GET_DOCUMENT,
+                         [](const Value&, const Value&, const Value&) {});
 }
 
 void QuilloxFirebase::BindRemoteConfigEarly()
@@ -161,7 +162,9 @@ void QuilloxFirebase::Fetch()
     });
     const auto armDeadline = [this] {
         if (_rcFetchTimeOutTimer) {
-            _rcFetchTimeOutTimer->SetDuration(kFetchDeadlineSeconds).SetOnComplete({this, &QuilloxFirebase::Activate}).Start();
+            _rcFetchTimeOutTimer->SetDuration(kFetchDeadlineSeconds)
+                .SetOnComplete({this, &QuilloxFirebase::Activate})
+                .Start();
         }
     };
     QuilloxSDK::DoIfOrWhenOccured(QuilloxEvent::Engine::ON_AWAKE, {this, armDeadline});
@@ -169,7 +172,8 @@ void QuilloxFirebase::Fetch()
 
 void QuilloxFirebase::Activate()
 {
-    HostedService::Current().Activate(std::bind_front(&QuilloxFirebase::RemoteConfigFetchingAndActivationComplete, this));
+    HostedService::Current().Activate(
+        std::bind_front(&QuilloxFirebase::RemoteConfigFetchingAndActivationComplete, this));
 }
 
 void QuilloxFirebase::RemoteConfigFetchingAndActivationComplete(std::optional<bool> hasNewValues)

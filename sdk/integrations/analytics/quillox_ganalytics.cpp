@@ -49,7 +49,8 @@ void QuilloxGAnalytics::OnRoutedEvent(const Value& pair)
     try {
         SendEvent(event->Name, event->Data);
     } catch (const std::exception& failure) {
-        engine::Log::Error("[{0}] Exception Occured While Sending the Event: {1} \n{2}", "QuilloxGAnalytics", event->Name, failure.what());
+        engine::Log::Error("[{0}] Exception Occured While Sending the Event: {1} \n{2}", "QuilloxGAnalytics",
+                           event->Name, failure.what());
     }
 }
 

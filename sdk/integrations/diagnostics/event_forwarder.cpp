@@ -121,7 +121,8 @@ void EventForwarder::CheckDeviceIdToActivateLogger()
 void EventForwarder::InitializeLogger()
 {
     Log::Info("InitializeLogger called");
-    _server.CreateSession(SerializingUtility::ToJson(SessionData{_deviceIdProcessor->DeviceId(), _sessionId, SecondsSince1970()}));
+    _server.CreateSession(
+        SerializingUtility::ToJson(SessionData{_deviceIdProcessor->DeviceId(), _sessionId, SecondsSince1970()}));
     QuilloxSDK::AddListener(ON_UPDATE, {this, &EventForwarder::ProcessEvents});
     // No frame follows the quit to send its records.
     engine::Application::Current().Quitting.Add(this, &EventForwarder::SendQueue);
@@ -138,7 +139,9 @@ void EventForwarder::DeactivateLogger()
 void EventForwarder::HandleLog(const engine::LogEntry& entry)
 {
     if (engine::Application::IsMainThread()) {
-        Enqueue({.LogString = entry.Message, .StackTrace = entry.StackTrace, .LogType = kLogTypeNames.at(static_cast<std::size_t>(entry.Type))});
+        Enqueue({.LogString = entry.Message,
+                 .StackTrace = entry.StackTrace,
+                 .LogType = kLogTypeNames.at(static_cast<std::size_t>(entry.Type))});
     }
 }
 

@@ -27,8 +27,9 @@ Parameters SessionData::ToDictionary() const
 
 Parameters LogData::ToDictionary() const
 {
-    return {{"SessionId", SessionId}, {"EventNumber", EventNumber}, {"LogString", LogString}, {"StackTrace", StackTrace},
-            {"LogType", LogType},     {"EventName", EventName},     {"EventData", EventData}, {"Timestamp", Timestamp}};
+    return {{"SessionId", SessionId},   {"EventNumber", EventNumber}, {"LogString", LogString},
+            {"StackTrace", StackTrace}, {"LogType", LogType},         {"EventName", EventName},
+            {"EventData", EventData},   {"Timestamp", Timestamp}};
 }
 
 }  // namespace sdk

@@ -12,8 +12,20 @@ enum class FilterType : std::uint8_t { NoOp, Country, Version, DeviceId, Platfor
 inline constexpr std::array kFilterTypeNames{"NoOp", "Country", "Version", "DeviceId", "Platform", "Date"};
 
 /// How a filter compares.
-enum class FilterCondition : std::uint8_t { NoOp, Equal, NotEqual, GreaterThan, LessThan, GreaterThanOrEqual, LessThanOrEqual, Include, Exclude };
-inline constexpr std::array kFilterConditionNames{"NoOp", "Equal", "NotEqual", "GreaterThan", "LessThan", "GreaterThanOrEqual", "LessThanOrEqual", "Include", "Exclude"};
+enum class FilterCondition : std::uint8_t {
+    NoOp,
+    Equal,
+    NotEqual,
+    GreaterThan,
+    LessThan,
+    GreaterThanOrEqual,
+    LessThanOrEqual,
+    Include,
+    Exclude
+};
+inline constexpr std::array kFilterConditionNames{
+    "NoOp",    "Equal",  "NotEqual", "GreaterThan", "LessThan", "GreaterThanOrEqual", "LessThanOrEqual",
+    "Include", "Exclude"};
 
 /// What the filters are asked about.
 struct FilterInputs {

@@ -27,10 +27,10 @@ void ApplyInterstitialGaps()
 void ReportConfigId(const std::string& configId)
 {
     QuilloxSDK::UpdateUserProperty(USER_CONFIG_APPLIED, configId);
-    QuilloxSDK::SendAnalyticEvent("ConfigTag",
-                                  {{"InCacheConfig", UserData::LoadOrDefault<std::string>(USER_CONFIG_IN_CACHE, "FirstTime")},
-                                   {"AppliedConfig", configId},
-                                   {"CountryCode", QuilloxSDK::GetCountry()}});
+    QuilloxSDK::SendAnalyticEvent(
+        "ConfigTag", {{"InCacheConfig", UserData::LoadOrDefault<std::string>(USER_CONFIG_IN_CACHE, "FirstTime")},
+                      {"AppliedConfig", configId},
+                      {"CountryCode", QuilloxSDK::GetCountry()}});
     QuilloxSDK::UpdateUserProperty(USER_CONFIG_IN_CACHE, configId);
     QuilloxSDK::SendAppTrackingEvent(SDKConfig::GetConfigSafe<std::string>(SDKConfig::STR_ADJUST_REMOTE_CONFIG_ID, ""),
                                      {{"CT", configId}, {"AV", NativeUtilities::AppVersion()}});

@@ -86,12 +86,14 @@ void QuilloxRemoteConfig::OnDeviceIdCheck()
         QuilloxSDK::SendSDKEvent(FETCHING_COMPLETED);
         return;
     }
-    BindRemoteGetters([](const char*, const Value& key, const Value& defaultValue) { return GetValue(key, defaultValue); });
+    BindRemoteGetters(
+        [](const char*, const Value& key, const Value& defaultValue) { return GetValue(key, defaultValue); });
     QuilloxSDK::SendSDKEvent(FETCHING_COMPLETED);
     OnInitialized.Raise();
 }
 
-void QuilloxRemoteConfig::ProcessRemoteConfigPackages(const std::vector<RCPackage>& packages, const std::string& deviceId)
+void QuilloxRemoteConfig::ProcessRemoteConfigPackages(const std::vector<RCPackage>& packages,
+                                                      const std::string& deviceId)
 {
     const RCPackage* mainPackage = nullptr;
     for (const RCPackage& package : packages) {

@@ -21,8 +21,9 @@ std::vector<Case> Cases()
     using enum FilterCondition;
     using Type = FilterType;
     using In = FilterInputs;
-    const std::vector<FilterOperation> compound{
-        {Type::Version, LessThanOrEqual, {"1.5.0"}}, {Type::Platform, Include, {"ios"}}, {Type::Country, Equal, {"TUR"}}};
+    const std::vector<FilterOperation> compound{{Type::Version, LessThanOrEqual, {"1.5.0"}},
+                                                {Type::Platform, Include, {"ios"}},
+                                                {Type::Country, Equal, {"TUR"}}};
     return {
         {{{Type::Country, Include, {"TR", "US"}}}, &In::Country, {"TR", "US"}, {"TA"}},
         {{{Type::Country, Exclude, {"TR"}}}, &In::Country, {"US"}, {"TR"}},
@@ -32,7 +33,10 @@ std::vector<Case> Cases()
         {{{Type::Platform, Include, {"ios", "android"}}}, &In::Platform, {"ios", "android"}, {}},
         {{{Type::Platform, Exclude, {"ios"}}}, &In::Platform, {"android"}, {"ios"}},
         {{{Type::Platform, Equal, {"ios"}}}, &In::Platform, {"ios"}, {"android"}},
-        {{{Type::DeviceId, Include, {"my_device_id", "my_device_id2"}}}, &In::DeviceId, {"my_device_id", "my_device_id2"}, {"my_device_id3"}},
+        {{{Type::DeviceId, Include, {"my_device_id", "my_device_id2"}}},
+         &In::DeviceId,
+         {"my_device_id", "my_device_id2"},
+         {"my_device_id3"}},
         {{{Type::DeviceId, Exclude, {"my_device_id"}}}, &In::DeviceId, {"my_device_id2"}, {"my_device_id"}},
         {{{Type::DeviceId, Equal, {"my_device_id"}}}, &In::DeviceId, {"my_device_id"}, {}},
         {{{Type::Version, Include, {"1.1.1"}}}, &In::Version, {"1.1.1"}, {}},

@@ -52,7 +52,8 @@ void BindGetter(const char* getter, const RemoteLookup& lookup)
         if (const std::optional<T> fitted = Fit<T>(found)) {
             return *fitted;
         }
-        QuilloxSDK::LogError(fmt::format("The remote value of {} does not fit {}; using the default", key.ToText(), getter));
+        QuilloxSDK::LogError(
+            fmt::format("The remote value of {} does not fit {}; using the default", key.ToText(), getter));
         return defaultValue;
     });
 }

@@ -44,10 +44,12 @@ void AddEventContext(const std::string& eventName, Parameters& parameters)
 {
     using SDKConstants::UserDataKeys::UserProperties::USER_CONFIG_APPLIED;
     constexpr auto kKeepExisting = DictionaryUtilities::ConflictMode::SKIP;
-    const Parameters context{{"event_name", eventName},
-                             {"AppliedConfig", UserData::LoadOrDefault<std::string>(USER_CONFIG_APPLIED, "NOT-SET-YET")},
-                             {"Country", QuilloxSDK::GetCountry()}};
-    DictionaryUtilities::AddRange(parameters, InGameAnalyticsProvider::GetGameProgressTracingParameters(), kKeepExisting);
+    const Parameters context{
+        {"event_name", eventName},
+        {"AppliedConfig", UserData::LoadOrDefault<std::string>(USER_CONFIG_APPLIED, "NOT-SET-YET")},
+        {"Country", QuilloxSDK::GetCountry()}};
+    DictionaryUtilities::AddRange(parameters, InGameAnalyticsProvider::GetGameProgressTracingParameters(),
+                                  kKeepExisting);
     DictionaryUtilities::AddRange(parameters, context, kKeepExisting);
 }
 
