@@ -58,6 +58,8 @@ struct ParticleStyle {
     float Tallness = 1;
     /// Billboards lie in the node's xz plane instead of facing the camera: ripples, shock waves.
     bool LiesFlat = false;
+    /// Billboards turn to the camera only about the node's y axis: beams.
+    bool StandsUpright = false;
     /// As SpriteRenderer::Order.
     int Order = 0;
 };

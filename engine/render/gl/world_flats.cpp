@@ -41,7 +41,7 @@ void AddFlat(FlatBatch& batch, const View& view, const Swarm& swarm)
     const ParticleStyle& style = swarm.System->Style;
     const Node& node = swarm.System->Node();
     const Vec3 right = style.LiesFlat ? node.Right() : view.Rotation * kRight;
-    const Vec3 up = style.LiesFlat ? node.Forward() : view.Rotation * kUp;
+    const Vec3 up = style.LiesFlat ? node.Forward() : style.StandsUpright ? node.Up() : view.Rotation * kUp;
     batch.SetTestsDepth(true);
     for (const ParticleLook& particle : swarm.Particles) {
         const float cosine = CosDegrees(particle.Degrees) * particle.Size / 2;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace game::art {
+
+/// The part of the floor that a backdrop leaves free. The default fills the standard shot from side to side.
+struct Stage {
+    engine::Vec3 Center{0};
+    /// Width and length. A runner's may be as long as it likes: only what is in view costs anything.
+    engine::Vec2 Size{4.4f, 10};
+    /// Without a floor the stage is open sky, or open lava.
+    bool HasFloor = true;
+    /// The gate or the portal, behind the far end.
+    bool HasLandmark = true;
+};
+
+// Everything round a stage but the sky, the sun and the camera.
+
+/// Banks of cloud, the golden gate, drifting clouds and sparkles.
+engine::Node& AddHeavenBackdrop(engine::Node& parent, const Stage& stage = {});
+/// A sea of lava between cliffs, the horned portal, a skyline and embers.
+engine::Node& AddHellBackdrop(engine::Node& parent, const Stage& stage = {});
+
+}  // namespace game::art

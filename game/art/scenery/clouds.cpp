@@ -1,0 +1,225 @@
+#include "game/art/scenery/clouds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sdf.h"
+#include "engine/render/shapes.h"
+#include "game/art/palette.h"
+
+namespace game::art {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPuffShapes = 4;
+constexpr int kCloudShapes = 2;
+constexpr float kMelt = 0.13f;
+constexpr float kCreaseReach = 0.5f;
+/// The distance between the puffs of a bank, at a scale of 1.
+constexpr float kPuffSpacing = 2.3f;
+constexpr float kTileSize = 4.5f;
+constexpr int kPillowsPerTile = 3;
+
+const Material kCloudMaterial{.CastsShadow = false};
+
+struct Ball {
+    Vec3 Center{0};
+    float Radius = 0;
+};
+
+/// Sways its node from side to side.
+class Drift : public Component {
+    void OnUpdate() override
+    {
+        constexpr float kDegreesPerSecond = 22;
+        constexpr float kTopSpeed = 0.1f;
+        _phase += kDegreesPerSecond * Time::Delta();
+        const float speed = CosDegrees(_phase) * kTopSpeed * Node().LocalScale().x;
+        Node().SetLocalPosition(Node().LocalPosition() + kRight * speed * Time::Delta());
+    }
+
+    float _phase = DecorRandom().Range(0.0f, 360.0f);
+};
+
+/// Melts balls into a cloud, and cuts it off flat at a height.
+MeshData Melt(const std::vector<Ball>& balls, float cell, float ceiling = 10)
+{
+    Bounds bounds;
+    for (const Ball& ball : balls) {
+        bounds = {glm::min(bounds.Min, ball.Center - ball.Radius), glm::max(bounds.Max, ball.Center + ball.Radius)};
+    }
+    const sdf::Field field = [&](Vec3 point) {
+        float distance = 10;
+        for (const Ball& ball : balls) {
+            distance = sdf::Blend(distance, sdf::Sphere(point, ball.Center, ball.Radius), kMelt);
+        }
+        return sdf::Intersect(distance, point.y - ceiling, kMelt);
+    };
+    MeshData mesh = sdf::Polygonize(field, {bounds.Min - 2 * cell, bounds.Max + 2 * cell}, cell, surfaces::kCloud);
+    sdf::BakeOcclusion(mesh, field, kCreaseReach);
+    return mesh.Edit([&](Vertex& vertex) {
+        const float height = InverseLerp(bounds.Min.y, std::min(bounds.Max.y, ceiling), vertex.Position.y);
+        vertex.Paint.Albedo = Lerp(colors::kCloudShade, kWhite, SmoothStep(0.25f, 0.85f, height));
+    });
+}
+
+Vec3 Around(float degrees, Vec2 radii, float height)
+{
+    return {CosDegrees(degrees) * radii.x, height, SinDegrees(degrees) * radii.y};
+}
+
+MeshData BuildPuff(int shape)
+{
+    RandomGenerator random(shape + 3);
+    std::vector<Ball> balls{{Vec3(0), 1}};
+    for (const float quarter : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const float turn = quarter + random.Range(15.0f, 60.0f);
+        balls.push_back({Around(turn, Vec2(0.95f), random.Range(-0.3f, -0.05f)), random.Range(0.58f, 0.74f)});
+    }
+    return Melt(balls, 0.175f);
+}
+
+MeshData BuildCloud(int shape)
+{
+    constexpr int kSkirtBalls = 10;
+    RandomGenerator random(shape + 1);
+    std::vector<Ball> balls{{{0, 0.25f, 0}, 0.85f}, {{-0.8f, 0.15f, 0}, 0.62f}, {{0.8f, 0.2f, -0.1f}, 0.6f}};
+    for (int i = 0; i < kSkirtBalls; ++i) {
+        const float turn = 360.0f * static_cast<float>(i) / kSkirtBalls + random.Range(0.0f, 17.0f);
+        balls.push_back({Around(turn, {1.4f, 0.75f}, -0.1f), random.Range(0.4f, 0.58f)});
+    }
+    return Melt(balls, 0.17f);
+}
+
+MeshData BuildPlatform()
+{
+    constexpr int kRimBalls = 8;
+    RandomGenerator random(7);
+    std::vector<Ball> balls{{{0, -0.08f, 0}, 0.8f}};
+    for (int i = 0; i < kRimBalls; ++i) {
+        const float turn = 360.0f * static_cast<float>(i) / kRimBalls + random.Range(0.0f, 12.0f);
+        balls.push_back({Around(turn, Vec2(0.85f), -0.24f), random.Range(0.33f, 0.44f)});
+    }
+    return Melt(balls, 0.11f, 0);
+}
+
+/// How far the floor dips below its level: nothing on a pillow's crown, most in the seams. It repeats every 1.
+float DipOfQuilt(Vec2 uv)
+{
+    const Vec2 point = uv * float{kPillowsPerTile};
+    float dip = 1;
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 cell = glm::floor(point) + Vec2(i % 3 - 1, i / 3 - 1);
+        const Vec2 wrapped = glm::mod(cell, float{kPillowsPerTile});
+        RandomGenerator random(static_cast<std::uint64_t>(wrapped.x * kPillowsPerTile + wrapped.y) + 11);
+        const Vec2 offset = cell + Vec2{random.Range(0.15f, 0.85f), random.Range(0.15f, 0.85f)} - point;
+        dip = sdf::Blend(dip, glm::dot(offset, offset), 0.15f);
+    }
+    return dip;
+}
+
+MeshData BuildFloorTile()
+{
+    constexpr int kCells = 22;
+    constexpr float kDepth = 0.55f;
+    constexpr float kBelowCarpets = 0.04f;
+    const auto heightAt = [](Vec2 uv) { return -kBelowCarpets - DipOfQuilt(uv) * kDepth; };
+    MeshData tile = shapes::Sheet(kCells, kCells, [&](Vec2 uv) {
+        return Vertex{.Position = {(uv.x - 0.5f) * kTileSize, heightAt(uv), (uv.y - 0.5f) * kTileSize}};
+    });
+    // Normals come from the pattern itself, so that they agree where two tiles meet.
+    return tile.Edit([&](Vertex& vertex) {
+        constexpr float kStep = 0.5f / kCells;
+        const auto slope = [&](Vec2 step) { return heightAt(vertex.Uv - step) - heightAt(vertex.Uv + step); };
+        const float seam = SmoothStep(0.05f, 0.55f, DipOfQuilt(vertex.Uv));
+        vertex.Normal = Normalized(Vec3(slope({kStep, 0}), 2 * kStep * kTileSize, slope({0, kStep})));
+        vertex.Paint = surfaces::kCloud;
+        vertex.Paint.Albedo = Lerp(kWhite, colors::kCloudShade, seam * 0.8f);
+        vertex.Occlusion = 1 - seam * 0.3f;
+    });
+}
+
+Mesh Variant(const std::string& name, int variant, int shapes, MeshData (*build)(int))
+{
+    const int shape = std::abs(variant % shapes);
+    return Mesh::Named(name + std::to_string(shape), [build, shape] { return build(shape); });
+}
+
+}  // namespace
+
+Mesh PuffMesh(int variant)
+{
+    return Variant("cloud puff ", variant, kPuffShapes, BuildPuff);
+}
+
+Mesh CloudMesh(int variant)
+{
+    return Variant("wide cloud ", variant, kCloudShapes, BuildCloud);
+}
+
+Node& AddPuff(Node& parent, Vec3 position, float scale, int variant)
+{
+    constexpr float kTurnPerVariant = 67;
+    const Pose pose{position, {0, kTurnPerVariant * static_cast<float>(variant), 0}, Vec3(scale)};
+    return AddModel(parent, "Puff", PuffMesh(variant), pose, kCloudMaterial);
+}
+
+Node& AddCloud(Node& parent, Vec3 position, float scale, int variant)
+{
+    Node& cloud = AddModel(parent, "Cloud", CloudMesh(variant), {position, {10, 0, 0}, Vec3(scale)}, kCloudMaterial);
+    cloud.Add<Drift>();
+    return cloud;
+}
+
+Node& AddCloudBank(Node& parent, Vec3 from, Vec3 to, float scale)
+{
+    Node& bank = parent.AddChild("CloudBank");
+    RandomGenerator random(static_cast<std::uint64_t>(std::abs(from.x * 31 + from.z * 17 + 500)));
+    const int gaps = std::max(1, RoundToInt(glm::distance(from, to) / (kPuffSpacing * std::max(scale, 0.1f))));
+    for (int i = 0; i <= gaps; ++i) {
+        const Vec3 place = Lerp(from, to, static_cast<float>(i) / static_cast<float>(gaps));
+        const Vec3 stray = random.InsideUnitSphere() * (0.3f * scale);
+        const float size = scale * random.Range(0.85f, 1.15f);
+        AddPuff(bank, place + stray, size, random.Range(0, 100));
+    }
+    return bank;
+}
+
+Node& AddCloudPlatform(Node& parent, Vec3 top, float radius)
+{
+    Node& platform = parent.AddChild("CloudPlatform", {.Position = top});
+    const Vec3 scale(radius, std::sqrt(radius), radius);
+    AddModel(platform, "Cloud", Mesh::Named("cloud platform", BuildPlatform), {.Scale = scale}, kCloudMaterial);
+    return platform;
+}
+
+Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size)
+{
+    Node& floor = parent.AddChild("CloudFloor", {.Position = center});
+    const Vec2 tiles = glm::max(glm::round(size / kTileSize), 1.0f);
+    const Vec2 tile = size / tiles;
+    for (int i = 0; i < static_cast<int>(tiles.x * tiles.y); ++i) {
+        const int columns = static_cast<int>(tiles.x);
+        const Vec2 place = (Vec2(i % columns, i / columns) + 0.5f) * tile - size / 2.0f;
+        AddModel(floor, "Quilt", Mesh::Named("cloud quilt", BuildFloorTile),
+                 {.Position = {place.x, 0, place.y}, .Scale = {tile.x / kTileSize, 1, tile.y / kTileSize}}, kCloudMaterial);
+    }
+
+    // The near and far rims stay below the floor, where they hide nothing; the sides rise a little above it.
+    constexpr float kRimScale = 0.8f;
+    const Vec2 half = size / 2.0f;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (half.x + 0.3f);
+        const float z = side * (half.y + 0.1f);
+        AddCloudBank(floor, {x, -0.55f, -half.y + 0.9f}, {x, -0.5f, half.y - 0.9f}, kRimScale);
+        AddCloudBank(floor, {-half.x + 0.4f, -0.85f, z}, {half.x - 0.4f, -0.85f, z}, kRimScale);
+    }
+    return floor;
+}
+
+}  // namespace game::art

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/scene/node.h"
+
+// Any number is a variant; there are a handful of different shapes.
+namespace game::art {
+
+/// A round clump about 3 wide, whose top is at y = 1.
+engine::Mesh PuffMesh(int variant = 0);
+/// A wide cloud about 4 by 2.5, with a flat underside.
+engine::Mesh CloudMesh(int variant = 0);
+
+engine::Node& AddPuff(engine::Node& parent, engine::Vec3 position, float scale = 1, int variant = 0);
+/// A cloud that drifts gently about its place.
+engine::Node& AddCloud(engine::Node& parent, engine::Vec3 position, float scale = 1, int variant = 0);
+/// A row of puffs, each about `scale` high.
+engine::Node& AddCloudBank(engine::Node& parent, engine::Vec3 from, engine::Vec3 to, float scale = 0.8f);
+/// A small cloud to stand on; its node is at the middle of its flat top.
+engine::Node& AddCloudPlatform(engine::Node& parent, engine::Vec3 top, float radius = 1);
+/// A quilted floor of this width and length, rimmed with puffs. Put a carpet or a dais under white figures.
+engine::Node& AddCloudFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size);
+
+}  // namespace game::art
