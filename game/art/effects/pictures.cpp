@@ -51,7 +51,8 @@ Texture Glow()
 
 Texture Spark()
 {
-    return Shaded("spark", kSmall, [](Vec2 point) { return White(Inside(glm::length(point) - 0.26f, 0.06f) + Halo(point) * 0.5f); });
+    return Shaded("spark", kSmall,
+                  [](Vec2 point) { return White(Inside(glm::length(point) - 0.26f, 0.06f) + Halo(point) * 0.5f); });
 }
 
 Texture Sparkle()
@@ -115,7 +116,8 @@ Texture Ring()
 {
     return Shaded("ring", kLarge, [](Vec2 point) {
         const float radius = glm::length(point);
-        return White(Inside(radius - 0.95f, 0.02f) * (Inside(0.85f - radius, 0.02f) + 0.45f * SmoothStep(0.5f, 0.9f, radius)));
+        return White(Inside(radius - 0.95f, 0.02f) *
+                     (Inside(0.85f - radius, 0.02f) + 0.45f * SmoothStep(0.5f, 0.9f, radius)));
     });
 }
 
@@ -124,7 +126,8 @@ Texture Beam()
     return Shaded("beam", kLarge, [](Vec2 point) {
         const float foot = -0.88f - 0.1f * std::sqrt(std::max(0.0f, 1 - point.x * point.x));
         const float streaks = 0.88f + 0.12f * CosDegrees(point.x * 700);
-        return White(SmoothStep(1, 0.45f, std::abs(point.x)) * streaks * SmoothStep(foot, foot + 0.06f, point.y) * SmoothStep(1, -0.3f, point.y));
+        return White(SmoothStep(1, 0.45f, std::abs(point.x)) * streaks * SmoothStep(foot, foot + 0.06f, point.y) *
+                     SmoothStep(1, -0.3f, point.y));
     });
 }
 

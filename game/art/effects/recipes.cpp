@@ -39,8 +39,16 @@ ParticleStyle Endless(float perSecond, ParticleStyle style)
 /// One picture that stays where it is.
 ParticleStyle Single(Texture picture, float size, float seconds, Color color, const Curve& growth, const Curve& alpha)
 {
-    return In(color, color, {.Duration = 0, .Burst = 1, .Speed = {0, 0}, .Lifetime = {seconds, seconds}, .FollowsNode = true,
-                             .Size = {size, size}, .SizeOverLife = growth, .AlphaOverLife = alpha, .Picture = std::move(picture)});
+    return In(color, color,
+              {.Duration = 0,
+               .Burst = 1,
+               .Speed = {0, 0},
+               .Lifetime = {seconds, seconds},
+               .FollowsNode = true,
+               .Size = {size, size},
+               .SizeOverLife = growth,
+               .AlphaOverLife = alpha,
+               .Picture = std::move(picture)});
 }
 
 ParticleStyle Flash(float size, Color color)
@@ -58,8 +66,19 @@ ParticleStyle Ripple(float size, float seconds, Color color)
 /// Pictures thrown every way, which slow down and shrink to nothing.
 ParticleStyle Scatter(Texture picture, int count, Spread speed, Spread size, Spread lifetime, float lift = 0)
 {
-    return {.Duration = 0, .Burst = count, .BirthBox = Vec3(0.2f), .Speed = speed, .Lifetime = lifetime, .Acceleration = kUp * lift, .Drag = 4.5f,
-            .Size = size, .Angle = {-20, 20}, .Spin = {-50, 50}, .SizeOverLife = kPopAndShrink, .AlphaOverLife = kSteady, .Picture = std::move(picture)};
+    return {.Duration = 0,
+            .Burst = count,
+            .BirthBox = Vec3(0.2f),
+            .Speed = speed,
+            .Lifetime = lifetime,
+            .Acceleration = kUp * lift,
+            .Drag = 4.5f,
+            .Size = size,
+            .Angle = {-20, 20},
+            .Spin = {-50, 50},
+            .SizeOverLife = kPopAndShrink,
+            .AlphaOverLife = kSteady,
+            .Picture = std::move(picture)};
 }
 
 ParticleStyle Glints(int count, Spread speed)
@@ -69,14 +88,23 @@ ParticleStyle Glints(int count, Spread speed)
 
 ParticleStyle Sparks(int count, Spread speed, float lift)
 {
-    return In(colors::kLavaOrange, colors::kLavaYellow, Scatter(pictures::Spark(), count, speed, {0.18f, 0.34f}, {0.6f, 1.1f}, lift));
+    return In(colors::kLavaOrange, colors::kLavaYellow,
+              Scatter(pictures::Spark(), count, speed, {0.18f, 0.34f}, {0.6f, 1.1f}, lift));
 }
 
 /// Things thrown upwards that fall back.
 ParticleStyle Fountain(int count, Spread speed, Spread size, Spread lifetime)
 {
-    return {.Duration = 0, .Burst = count, .BirthBox = {0.3f, 0, 0.3f}, .ConeDegrees = 24, .Speed = speed, .Lifetime = lifetime,
-            .Acceleration = {0, -16, 0}, .Size = size, .SizeOverLife = kHoldAndShrink, .AlphaOverLife = kSteady};
+    return {.Duration = 0,
+            .Burst = count,
+            .BirthBox = {0.3f, 0, 0.3f},
+            .ConeDegrees = 24,
+            .Speed = speed,
+            .Lifetime = lifetime,
+            .Acceleration = {0, -16, 0},
+            .Size = size,
+            .SizeOverLife = kHoldAndShrink,
+            .AlphaOverLife = kSteady};
 }
 
 ParticleStyle Tumbling(Mesh model, ParticleStyle style)
@@ -90,8 +118,16 @@ ParticleStyle Tumbling(Mesh model, ParticleStyle style)
 /// Pictures that float up from a patch of the floor.
 ParticleStyle Rising(Texture picture, Spread speed, Spread size, Spread lifetime, float patch)
 {
-    return {.Duration = 0, .BirthBox = {patch, 0.1f, patch}, .ConeDegrees = 10, .Speed = speed, .Lifetime = lifetime, .Size = size,
-            .Angle = {-10, 10}, .SizeOverLife = kPopAndShrink, .AlphaOverLife = kSteady, .Picture = std::move(picture)};
+    return {.Duration = 0,
+            .BirthBox = {patch, 0.1f, patch},
+            .ConeDegrees = 10,
+            .Speed = speed,
+            .Lifetime = lifetime,
+            .Size = size,
+            .Angle = {-10, 10},
+            .SizeOverLife = kPopAndShrink,
+            .AlphaOverLife = kSteady,
+            .Picture = std::move(picture)};
 }
 
 Recipe Treasure(Mesh piece)
@@ -104,7 +140,13 @@ Recipe Treasure(Mesh piece)
 Mesh SmallCoin()
 {
     return Mesh::Named("effect coin", [] {
-        return shapes::Lathe({{0, -0.025f}, {0.15f, -0.025f}, {0.18f, -0.045f}, {0.22f, 0}, {0.18f, 0.045f}, {0.15f, 0.025f}, {0, 0.025f}},
+        return shapes::Lathe({{0, -0.025f},
+                              {0.15f, -0.025f},
+                              {0.18f, -0.045f},
+                              {0.22f, 0},
+                              {0.18f, 0.045f},
+                              {0.15f, 0.025f},
+                              {0, 0.025f}},
                              {colors::kGold, 0.8f, 0.8f, 0.4f}, 12);
     });
 }
@@ -112,8 +154,11 @@ Mesh SmallCoin()
 Mesh SmallGem()
 {
     return Mesh::Named("effect gem", [] {
-        MeshData gem = shapes::Lathe({{0, -0.2f}, {0.22f, 0.05f}, {0.22f, 0.05f}, {0.13f, 0.16f}, {0.13f, 0.16f}, {0, 0.16f}}, surfaces::kRuby, 6);
-        return gem.Edit([](Vertex& vertex) { vertex.Paint.Albedo = Lerp(colors::kRuby, Rgb(0xFFA0B4), vertex.Normal.y * 0.8f); });
+        MeshData gem =
+            shapes::Lathe({{0, -0.2f}, {0.22f, 0.05f}, {0.22f, 0.05f}, {0.13f, 0.16f}, {0.13f, 0.16f}, {0, 0.16f}},
+                          surfaces::kRuby, 6);
+        return gem.Edit(
+            [](Vertex& vertex) { vertex.Paint.Albedo = Lerp(colors::kRuby, Rgb(0xFFA0B4), vertex.Normal.y * 0.8f); });
     });
 }
 
@@ -128,7 +173,8 @@ Recipe Confetti()
     style.Drag = 2.6f;
     style.Acceleration = {0, -5.5f, 0};
     Recipe recipe;
-    for (const Color color : {colors::kRuby, colors::kLemon, colors::kMint, colors::kAqua, colors::kViolet, colors::kOrange}) {
+    for (const Color color :
+         {colors::kRuby, colors::kLemon, colors::kMint, colors::kAqua, colors::kViolet, colors::kOrange}) {
         recipe.push_back({In(color, color, style)});
     }
     return recipe;
@@ -170,7 +216,8 @@ Recipe Fire()
         style.FollowsNode = true;
         return Endless(perSecond, std::move(style));
     };
-    ParticleStyle glow = Single(pictures::Glow(), 2.6f, 0.6f, Rgb(0xFF8A20, 0.4f), kSteady, {{0, 0}, {0.5f, 1}, {1, 0}});
+    ParticleStyle glow =
+        Single(pictures::Glow(), 2.6f, 0.6f, Rgb(0xFF8A20, 0.4f), kSteady, {{0, 0}, {0.5f, 1}, {1, 0}});
     glow.Blend = Blending::Screen;
     ParticleStyle outer = OuterFlames(Rising(pictures::Flame(), {0.9f, 1.6f}, {0.7f, 1.05f}, {0.55f, 0.8f}, 0.42f));
     ParticleStyle inner = InnerFlames(Rising(pictures::Flame(), {0.6f, 1.1f}, {0.45f, 0.65f}, {0.4f, 0.6f}, 0.22f));
@@ -200,7 +247,8 @@ Recipe HolyBeam()
         style.StandsUpright = true;
         return style;
     };
-    ParticleStyle motes = In(colors::kGold, kWhite, Rising(pictures::Sparkle(), {2, 4.5f}, {0.3f, 0.6f}, {0.7f, 1.1f}, 1.5f));
+    ParticleStyle motes =
+        In(colors::kGold, kWhite, Rising(pictures::Sparkle(), {2, 4.5f}, {0.3f, 0.6f}, {0.7f, 1.1f}, 1.5f));
     motes.Duration = kSeconds * 0.6f;
     motes.PerSecond = 30;
     motes.Order = 1;
@@ -219,9 +267,11 @@ std::vector<EffectLayer> RecipeOf(Effect effect)
         case Effect::Sparkles: return {{Flash(2.6f, Rgb(0xFFF0A0, 0.8f))}, {Glints(18, {3, 7})}};
         case Effect::Hit:
             return {{Single(pictures::Rays(), 3, 0.25f, kWhite, kSpreadOut, kFadeOut), 0, false},
-                    {In(colors::kGold, colors::kLemon, Scatter(pictures::Star(), 8, {5, 8}, {0.4f, 0.65f}, {0.45f, 0.7f}, -4))}};
+                    {In(colors::kGold, colors::kLemon,
+                        Scatter(pictures::Star(), 8, {5, 8}, {0.4f, 0.65f}, {0.45f, 0.7f}, -4))}};
         case Effect::Hearts:
-            return {{In(colors::kRuby, colors::kPink, Scatter(pictures::Heart(), 9, {2, 4.5f}, {0.4f, 0.7f}, {0.9f, 1.3f}, 6))}};
+            return {{In(colors::kRuby, colors::kPink,
+                        Scatter(pictures::Heart(), 9, {2, 4.5f}, {0.4f, 0.7f}, {0.9f, 1.3f}, 6))}};
         case Effect::Confetti: return Confetti();
         case Effect::Coins: return Treasure(SmallCoin());
         case Effect::Gems: return Treasure(SmallGem());
@@ -230,14 +280,17 @@ std::vector<EffectLayer> RecipeOf(Effect effect)
         case Effect::Splash: return Splash(colors::kAqua, Rgb(0xE6FBFF));
         case Effect::LavaSplash: return Splash(Rgb(0xFF6A14), colors::kLavaYellow);
         case Effect::HolyBeam: return HolyBeam();
-        case Effect::Shockwave: return {{Ripple(5, 0.55f, kWhite), 0.05f}, {Ripple(3.2f, 0.7f, colors::kPaleGold), 0.06f}};
+        case Effect::Shockwave:
+            return {{Ripple(5, 0.55f, kWhite), 0.05f}, {Ripple(3.2f, 0.7f, colors::kPaleGold), 0.06f}};
         case Effect::Fire: return Fire();
         case Effect::RisingSmoke:
             return {{Endless(6, Soot(Rising(pictures::Puff(), {0.9f, 1.4f}, {0.6f, 1}, {1.3f, 1.9f}, 0.3f)))}};
         case Effect::SparkleTrail: return {{Endless(16, Glints(0, {0.8f, 2.4f}))}};
         case Effect::FireTrail:
-            return {{Endless(36, OuterFlames(Rising(pictures::Flame(), {0.4f, 1}, {0.55f, 0.85f}, {0.35f, 0.55f}, 0.2f)))},
-                    {Endless(26, InnerFlames(Rising(pictures::Flame(), {0.3f, 0.7f}, {0.35f, 0.5f}, {0.25f, 0.35f}, 0.1f))), 0, false}};
+            return {
+                {Endless(36, OuterFlames(Rising(pictures::Flame(), {0.4f, 1}, {0.55f, 0.85f}, {0.35f, 0.55f}, 0.2f)))},
+                {Endless(26, InnerFlames(Rising(pictures::Flame(), {0.3f, 0.7f}, {0.35f, 0.5f}, {0.25f, 0.35f}, 0.1f))),
+                 0, false}};
     }
     return {};
 }

@@ -39,7 +39,9 @@ void AddCrack(MeshData& mesh, Vec3 start, Color color, RandomGenerator& random)
     for (const float swerve : {-0.07f, 0.07f, -0.07f}) {
         const Vec3 next = point + inwards * random.Range(0.09f, 0.17f) + across * swerve;
         const float nextWidth = width - kThinning;
-        AddFacet(mesh, {point - across * width, point + across * width, next + across * nextWidth, next - across * nextWidth}, kUp, color);
+        AddFacet(mesh,
+                 {point - across * width, point + across * width, next + across * nextWidth, next - across * nextWidth},
+                 kUp, color);
         point = next;
         width = nextWidth;
     }

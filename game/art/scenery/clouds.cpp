@@ -207,7 +207,8 @@ Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size)
         const int columns = static_cast<int>(tiles.x);
         const Vec2 place = (Vec2(i % columns, i / columns) + 0.5f) * tile - size / 2.0f;
         AddModel(floor, "Quilt", Mesh::Named("cloud quilt", BuildFloorTile),
-                 {.Position = {place.x, 0, place.y}, .Scale = {tile.x / kTileSize, 1, tile.y / kTileSize}}, kCloudMaterial);
+                 {.Position = {place.x, 0, place.y}, .Scale = {tile.x / kTileSize, 1, tile.y / kTileSize}},
+                 kCloudMaterial);
     }
 
     // The near and far rims stay below the floor, where they hide nothing; the sides rise a little above it.

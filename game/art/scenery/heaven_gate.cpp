@@ -39,10 +39,12 @@ MeshData BuildDoor()
     for (int bar = 0; bar < kBars; ++bar) {
         const float x = 0.08f + static_cast<float>(bar) * kBarGap;
         const bool isLast = bar == kBars - 1;
-        door.Add(shapes::Lathe({{0.052f, 0.1f}, {isLast ? 0.07f : 0.052f, DoorTop(x)}}, surfaces::kGold, kBarSides + 1), {.Position = kRight * x});
+        door.Add(shapes::Lathe({{0.052f, 0.1f}, {isLast ? 0.07f : 0.052f, DoorTop(x)}}, surfaces::kGold, kBarSides + 1),
+                 {.Position = kRight * x});
         door.Add(finial, {.Position = {x, DoorTop(x) + 0.1f, 0}});
         if (!isLast) {
-            door.Add(ringlet, {{x + kBarGap / 2, 0.4f, 0}, {90, 0, 0}}).Add(ringlet, {{x + kBarGap / 2, 1.72f, 0}, {90, 0, 0}});
+            door.Add(ringlet, {{x + kBarGap / 2, 0.4f, 0}, {90, 0, 0}})
+                .Add(ringlet, {{x + kBarGap / 2, 1.72f, 0}, {90, 0, 0}});
         }
     }
     for (const float y : {0.24f, 0.56f, 1.56f, 1.88f}) {
@@ -88,8 +90,9 @@ MeshData BuildSteps()
     constexpr float kThickness = 0.5f;
     MeshData steps;
     for (const float down : {0.0f, 1.0f, 2.0f}) {
-        steps.Add(shapes::Drum(2.65f + down * 0.25f, kThickness, 0.05f, down == 1 ? surfaces::kGold : surfaces::kMarble, 28),
-                  {.Position = {0, -kThickness - down * kRise, -0.2f}, .Scale = {1, 1, 0.6f}});
+        steps.Add(
+            shapes::Drum(2.65f + down * 0.25f, kThickness, 0.05f, down == 1 ? surfaces::kGold : surfaces::kMarble, 28),
+            {.Position = {0, -kThickness - down * kRise, -0.2f}, .Scale = {1, 1, 0.6f}});
     }
     return steps;
 }
@@ -106,7 +109,9 @@ void HeavenGate::Swing(float openness, float seconds)
 {
     const float from = DeltaAngle(0, LeftDoor->LocalEuler().y) / kWideOpenDegrees;
     Tween::CancelAll(*LeftDoor);
-    Tween::Value(*LeftDoor, from, openness, seconds, [this](float value) { SetOpenness(value); }).Eased(Ease::InOutSine).OwnedBy(*this);
+    Tween::Value(*LeftDoor, from, openness, seconds, [this](float value) { SetOpenness(value); })
+        .Eased(Ease::InOutSine)
+        .OwnedBy(*this);
 }
 
 HeavenGate& AddHeavenGate(Node& parent, const Pose& pose)

@@ -25,9 +25,12 @@ MeshData BuildFrame()
         const float degrees = kDegreesPerStone * static_cast<float>(stone);
         const float jut = stone == 0 ? 0.5f : stone % 2 == 0 ? 0.38f : 0.28f;
         const Vec3 place = kMiddle + Vec3(SinDegrees(degrees) * kRingRadius, CosDegrees(degrees) * kRingRadius, -jut);
-        frame.Add(BasaltColumn(stone == 0 ? 0.52f : 0.39f, 0.8f, random), Compose(place, AngleAxis(30 - degrees, kForward) * FromEuler({-90, 0, 0}), Vec3(1)));
+        frame.Add(BasaltColumn(stone == 0 ? 0.52f : 0.39f, 0.8f, random),
+                  Compose(place, AngleAxis(30 - degrees, kForward) * FromEuler({-90, 0, 0}), Vec3(1)));
     }
-    MeshData horn = shapes::Tube(shapes::Bend({{1, 2.1f, 0.2f}, 0.36f}, {{2.2f, 2.2f, 0.2f}, 0.28f}, {{1.9f, 3.4f, 0.2f}, 0.03f}), surfaces::kBone, 10, 10);
+    MeshData horn =
+        shapes::Tube(shapes::Bend({{1, 2.1f, 0.2f}, 0.36f}, {{2.2f, 2.2f, 0.2f}, 0.28f}, {{1.9f, 3.4f, 0.2f}, 0.03f}),
+                     surfaces::kBone, 10, 10);
     horn.Edit([](Vertex& vertex) {
         vertex.Paint.Albedo = Lerp(Rgb(0xF2B270), vertex.Paint.Albedo, SmoothStep(1.9f, 2.8f, vertex.Position.y));
     });

@@ -32,7 +32,8 @@ MeshData Concentric(const std::vector<Circle>& circles, int sides)
     const int bands = static_cast<int>(circles.size()) - 1;
     return shapes::Sheet(sides, bands, [&](Vec2 uv) {
         const Circle& circle = circles.at(RoundToInt(uv.y * static_cast<float>(bands)));
-        return Vertex{.Position = Vec3(SinDegrees(uv.x * 360), 0, CosDegrees(uv.x * 360)) * circle.Radius, .Paint = circle.Paint};
+        return Vertex{.Position = Vec3(SinDegrees(uv.x * 360), 0, CosDegrees(uv.x * 360)) * circle.Radius,
+                      .Paint = circle.Paint};
     });
 }
 
@@ -41,11 +42,13 @@ Node& AddPool(Node& parent, const std::string& name, Vec3 center, float radius, 
     constexpr int kSides = 32;
     constexpr float kKerbThickness = 0.11f;
     Node& pool = parent.AddChild(name, {.Position = center});
-    const Mesh surface = Mesh::Named("pool", [] { return Concentric({{0, {}}, {0.72f, {}}, {1, Glowing(kWhite, 0.6f)}}, kSides); });
+    const Mesh surface = Mesh::Named("pool", [] {
+        return Concentric({{0, {}}, {0.72f, {}}, {1, Glowing(kWhite, 0.6f)}}, kSides);
+    });
     AddModel(pool, "Surface", surface, {.Position = kUp * kFilm * 2.0f, .Scale = Vec3(radius)}, liquid);
     AddModel(pool, "Kerb", Mesh::Named(fmt::format("{} kerb {}", name, radius), [radius, kerb] {
-        return shapes::Ring(radius, kKerbThickness, kerb, kSides);
-    }));
+                 return shapes::Ring(radius, kKerbThickness, kerb, kSides);
+             }));
     return pool;
 }
 
@@ -69,7 +72,9 @@ Material WaterMaterial(float fineness)
 
 Node& AddLavaSea(Node& parent, Vec3 center)
 {
-    const Mesh sea = Mesh::Named("lava sea", [] { return Concentric({{0, {}}, {kSeaRadius / 8, {}}, {kSeaRadius, {}}}, 8); });
+    const Mesh sea = Mesh::Named("lava sea", [] {
+        return Concentric({{0, {}}, {kSeaRadius / 8, {}}, {kSeaRadius, {}}}, 8);
+    });
     return AddModel(parent, "Lava", sea, {.Position = center + kUp * kLavaLevel}, LavaMaterial());
 }
 

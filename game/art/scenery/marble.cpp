@@ -29,9 +29,10 @@ MeshData FlutedShaft(float bottom, float top)
     constexpr int kFlutes = 12;
     return shapes::Sheet(kFlutes * 4, 2, [=](Vec2 uv) {
         const float radius = 0.35f + 0.018f * CosDegrees(uv.x * 360 * kFlutes);
-        return Vertex{.Position = {radius * CosDegrees(uv.x * 360), Lerp(bottom, top, uv.y), radius * SinDegrees(uv.x * 360)},
-                      .Paint = surfaces::kMarble,
-                      .Occlusion = uv.y == 0.5f ? 1 : 0.75f};
+        return Vertex{
+            .Position = {radius * CosDegrees(uv.x * 360), Lerp(bottom, top, uv.y), radius * SinDegrees(uv.x * 360)},
+            .Paint = surfaces::kMarble,
+            .Occlusion = uv.y == 0.5f ? 1 : 0.75f};
     });
 }
 
@@ -39,7 +40,11 @@ MeshData FlutedShaft(float bottom, float top)
 MeshData Collar(float radius, float bottom, float top, const Surface& surface)
 {
     constexpr float kBevel = 0.07f;
-    return shapes::Lathe({{radius - kBevel * 2, bottom}, {radius, bottom + kBevel}, {radius, top - kBevel}, {radius - kBevel, top}, {0.2f, top}},
+    return shapes::Lathe({{radius - kBevel * 2, bottom},
+                          {radius, bottom + kBevel},
+                          {radius, top - kBevel},
+                          {radius - kBevel, top},
+                          {0.2f, top}},
                          surface, kColumnSides);
 }
 
@@ -74,12 +79,14 @@ MeshData BuildCarpet(const std::vector<Vec3>& points, float width, Color color)
         return Through(points, uv.y) + Normalized(glm::cross(kUp, ahead)) * (uv.x - 0.5f) * width;
     };
     MeshData carpet = shapes::Sheet(2, steps, [&](Vec2 uv) {
-        return Vertex{.Position = pointAt(uv) + kUp * 0.005f, .Paint = {uv.x == 0.5f ? Lerp(color, kWhite, 0.14f) : color, 0}};
+        return Vertex{.Position = pointAt(uv) + kUp * 0.005f,
+                      .Paint = {uv.x == 0.5f ? Lerp(color, kWhite, 0.14f) : color, 0}};
     });
     for (const float edge : {0.0f, 1.0f}) {
         const auto side = [&](float t) { return shapes::TubePoint{pointAt({edge, t}), kPipingRadius}; };
         carpet.Add(shapes::Tube(side, surfaces::kGold, steps, 6));
-        carpet.Add(shapes::Rod({pointAt({0, edge}), kPipingRadius}, {pointAt({1, edge}), kPipingRadius}, surfaces::kGold, 6));
+        carpet.Add(
+            shapes::Rod({pointAt({0, edge}), kPipingRadius}, {pointAt({1, edge}), kPipingRadius}, surfaces::kGold, 6));
     }
     return carpet;
 }
@@ -88,8 +95,9 @@ MeshData BuildCarpet(const std::vector<Vec3>& points, float width, Color color)
 
 MeshData DomedColumn(float height)
 {
-    const MeshData dome = shapes::Lathe({{0.3f, 0}, {0.44f, 0.15f}, {0.46f, 0.3f}, {0.36f, 0.5f}, {0.16f, 0.66f}, {0.05f, 0.82f}, {0, 1}},
-                                        surfaces::kGold, kColumnSides);
+    const MeshData dome =
+        shapes::Lathe({{0.3f, 0}, {0.44f, 0.15f}, {0.46f, 0.3f}, {0.36f, 0.5f}, {0.16f, 0.66f}, {0.05f, 0.82f}, {0, 1}},
+                      surfaces::kGold, kColumnSides);
     return FlutedShaft(0.3f, height - 0.2f)
         .Add(Collar(0.56f, -0.3f, 0.3f, surfaces::kMarble))
         .Add(Collar(0.46f, 0.28f, 0.48f, surfaces::kGold))
@@ -106,7 +114,8 @@ Node& AddColumn(Node& parent, Vec3 foot, float height, float scale)
 
 Node& AddDais(Node& parent, Vec3 foot, float radius, Color carpet)
 {
-    const Mesh dais = Mesh::Named(fmt::format("dais {} {}", radius, KeyOf(carpet)), [=] { return BuildDais(radius, carpet); });
+    const Mesh dais =
+        Mesh::Named(fmt::format("dais {} {}", radius, KeyOf(carpet)), [=] { return BuildDais(radius, carpet); });
     return AddModel(parent, "Dais", dais, {.Position = foot}, {.CastsShadow = false});
 }
 
@@ -119,7 +128,8 @@ Node& AddCarpet(Node& parent, const std::vector<Vec3>& points, float width, Colo
     for (const Vec3& point : points) {
         name += fmt::format(" {} {} {}", point.x, point.y, point.z);
     }
-    return AddModel(parent, "Carpet", Mesh::Named(name, [=] { return BuildCarpet(points, width, color); }), {}, {.CastsShadow = false});
+    return AddModel(parent, "Carpet", Mesh::Named(name, [=] { return BuildCarpet(points, width, color); }), {},
+                    {.CastsShadow = false});
 }
 
 }  // namespace game::art

@@ -17,7 +17,8 @@ engine::MeshData DomedColumn(float height);
 engine::Node& AddColumn(engine::Node& parent, engine::Vec3 foot, float height = 2.9f, float scale = 1);
 
 /// A round carpeted platform of marble and gold. Its top is kDaisHeight above `foot`.
-engine::Node& AddDais(engine::Node& parent, engine::Vec3 foot, float radius = 1.28f, engine::Color carpet = colors::kHeavenBlue);
+engine::Node& AddDais(engine::Node& parent, engine::Vec3 foot, float radius = 1.28f,
+                      engine::Color carpet = colors::kHeavenBlue);
 /// A gold-edged carpet that winds smoothly through these points. Two make a straight one, or a rug.
 engine::Node& AddCarpet(engine::Node& parent, const std::vector<engine::Vec3>& points, float width = 1.7f,
                         engine::Color color = colors::kHeavenBlue);

@@ -69,7 +69,8 @@ std::vector<Pillar> CliffSection(int shape, float height)
         const float x = random.Range(0.0f, 0.5f);
         const float z = (static_cast<float>(row) / kRows - 0.5f) * kCliffSection;
         pillars.push_back({{x, random.Range(-0.4f, 0.35f), z}, random.Range(0.4f, 0.62f)});
-        pillars.push_back({{x + 0.85f, random.Range(0.25f, 1.0f) * height, z + 0.3f}, random.Range(0.55f, 0.8f), false});
+        pillars.push_back(
+            {{x + 0.85f, random.Range(0.25f, 1.0f) * height, z + 0.3f}, random.Range(0.55f, 0.8f), false});
         if (row % 2 == 0) {
             pillars.push_back({{x + 2.1f, random.Range(0.7f, 1.3f) * height, z}, random.Range(0.85f, 1.05f), false});
         }
@@ -86,7 +87,8 @@ MeshData BuildSpire(int shape)
         const float height = place == 0 ? 1 : random.Range(0.4f, 0.75f);
         spire.Add(BasaltColumn(radius, height, random), {.Position = {place * radius * 1.4f, height, 0}});
     }
-    return spire.Edit([](Vertex& vertex) { vertex.Paint = Glowing(Rgb(0x5A1030).Shaded(0.85f - 0.25f * vertex.Normal.x), 0.8f); });
+    return spire.Edit(
+        [](Vertex& vertex) { vertex.Paint = Glowing(Rgb(0x5A1030).Shaded(0.85f - 0.25f * vertex.Normal.x), 0.8f); });
 }
 
 /// Calls `place(index, position)` for evenly spaced points of a line.
@@ -150,7 +152,8 @@ Node& AddRockFloor(Node& parent, Vec3 center, Vec2 size)
             }
         }
     }
-    return AddPillars(parent, fmt::format("pavement {} {}", size.x, size.y), {.Position = center}, pillars, {.CastsShadow = false});
+    return AddPillars(parent, fmt::format("pavement {} {}", size.x, size.y), {.Position = center}, pillars,
+                      {.CastsShadow = false});
 }
 
 Node& AddCliff(Node& parent, Vec3 from, Vec3 to, float height)
@@ -170,7 +173,8 @@ Node& AddSpires(Node& parent, Vec3 from, Vec3 to)
     RandomGenerator random(9);
     Along(from, to, kSpireSpacing, [&](int index, Vec3 place) {
         // Lowest in the middle, which frames whatever stands there.
-        const float height = random.Range(1.2f, 2.4f) + std::min(glm::distance(place, (from + to) / 2.0f) * 0.25f, 3.0f);
+        const float height =
+            random.Range(1.2f, 2.4f) + std::min(glm::distance(place, (from + to) / 2.0f) * 0.25f, 3.0f);
         const Vec3 stray{random.Range(-0.4f, 0.4f), kLavaLevel - kSubmerged, random.Range(-1.5f, 1.5f)};
         const int shape = index % kSpireShapes;
         AddModel(skyline, "Spire", Mesh::Named(fmt::format("spire {}", shape), [shape] { return BuildSpire(shape); }),
