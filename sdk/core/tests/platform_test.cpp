@@ -5,6 +5,8 @@
 #include "engine/platform/settings.h"
 #include "engine/testing/gestures.h"
 #include "engine/testing/loopback_server.h"
+#include "sdk/core/runtime/coroutine_runner.h"
+#include "sdk/core/runtime/quillox_runtime.h"
 #include "sdk/core/store/user_data.h"
 #include "sdk/core/tests/sdk_test_app.h"
 #include "services/store_review.h"
@@ -109,6 +111,19 @@ TEST(Country, IsAskedForUntilItIsKnown)
         EXPECT_EQ(server.Requests().size(), each.Requests);
         EXPECT_EQ(app.Logs.Count(LogType::Error, "[QuilloxSDK] -> "), each.Errors);
     }
+}
+
+TEST(GetRequest, CallsBackWithAFailureToo)
+{
+    const engine::LoopbackServer server;
+    SdkTestApp app;
+    app.Boot();
+    int status = 0;
+    const auto onComplete = [&status](const engine::HttpResponse& response) { status = response.Status; };
+    QuilloxSDK::CoroutineRunner()->StartCoroutine(QuilloxRuntime::GetRequest(server.Url() + "/absent", onComplete));
+    ASSERT_TRUE(engine::WaitUntil([] { return !engine::WebRequest::IsAnyPending(); }));
+    app.Step();
+    EXPECT_EQ(status, 404);
 }
 
 TEST(Rating, TheReviewIsLaunchedOnlyOnceItsRequestHasSucceeded)
