@@ -13,6 +13,10 @@ class MeshRenderer : public Component {
 public:
     engine::Mesh Mesh;
     engine::Material Material;
+    /// If set, a cheaper stand-in, drawn while one unit of the mesh takes up less than this share of the picture's
+    /// height.
+    engine::Mesh DistantMesh;
+    float DistantBelow = 0.04f;
 
 protected:
     void OnEnable() override;

@@ -54,7 +54,10 @@ void CameraScene::GatherMeshes(MeshCache& cache)
     AppState<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
         const Material& look = renderer.Material;
         if (Shows(renderer) && renderer.Mesh && (look.Blend == Blending::Opaque || look.Tint.a > 0)) {
-            Meshes.push_back({{&cache.Request(renderer.Mesh), &look, renderer.Node().WorldMatrix(), look.Tint}});
+            const Mat4& world = renderer.Node().WorldMatrix();
+            const bool isDistant = renderer.DistantMesh && _view.ApparentUnit(world) < renderer.DistantBelow;
+            Meshes.push_back(
+                {{&cache.Request(isDistant ? renderer.DistantMesh : renderer.Mesh), &look, world, look.Tint}});
         }
     });
 }

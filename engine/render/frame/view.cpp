@@ -63,6 +63,12 @@ View View::OfSun(Vec3 towardsSun, const Camera& camera, float distance, int texe
             Vec4(towardsSun, 0), Vec3(0), rotation};
 }
 
+float View::ApparentUnit(const Mat4& world) const
+{
+    const float halfHeights = (WorldToClip * Vec4(Rotation * kUp, 0)).y * glm::length(Vec3(world[1]));
+    return halfHeights / 2 / std::max(std::abs((WorldToClip * world[3]).w), std::numeric_limits<float>::epsilon());
+}
+
 std::optional<Rect> View::Covered(const Bounds& box, const Mat4& world) const
 {
     const Mat4 toClip = WorldToClip * world;

@@ -22,6 +22,8 @@ struct View {
 
     /// The part of the picture, from -1 to 1, that a placed box may cover; nothing if it is out of sight.
     std::optional<Rect> Covered(const Bounds& box, const Mat4& world) const;
+    /// The share of the picture's height that one unit of a placed thing takes up.
+    float ApparentUnit(const Mat4& world) const;
     float DepthOf(Vec3 point) const { return glm::dot(point - Position, Rotation * kForward); }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/shapes.h"
 #include "game/art/effects/pictures.h"
 #include "game/art/palette.h"
+#include "game/art/props/treasure.h"
 
 namespace game::art {
 
@@ -98,7 +99,7 @@ ParticleStyle Fountain(int count, Spread speed, Spread size, Spread lifetime)
     return {.Duration = 0,
             .Burst = count,
             .BirthBox = {0.3f, 0, 0.3f},
-            .ConeDegrees = 24,
+            .ConeDegrees = 28,
             .Speed = speed,
             .Lifetime = lifetime,
             .Acceleration = {0, -16, 0},
@@ -130,36 +131,11 @@ ParticleStyle Rising(Texture picture, Spread speed, Spread size, Spread lifetime
             .Picture = std::move(picture)};
 }
 
-Recipe Treasure(Mesh piece)
+Recipe Treasure(Money money)
 {
     return {{Flash(2.6f, Rgb(0xFFF0A0, 0.8f))},
-            {Tumbling(std::move(piece), Fountain(14, {5, 8.5f}, {0.8f, 1.1f}, {0.8f, 1.1f})), 0, false},
+            {Tumbling(MoneyMesh(money), Fountain(14, {5, 8.5f}, {0.5f, 0.7f}, {0.8f, 1.1f})), 0, false},
             {Glints(8, {3, 6}), 0.5f}};
-}
-
-Mesh SmallCoin()
-{
-    return Mesh::Named("effect coin", [] {
-        return shapes::Lathe({{0, -0.025f},
-                              {0.15f, -0.025f},
-                              {0.18f, -0.045f},
-                              {0.22f, 0},
-                              {0.18f, 0.045f},
-                              {0.15f, 0.025f},
-                              {0, 0.025f}},
-                             {colors::kGold, 0.8f, 0.8f, 0.4f}, 12);
-    });
-}
-
-Mesh SmallGem()
-{
-    return Mesh::Named("effect gem", [] {
-        MeshData gem =
-            shapes::Lathe({{0, -0.2f}, {0.22f, 0.05f}, {0.22f, 0.05f}, {0.13f, 0.16f}, {0.13f, 0.16f}, {0, 0.16f}},
-                          surfaces::kRuby, 6);
-        return gem.Edit(
-            [](Vertex& vertex) { vertex.Paint.Albedo = Lerp(colors::kRuby, Rgb(0xFFA0B4), vertex.Normal.y * 0.8f); });
-    });
 }
 
 Recipe Confetti()
@@ -273,8 +249,8 @@ std::vector<EffectLayer> RecipeOf(Effect effect)
             return {{In(colors::kRuby, colors::kPink,
                         Scatter(pictures::Heart(), 9, {2, 4.5f}, {0.4f, 0.7f}, {0.9f, 1.3f}, 6))}};
         case Effect::Confetti: return Confetti();
-        case Effect::Coins: return Treasure(SmallCoin());
-        case Effect::Gems: return Treasure(SmallGem());
+        case Effect::Coins: return Treasure(Money::Coin);
+        case Effect::Gems: return Treasure(Money::Gem);
         case Effect::FireBurst: return FireBurst();
         case Effect::Smoke: return {{Soot(Scatter(pictures::Puff(), 11, {1, 3}, {0.7f, 1.2f}, {0.8f, 1.3f}, 6))}};
         case Effect::Splash: return Splash(colors::kAqua, Rgb(0xE6FBFF));

@@ -1,5 +1,7 @@
 #include "game/art/scenery/clouds.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,12 +18,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPuffShapes = 4;
-constexpr int kCloudShapes = 2;
-constexpr float kMelt = 0.13f;
+constexpr float kFineCell = 0.16f;
+constexpr float kCoarseCell = 0.31f;
+/// Where the corners of a coarse cloud stop showing.
+constexpr float kCoarseBelow = 0.042f;
+constexpr float kMelt = 0.1f;
 constexpr float kCreaseReach = 0.5f;
 /// The distance between the puffs of a bank, at a scale of 1.
-constexpr float kPuffSpacing = 2.3f;
+constexpr float kPuffSpacing = 2.15f;
 constexpr float kTileSize = 4.5f;
 constexpr int kPillowsPerTile = 3;
 
@@ -64,7 +68,7 @@ MeshData Melt(const std::vector<Ball>& balls, float cell, float ceiling = 10)
     sdf::BakeOcclusion(mesh, field, kCreaseReach);
     return mesh.Edit([&](Vertex& vertex) {
         const float height = InverseLerp(bounds.Min.y, std::min(bounds.Max.y, ceiling), vertex.Position.y);
-        vertex.Paint.Albedo = Lerp(colors::kCloudShade, kWhite, SmoothStep(0.25f, 0.85f, height));
+        vertex.Paint.Albedo = Lerp(colors::kCloudShade, kWhite, SmoothStep(0.35f, 1, height));
     });
 }
 
@@ -73,7 +77,7 @@ Vec3 Around(float degrees, Vec2 radii, float height)
     return {CosDegrees(degrees) * radii.x, height, SinDegrees(degrees) * radii.y};
 }
 
-MeshData BuildPuff(int shape)
+MeshData BuildPuff(int shape, float cell)
 {
     RandomGenerator random(shape + 3);
     std::vector<Ball> balls{{Vec3(0), 1}};
@@ -81,10 +85,10 @@ MeshData BuildPuff(int shape)
         const float turn = quarter + random.Range(15.0f, 60.0f);
         balls.push_back({Around(turn, Vec2(0.95f), random.Range(-0.3f, -0.05f)), random.Range(0.58f, 0.74f)});
     }
-    return Melt(balls, 0.175f);
+    return Melt(balls, cell);
 }
 
-MeshData BuildCloud(int shape)
+MeshData BuildCloud(int shape, float cell)
 {
     constexpr int kSkirtBalls = 10;
     RandomGenerator random(shape + 1);
@@ -93,7 +97,7 @@ MeshData BuildCloud(int shape)
         const float turn = 360.0f * static_cast<float>(i) / kSkirtBalls + random.Range(0.0f, 17.0f);
         balls.push_back({Around(turn, {1.4f, 0.75f}, -0.1f), random.Range(0.4f, 0.58f)});
     }
-    return Melt(balls, 0.17f);
+    return Melt(balls, cell);
 }
 
 MeshData BuildPlatform()
@@ -117,7 +121,7 @@ float DipOfQuilt(Vec2 uv)
         const Vec2 cell = glm::floor(point) + Vec2(i % 3 - 1, i / 3 - 1);
         const Vec2 wrapped = glm::mod(cell, float{kPillowsPerTile});
         RandomGenerator random(static_cast<std::uint64_t>(wrapped.x * kPillowsPerTile + wrapped.y) + 11);
-        const Vec2 offset = cell + Vec2{random.Range(0.15f, 0.85f), random.Range(0.15f, 0.85f)} - point;
+        const Vec2 offset = cell + Vec2{random.Value(), random.Value()} - point;
         dip = sdf::Blend(dip, glm::dot(offset, offset), 0.15f);
     }
     return dip;
@@ -125,8 +129,8 @@ float DipOfQuilt(Vec2 uv)
 
 MeshData BuildFloorTile()
 {
-    constexpr int kCells = 22;
-    constexpr float kDepth = 0.55f;
+    constexpr int kCells = 18;
+    constexpr float kDepth = 0.5f;
     constexpr float kBelowCarpets = 0.04f;
     const auto heightAt = [](Vec2 uv) { return -kBelowCarpets - DipOfQuilt(uv) * kDepth; };
     MeshData tile = shapes::Sheet(kCells, kCells, [&](Vec2 uv) {
@@ -144,34 +148,53 @@ MeshData BuildFloorTile()
     });
 }
 
-Mesh Variant(const std::string& name, int variant, int shapes, MeshData (*build)(int))
-{
-    const int shape = std::abs(variant % shapes);
-    return Mesh::Named(name + std::to_string(shape), [build, shape] { return build(shape); });
-}
+/// A kind of cloud that comes in several shapes.
+struct Family {
+    const char* Name = "";
+    int Shapes = 1;
+    MeshData (*Build)(int shape, float cell) = nullptr;
+
+    Mesh MeshOf(int variant, float cell) const
+    {
+        const int shape = std::abs(variant % Shapes);
+        return Mesh::Named(fmt::format("{} {} {}", Name, shape, cell),
+                           [build = Build, shape, cell] { return build(shape, cell); });
+    }
+
+    Node& Add(Node& parent, int variant, const Pose& pose) const
+    {
+        Node& cloud = AddModel(parent, Name, MeshOf(variant, kFineCell), pose, kCloudMaterial);
+        auto& renderer = cloud.Get<MeshRenderer>();
+        renderer.DistantMesh = MeshOf(variant, kCoarseCell);
+        renderer.DistantBelow = kCoarseBelow;
+        return cloud;
+    }
+};
+
+constexpr Family kPuffs{"Puff", 4, BuildPuff};
+constexpr Family kWideClouds{"Cloud", 2, BuildCloud};
 
 }  // namespace
 
 Mesh PuffMesh(int variant)
 {
-    return Variant("cloud puff ", variant, kPuffShapes, BuildPuff);
+    return kPuffs.MeshOf(variant, kFineCell);
 }
 
 Mesh CloudMesh(int variant)
 {
-    return Variant("wide cloud ", variant, kCloudShapes, BuildCloud);
+    return kWideClouds.MeshOf(variant, kFineCell);
 }
 
 Node& AddPuff(Node& parent, Vec3 position, float scale, int variant)
 {
     constexpr float kTurnPerVariant = 67;
-    const Pose pose{position, {0, kTurnPerVariant * static_cast<float>(variant), 0}, Vec3(scale)};
-    return AddModel(parent, "Puff", PuffMesh(variant), pose, kCloudMaterial);
+    return kPuffs.Add(parent, variant, {position, {0, kTurnPerVariant * static_cast<float>(variant), 0}, Vec3(scale)});
 }
 
 Node& AddCloud(Node& parent, Vec3 position, float scale, int variant)
 {
-    Node& cloud = AddModel(parent, "Cloud", CloudMesh(variant), {position, {10, 0, 0}, Vec3(scale)}, kCloudMaterial);
+    Node& cloud = kWideClouds.Add(parent, variant, {position, {-8, 0, 0}, Vec3(scale)});
     cloud.Add<Drift>();
     return cloud;
 }
@@ -180,11 +203,11 @@ Node& AddCloudBank(Node& parent, Vec3 from, Vec3 to, float scale)
 {
     Node& bank = parent.AddChild("CloudBank");
     RandomGenerator random(static_cast<std::uint64_t>(std::abs(from.x * 31 + from.z * 17 + 500)));
-    const int gaps = std::max(1, RoundToInt(glm::distance(from, to) / (kPuffSpacing * std::max(scale, 0.1f))));
+    const int gaps = std::max(1, RoundToInt(glm::distance(from, to) / (kPuffSpacing * std::max(scale, 0.1f)) + 0.25f));
     for (int i = 0; i <= gaps; ++i) {
         const Vec3 place = Lerp(from, to, static_cast<float>(i) / static_cast<float>(gaps));
-        const Vec3 stray = random.InsideUnitSphere() * (0.3f * scale);
-        const float size = scale * random.Range(0.85f, 1.15f);
+        const Vec3 stray = random.InsideUnitSphere() * Vec3(0.3f, 0.12f, 0.3f) * scale;
+        const float size = scale * random.Range(0.88f, 1.1f);
         AddPuff(bank, place + stray, size, random.Range(0, 100));
     }
     return bank;
@@ -211,14 +234,20 @@ Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size)
                  kCloudMaterial);
     }
 
+    // Fills the gaps between the puffs of the rim.
+    const Mesh bed =
+        Mesh::Named("cloud bed", [] { return shapes::Box(Vec3(1), 0.05f, Glowing(colors::kCloudShade, 0.4f)); });
+    AddModel(floor, "Bed", bed, {.Position = {0, -0.8f, 0}, .Scale = {size.x + 0.2f, 0.6f, size.y + 0.2f}},
+             kCloudMaterial);
+
     // The near and far rims stay below the floor, where they hide nothing; the sides rise a little above it.
     constexpr float kRimScale = 0.8f;
     const Vec2 half = size / 2.0f;
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * (half.x + 0.3f);
-        const float z = side * (half.y + 0.1f);
+        const float x = side * (half.x + 0.5f);
+        const float z = side * (half.y - 0.15f);
         AddCloudBank(floor, {x, -0.55f, -half.y + 0.9f}, {x, -0.5f, half.y - 0.9f}, kRimScale);
-        AddCloudBank(floor, {-half.x + 0.4f, -0.85f, z}, {half.x - 0.4f, -0.85f, z}, kRimScale);
+        AddCloudBank(floor, {-half.x + 0.2f, -0.8f, z}, {half.x - 0.2f, -0.8f, z}, kRimScale);
     }
     return floor;
 }

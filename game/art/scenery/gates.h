@@ -11,7 +11,7 @@ public:
     /// The height of the top step.
     static constexpr float kThreshold = 0.4f;
     /// As the gate is built.
-    static constexpr float kAjar = 0.4f;
+    static constexpr float kAjar = 0.48f;
 
     engine::Ref<engine::Node> LeftDoor;
     engine::Ref<engine::Node> RightDoor;

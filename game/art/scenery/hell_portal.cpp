@@ -41,7 +41,7 @@ MeshData BuildFrame()
 MeshData BuildVeil()
 {
     return shapes::Ellipsoid({kRingRadius, 0.05f, kRingRadius}, {}, 16).Edit([](Vertex& vertex) {
-        vertex.Paint.Emission = 1 - SmoothStep(0.15f, kRingRadius * 0.9f, glm::length(vertex.Position));
+        vertex.Paint.Emission = 0.9f * SmoothStep(kRingRadius * 0.8f, 0, glm::length(vertex.Position));
     });
 }
 

@@ -52,7 +52,7 @@ MeshData BuildDais(float radius, Color carpet)
 {
     const float rug = radius - 0.28f;
     MeshData dais;
-    dais.Add(shapes::Drum(radius, 0.5f, 0.07f, surfaces::kGold, kDaisSides), {.Position = {0, -0.32f, 0}});
+    dais.Add(shapes::Drum(radius, 0.42f, 0.11f, surfaces::kGold, kDaisSides), {.Position = {0, -0.24f, 0}});
     dais.Add(shapes::Drum(radius - 0.1f, kDaisHeight - 0.02f, 0.06f, surfaces::kMarble, kDaisSides));
     dais.Add(shapes::Disc(rug, {carpet, 0}, kDaisSides), {.Position = kUp * kDaisHeight});
     return dais.Add(shapes::Ring(rug, 0.035f, surfaces::kGold, kDaisSides, 6), {.Position = kUp * kDaisHeight});
