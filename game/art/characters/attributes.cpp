@@ -3,9 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/painter.h"
 #include "engine/render/shapes.h"
-#include "engine/render/sprite_renderer.h"
+#include "game/art/effects/glow.h"
 
 namespace game::art {
 
@@ -51,16 +50,6 @@ MeshData BuildTrident(Detail detail)
     return trident.Add(barb, {{0, 1.12f, 0}}).AddMirrored(barb, {{kSpread, 1.02f, 0}});
 }
 
-Bitmap PaintAura()
-{
-    constexpr int kSize = 64;
-    const auto glow = [](Vec2 point) {
-        const float closeness = SmoothStep(kSize / 2.0f, 0, glm::length(point));
-        return kWhite.WithAlpha(closeness * closeness);
-    };
-    return Painter(kSize, kSize).Wash(glow).Finish();
-}
-
 }  // namespace
 
 Horns AddHorns(Node& headTop, Detail detail)
@@ -78,12 +67,7 @@ Node& AddHalo(Node& parent, const Pose& pose, Detail detail)
 {
     Node& halo = AddModel(parent, "Halo", DetailedMesh("halo", detail, BuildHalo), pose,
                           {.Outline = kFigureOutline * 0.7f, .CastsShadow = false});
-    auto& aura = halo.AddChild("Aura").Add<SpriteRenderer>();
-    aura.Picture = Texture::Named("halo aura", PaintAura);
-    aura.Size = {1.7f, 1};
-    aura.Tint = colors::kHolyLight.WithAlpha(0.6f);
-    aura.Blend = Blending::Screen;
-    aura.FacesCamera = true;
+    AddGlow(halo, Vec3(0), 1, colors::kHolyLight.WithAlpha(0.6f)).Size = {1.7f, 1};
     return halo;
 }
 
