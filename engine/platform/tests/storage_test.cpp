@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "engine/platform/data_folder.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/sha256.h"
+#include "engine/testing/temporary_folder.h"
+#include "engine/testing/test_app.h"
+
+namespace engine {
+namespace {
+
+/// Fails its Nth operation; a failing write gets half of its bytes out first.
+class FailingFileSystem : public FileSystem {
+public:
+    explicit FailingFileSystem(int operation) : _operationsLeft(operation) {}
+
+    int Create(const std::string& path) override
+    {
+        Count();
+        return FileSystem::Create(path);
+    }
+    void Write(int descriptor, std::string_view bytes) override
+    {
+        FileSystem::Write(descriptor, bytes.substr(0, bytes.size() / 2));
+        Count();
+        FileSystem::Write(descriptor, bytes.substr(bytes.size() / 2));
+    }
+    void Sync(int) override { Count(); }
+    void Close(int descriptor) override
+    {
+        FileSystem::Close(descriptor);
+        Count();
+    }
+    void Rename(const std::string& from, const std::string& to) override
+    {
+        Count();
+        FileSystem::Rename(from, to);
+    }
+    void SyncFolder(const std::string&) override { Count(); }
+
+private:
+    void Count()
+    {
+        if (_operationsLeft-- == 0) {
+            throw std::system_error(ENOSPC, std::generic_category());
+        }
+    }
+
+    int _operationsLeft;
+};
+
+TEST(Files, AWriteIsWholeOrAbsentWhicheverOperationFails)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/save";
+    EXPECT_EQ(ReadFile(path), std::nullopt);
+    for (int operation = 0; operation < 6; ++operation) {
+        WriteFileAtomically(path, "the old one");
+        FailingFileSystem files(operation);
+        EXPECT_THROW(WriteFileAtomically(path, "the new one", files), std::system_error) << operation;
+        EXPECT_EQ(ReadFile(path), operation < 5 ? "the old one" : "the new one") << operation;
+        EXPECT_EQ(ReadFile(path + ".tmp"), std::nullopt);
+    }
+    EXPECT_THROW(ReadFile(folder.Path()), std::system_error);
+}
+
+TEST(DataFolder, IsRefusedWhileHeldAndFreeOnceTheApplicationEnds)
+{
+    const TemporaryFolder folder;
+    const int rival = open(folder.Path().c_str(), O_RDONLY);
+    {
+        TestApp app;
+        DataFolder::Open(folder.Path());
+        EXPECT_NE(flock(rival, LOCK_EX | LOCK_NB), 0);
+    }
+    ASSERT_EQ(flock(rival, LOCK_EX | LOCK_NB), 0);
+    TestApp app;
+    EXPECT_THROW(DataFolder::Open(folder.Path()), std::runtime_error);
+    EXPECT_THROW(DataFolder::Open("/dev/null/game"), std::runtime_error);
+    EXPECT_FALSE(DataFolder::IsOpen());
+    close(rival);
+}
+
+TEST(Preferences, SurviveAQuitEvenWhenSetDuringItAndShrugOffABrokenFile)
+{
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() + "/preferences.json", R"({"kept": )");
+    {
+        TestApp app;
+        DataFolder::Open(folder.Path());
+        Preferences::Set("kept", "é\n\"");
+        Preferences::Set("removed", "x");
+        Preferences::Remove("removed");
+        app.App.Quitting.Add([] { Preferences::Set("late", "yes"); });
+        app.App.Quit();
+    }
+    TestApp app;
+    DataFolder::Open(folder.Path());
+    EXPECT_EQ(Preferences::Get("kept"), "é\n\"");
+    EXPECT_EQ(Preferences::Get("late"), "yes");
+    EXPECT_EQ(Preferences::Get("removed", "fallback"), "fallback");
+}
+
+TEST(Sha256, MatchesTheStandardsExample)
+{
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+}  // namespace
+}  // namespace engine
