@@ -24,7 +24,7 @@ constexpr float kButtonGap = 26;
 
 constexpr Color kDim = Rgb(0x141A52, 0.68f);
 constexpr Color kPrimaryColor = Rgb(0x2F9BFF);
-constexpr Color kSecondaryColor = Rgb(0xA9B4DE);
+constexpr Color kSecondaryColor = Rgb(0x9684F0);
 constexpr TextStyle kTitleStyle{.Size = 72, .Fill = Rgb(0x27358C), .ShrinksToFit = true};
 constexpr TextStyle kMessageStyle{
     .Size = 44, .Fill = Rgb(0x56629F), .Wraps = true, .ShrinksToFit = true, .LineSpacing = 1.3f};

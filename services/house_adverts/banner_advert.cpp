@@ -19,8 +19,8 @@ Node& AddBannerAdvert()
 
     // The figures are taller than the strip, so they peep over its lower edge.
     constexpr float kFigureScale = 0.27f;
-    AddImage(strip, "Angel", pictures::Angel(), {anchor::kLeft, {96, -36}, pictures::Angel().Size * kFigureScale});
-    AddImage(strip, "Imp", pictures::Imp(), {anchor::kRight, {-150, -32}, pictures::Imp().Size * kFigureScale});
+    AddImage(strip, "Angel", pictures::Angel(), {anchor::kLeft, {96, -26}, pictures::Angel().Size * kFigureScale});
+    AddImage(strip, "Imp", pictures::Imp(), {anchor::kRight, {-150, -24}, pictures::Imp().Size * kFigureScale});
     AddLabel(strip, "Name", "Tesmir", LogoStyle(72), {anchor::kLeft, {320, 2}, {300, 100}});
     AddLabel(strip, "Slogan", "Heaven or hell?\nYou decide!",
              {.Size = 38, .OutlineColor = Rgb(0x3C0C26), .Outline = 0.09f, .LineSpacing = 1.05f},

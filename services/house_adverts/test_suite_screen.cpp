@@ -30,7 +30,7 @@ void OpenTestSuiteScreen(const std::vector<std::string>& statusLines, const std:
     };
     addButton("Show interstitial", 430, Rgb(0x2F9BFF), [preview] { preview(AdKind::Interstitial); });
     addButton("Show rewarded", 275, Rgb(0x2F9BFF), [preview] { preview(AdKind::Rewarded); });
-    addButton("Close", 120, Rgb(0xA9B4DE), [&screen] { screen.Destroy(); });
+    addButton("Close", 120, Rgb(0x9684F0), [&screen] { screen.Destroy(); });
 }
 
 }  // namespace services

@@ -17,7 +17,8 @@ protected:
 
     void SetUp() override
     {
-        for (FullScreenAdEvents* events : std::initializer_list<FullScreenAdEvents*>{&Ads.Rewarded, &Ads.Interstitial}) {
+        for (FullScreenAdEvents* events :
+             std::initializer_list<FullScreenAdEvents*>{&Ads.Rewarded, &Ads.Interstitial}) {
             Note(events->Opened, "opened");
             Note(events->ShowFailed, "failed");
             Note(events->Closed, "closed");

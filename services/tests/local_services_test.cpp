@@ -26,7 +26,8 @@ TEST(Journal, RotatesWhenFullAndMendsATornLine)
     const auto line = [](const std::string& name) { return R"({"name":")" + name + R"(","parameters":{}})" + "\n"; };
 
     Journal("test").Append("a", {{"n", std::int64_t{1}}, {"none", std::monostate()}, {"t", "\n"}});
-    EXPECT_EQ(ReadFile(path), R"({"name":"a","parameters":{"n":1,"none":null,"t":"\n"}})" "\n");
+    EXPECT_EQ(ReadFile(path), R"({"name":"a","parameters":{"n":1,"none":null,"t":"\n"}})"
+                              "\n");
 
     WriteFileAtomically(path, "{\"na");
     Journal journal("test", 2 * line("b").size());

@@ -37,8 +37,8 @@ TEST(Settings, NameTheFaultWithoutQuotingTheFile)
         {std::string(100'000, '['), "too deeply"},
     };
     for (const auto& faulty : cases) {
-        EXPECT_THAT([&] { Settings::Parse(faulty.first); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(faulty.second), Not(HasSubstr("secret")))));
+        EXPECT_THAT([&] { Settings::Parse(faulty.first); }, testing::ThrowsMessage<std::runtime_error>(AllOf(
+                                                                HasSubstr(faulty.second), Not(HasSubstr("secret")))));
     }
 }
 

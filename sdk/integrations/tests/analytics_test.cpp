@@ -59,8 +59,10 @@ TEST(Integrations, ConsentReleasesTheHostedEventsAndIsReportedToAttribution)
 TEST(HostedService, AnswersWithTheValuesOfTheSettingsInTheAskedType)
 {
     IntegrationTestApp app;
-    app.Settings.RemoteValues = engine::Settings::Parse(R"({"remote_values": {"InterstitialShowGap": 45, "AB_TEST_VALUE": "2",
-        "ConfigID": 7, "on": true, "big": 3000000000, "AftRewIntShowGap": "soon"}})").RemoteValues;
+    app.Settings.RemoteValues =
+        engine::Settings::Parse(R"({"remote_values": {"InterstitialShowGap": 45, "AB_TEST_VALUE": "2",
+        "ConfigID": 7, "on": true, "big": 3000000000, "AftRewIntShowGap": "soon"}})")
+            .RemoteValues;
     app.Start();
     app.Run(1);
 
@@ -115,12 +117,15 @@ TEST(Analytics, EachBackEndGetsParametersInItsOwnForm)
     IntegrationTestApp app;
     app.Start();
     app.Run(1);
-    QuilloxSDK::SendAnalyticEvent("Probe", {{"m_count", 12}, {"m_part", 0.5f}, {"count", 3}, {"flag", true}, {"none", nullptr}, {"Country", "own"}});
+    QuilloxSDK::SendAnalyticEvent(
+        "Probe",
+        {{"m_count", 12}, {"m_part", 0.5f}, {"count", 3}, {"flag", true}, {"none", nullptr}, {"Country", "own"}});
 
     EXPECT_THAT(SerializingUtility::ToJson(app.Journalled("hosted", "Probe").at(0)),
                 testing::StartsWith(R"({"m_count":12,"m_part":0.5,"count":"3","flag":"True","Country":"own",)"));
     const std::string design = SerializingUtility::ToJson(app.Journalled("game_analytics", "Probe").at(0));
-    EXPECT_THAT(design, testing::StartsWith(R"({"m_count":12,"m_part":0.5,"count":3,"flag":"True","none":null,"Country":"own",)"));
+    EXPECT_THAT(design, testing::StartsWith(
+                            R"({"m_count":12,"m_part":0.5,"count":3,"flag":"True","none":null,"Country":"own",)"));
     EXPECT_THAT(design, testing::EndsWith(R"("event_name":"Probe","AppliedConfig":"Failed"})"));
 }
 

@@ -18,7 +18,8 @@ struct WatchedGame {
         App.Settings.AdvertisingId = "this-device";
         for (int index = 0; index < SDKConfig::kKeyCount; ++index) {
             const auto key = static_cast<SDKConfig::SDKConfigKeys>(index);
-            if (const std::string name = ToString(key); name.starts_with("STR_ADJUST") || name.find("_KEY") != name.npos) {
+            if (const std::string name = ToString(key);
+                name.starts_with("STR_ADJUST") || name.find("_KEY") != name.npos) {
                 SDKConfig::SetConfig(key, "s3cret");
             }
         }
@@ -68,8 +69,10 @@ TEST(EventForwarder, AListedDevicePostsItsSessionAndThenAGaplessLogWithNoSecrets
             EXPECT_EQ(record.At("SessionId").ToText(), session.At("SessionId").ToText());
         }
     }
-    EXPECT_THAT(Each(records, "LogString"), testing::IsSupersetOf({"Logger FetchDeviceIds called", "caf?", "last words"}));
-    EXPECT_THAT(Each(records, "EventData"), Contains(testing::AllOf(HasSubstr(R"("Country":"own")"), HasSubstr(R"("event_name":"Probe")"))));
+    EXPECT_THAT(Each(records, "LogString"),
+                testing::IsSupersetOf({"Logger FetchDeviceIds called", "caf?", "last words"}));
+    EXPECT_THAT(Each(records, "EventData"),
+                Contains(testing::AllOf(HasSubstr(R"("Country":"own")"), HasSubstr(R"("event_name":"Probe")"))));
     EXPECT_EQ(engine::Preferences::Get("CachedDeviceId"), "this-device");
     EXPECT_FALSE(game.App.Logs.Contains("s3cret"));
 }

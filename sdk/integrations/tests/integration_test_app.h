@@ -41,7 +41,8 @@ public:
     /// The parameters of each event of that name in one of the local services' journals.
     static std::vector<Parameters> Journalled(const std::string& journal, const std::string& name)
     {
-        const std::string text = engine::ReadFile(engine::DataFolder::PathOf("journal/" + journal + ".jsonl")).value_or("");
+        const std::string text =
+            engine::ReadFile(engine::DataFolder::PathOf("journal/" + journal + ".jsonl")).value_or("");
         std::vector<Parameters> found;
         for (const std::string& line : StringUtilities::Split(text, "\n")) {
             if (line.starts_with(R"({"name":")" + name + '"')) {

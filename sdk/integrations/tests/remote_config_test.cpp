@@ -115,8 +115,9 @@ TEST(RemoteConfig, ADocumentInTimeIsReportedToTheLoggingServer)
     EXPECT_EQ(game.Server.Requests().size(), 1U);
     const std::string report = game.LoggingServer.Requests("/tesmir_ad_hoc").at(0).Body;
     EXPECT_THAT(report, testing::StartsWith(R"({"GameIdentifier":)"));
-    EXPECT_THAT(report, testing::EndsWith(R"("IsFetchedFromLocalCache":false,"FetchRetryCount":0,"KVFetchDuration":"12",)"
-                                          R"("CountryCode":"TR","EventName":"RemoteConfigFetchStatus"})"));
+    EXPECT_THAT(report,
+                testing::EndsWith(R"("IsFetchedFromLocalCache":false,"FetchRetryCount":0,"KVFetchDuration":"12",)"
+                                  R"("CountryCode":"TR","EventName":"RemoteConfigFetchStatus"})"));
     EXPECT_THAT(Each(game.App.EventsNamed("ConfigTag"), "AppliedConfig"), ElementsAre("c7"));
     EXPECT_EQ(game.App.Logs.Problems(), "");
 }
@@ -124,20 +125,28 @@ TEST(RemoteConfig, ADocumentInTimeIsReportedToTheLoggingServer)
 TEST(RemoteConfig, PackagesAndFiltersDecideAValue)
 {
     const std::string one = R"({"Key": "A", "Value": 1},)";
-    const auto twoIf = [](const std::string& filter) { return R"({"Key": "A", "Value": 2, "FilterOperations": [)" + filter + "]}"; };
+    const auto twoIf = [](const std::string& filter) {
+        return R"({"Key": "A", "Value": 2, "FilterOperations": [)" + filter + "]}";
+    };
     const struct {
         std::string Document;
         int Value;
         std::string Error;
     } cases[] = {
-        {MainPackage(one + twoIf(R"({"filter": "platform", "condition": 7, "values": ["Linux"]})") + R"(, {"Key": "A", "Value": 3})"), 2},
-        {MainPackage(R"({"Value": 9},)" + one + twoIf(R"({"Filter": 3, "Condition": "Equal", "Values": ["other"]})")), 1},
+        {MainPackage(one + twoIf(R"({"filter": "platform", "condition": 7, "values": ["Linux"]})") +
+                     R"(, {"Key": "A", "Value": 3})"),
+         2},
+        {MainPackage(R"({"Value": 9},)" + one + twoIf(R"({"Filter": 3, "Condition": "Equal", "Values": ["other"]})")),
+         1},
         {R"([{"IsMainConfig": true, "Values": [{"Key": "A", "Value": 1}]}, {"ismainconfig": true, "values": [{"key": "A", "value": 2}]},
-             {"AssignedDeviceIds": null, "Values": [{"Key": "A", "Value": 3}]}])", 2},
-        {R"([{"IsMainConfig": true, "Values": [{"Key": "A", "Value": 1}]}, {"AssignedDeviceIds": ["this-device"]}])", -1},
+             {"AssignedDeviceIds": null, "Values": [{"Key": "A", "Value": 3}]}])",
+         2},
+        {R"([{"IsMainConfig": true, "Values": [{"Key": "A", "Value": 1}]}, {"AssignedDeviceIds": ["this-device"]}])",
+         -1},
         {"null", -1, "No Main RC package found"},
         {MainPackage(one + twoIf(R"({"Filter": "Date"})")), -1, "Unknown filter type: Date"},
-        {MainPackage(one + twoIf(R"({"Filter": 2, "Condition": 3, "Values": ["1.x"]})")), -1, "version2 is not a valid"},
+        {MainPackage(one + twoIf(R"({"Filter": 2, "Condition": 3, "Values": ["1.x"]})")), -1,
+         "version2 is not a valid"},
         {MainPackage(one + twoIf(R"({"Filter": 1, "Condition": 1})")), -1, "no value to compare"},
         {MainPackage(one + R"({"Key": "B", "Value": 3000000000})"), -1, "cannot be applied"},
     };
