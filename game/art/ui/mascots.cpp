@@ -30,7 +30,7 @@ Brush::Shape Head()
 void PaintEyes(Brush& brush, Color iris, Mood mood)
 {
     brush.Fill(Mirrored(Oval(kEye, {22, 29})), colors::kInk).Fill(Mirrored(Oval(kEye - Vec2(0, 11), {14, 13})), iris);
-    for (const Vec2 eye : {kEye, kEye * Vec2(-1, 1)}) {
+    for (const Vec2& eye : {kEye, kEye * Vec2(-1, 1)}) {
         brush.Fill(Both(Disc(eye + Vec2(-7, 11), 9), Disc(eye + Vec2(9, -12), 4)), kWhite);
     }
     if (mood == Mood::Upset) {
@@ -54,7 +54,7 @@ void PaintAngel(Brush& brush, Mood mood)
     const StickerColors& gold = ColorsOf(Hue::Gold);
     const StickerColors hair{kSkin.Line, gold.Lip, Rgb(0xFFE468), Rgb(0xFFB428)};
     brush.Sticker(Both(Head(), Mirrored(Disc({128, -52}, 22))), kSkin, kLine);
-    for (const Vec3 curl : {Vec3(104, 8, 30), Vec3(82, 48, 38), Vec3(38, 68, 42)}) {
+    for (const Vec3& curl : {Vec3(104, 8, 30), Vec3(82, 48, 38), Vec3(38, 68, 42)}) {
         brush.Outlined(Mirrored(Disc(Vec2(curl), curl.z)), hair, 5);
     }
     brush.Outlined(Disc({0, 54}, 36), hair, 5).Fill(Arc({0, 54}, 22, 4, -30, 35), kWhite.WithAlpha(0.7f));
@@ -96,13 +96,13 @@ void PaintFeatheredWing(Brush& brush)
 {
     constexpr Vec2 kShoulder{-130, -60};
     constexpr Vec2 kTips[] = {{-10, -92}, {52, -52}, {98, 12}, {124, 96}};
-    for (const Vec2 tip : kTips) {
+    for (const Vec2& tip : kTips) {
         const auto feather = [&](Vec2 point) { return sdf2::Stroke(point, kShoulder, tip, 22, 32); };
         brush.Outlined(feather, ColorsOf(Hue::White), 6);
     }
     const auto coverts = [&](Vec2 point) {
         float distance = sdf2::Circle(point, kShoulder, 24);
-        for (const Vec2 tip : kTips) {
+        for (const Vec2& tip : kTips) {
             distance = std::min(distance, sdf2::Stroke(point, kShoulder, Lerp(kShoulder, tip, 0.56f), 22, 26));
         }
         return distance;
@@ -120,7 +120,7 @@ void PaintBatWing(Brush& brush)
         return std::max(sdf2::Polygon(point, outline) - 4, -scallops);
     };
     brush.Outlined(skin, kBatWing, kLine);
-    for (const Vec2 tip : {outline[3], outline[4]}) {
+    for (const Vec2& tip : {outline[3], outline[4]}) {
         brush.Fill(Within(skin, Line(kWrist, tip, 4)), Rgb(0x6A1C94));
     }
     brush.Outlined(Both(Line(outline[0], kWrist, 9), Line(kWrist, outline[2], 7)), kImpSkin, 5);

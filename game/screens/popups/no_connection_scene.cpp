@@ -1,0 +1,33 @@
+#include "engine/scene/node.h"
+#include "game/art/ui/icons.h"
+#include "game/art/ui/mascots.h"
+#include "game/art/ui/text_styles.h"
+#include "game/core/gates/no_connection_popup_ui.h"
+#include "game/screens/popups/popup_scenes.h"
+#include "game/screens/staging.h"
+
+namespace game {
+
+using namespace engine;
+namespace ui = art::ui;
+
+NoConnectionPopupUI& AddNoConnectionPopup(Node& canvas)
+{
+    Node& root = AddScreenElement(canvas, "NoConnectionPopup");
+    AddVeil(root, VeilColor(true));
+
+    constexpr ui::Hue kHue = ui::Hue::Purple;
+    Node& card = AddElement(canvas, "NoConnectionCard", {.Offset = {0, -80}}).SetActive(false);
+    ui::AddMascot(card, true, ui::Mood::Upset, {0, 530}, 0.9f);
+    AddImage(card, "Panel", ui::Panel(kHue), {.Size = {860, 780}});
+    AddImage(card, "Ribbon", ui::Ribbon(kHue), {.Offset = {0, 320}, .Size = {940, 210}});
+    AddLabel(card, "Heading", "No Connection", ui::CaptionStyle(ui::ColorsOf(kHue).Line, 96), {.Offset = {0, 344}, .Size = {700, 150}});
+    ui::AddPicture(card, "Icon", ui::NoConnectionIcon(), {0, 60}, 1.1f);
+    TextStyle advice = ui::PlainStyle(ui::InkOf(true), 58);
+    advice.Wraps = true;
+    AddLabel(card, "Advice", "Heaven can't hear you! Check your internet to keep playing.", advice,
+             {.Offset = {0, -200}, .Size = {680, 230}});
+    return root.Add<NoConnectionPopupUI>(card);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/screens/screen_canvas.h"
+
+#include "engine/scene/node.h"
+#include "game/art/ui/skin.h"
+#include "game/art/ui/text_styles.h"
+#include "game/core/layers.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/screens/hud/hud_scene.h"
+#include "game/screens/overlays/overlay_scenes.h"
+#include "game/screens/popups/popup_scenes.h"
+#include "game/screens/staging.h"
+#include "game/screens/transitions_scene.h"
+
+namespace game {
+
+using namespace engine;
+namespace ui = art::ui;
+
+namespace {
+
+void AddFeedbackText(Node& canvas, UIManager& manager)
+{
+    constexpr float kSeconds = 1.8f;
+    Node& notice = AddImage(canvas, "Notice", ui::Pill(ui::Hue::Night), {.Offset = {0, -60}, .Size = {800, 150}}).Node();
+    notice.SetLocalScale(0);
+    manager.FeedbackText = AddLabel(notice, "FeedbackText", "", ui::PlainStyle(kWhite, 64),
+                                    {.At = anchor::kFill, .Offset = {0, 4}, .Size = {-130, 0}});
+    const Clip show = Clip(kSeconds)
+                          .Scale(notice, {{0, 0}, {0.25f, 1, Ease::OutBack}, {1.55f, 1}, {kSeconds, 0, Ease::InBack}})
+                          .Offset(notice, {{0, {}}, {kSeconds, {0, 90, 0}, Ease::OutQuad}});
+    manager.FeedbackAnimator = AddUnscaledAnimator(notice).AddState("Idle", Clip()).AddTriggeredState("Show", show, "Idle");
+}
+
+}  // namespace
+
+ScreenCanvas AddScreenCanvas(Node& parent)
+{
+    Node& canvas = AddCanvas(parent, "ScreenCanvas", draw_order::kHud).Node();
+    auto& manager = canvas.Add<UIManager>();
+    manager.DefaultTransitions = {TransitionParticleTypes::BubbleSplashParticles, TransitionParticleTypes::WaterShowerParticles,
+                                  TransitionParticleTypes::WaterSplashParticles, TransitionParticleTypes::WaterSpreadParticles,
+                                  TransitionParticleTypes::WaterVortexParticles};
+
+    AddDescriptionOverlay(canvas);
+    AddGamePanel(canvas);
+    AddTutorialHandOverlay(canvas);
+    AddTransitions(AddCanvas(canvas, "Transitions", draw_order::kTransitions).Node());
+
+    Node& popups = AddCanvas(canvas, "Popups", draw_order::kPopups).Node();
+    AddLevelEndPopup(popups);
+    AddSecondChancePopups(popups);
+    NoConnectionPopupUI& noConnection = AddNoConnectionPopup(popups);
+
+    AddFeedbackText(AddCanvas(canvas, "Notices", draw_order::kFeedbackText).Node(), manager);
+    return {manager, noConnection};
+}
+
+}  // namespace game
