@@ -1,5 +1,7 @@
 #include "game/screens/loading_scene.h"
 
+#include <span>
+
 #include "engine/scene/node.h"
 #include "game/art/ui/decor.h"
 #include "game/art/ui/mascots.h"
