@@ -37,6 +37,7 @@ void SagaMapManager::Show(SagaMapStates& state)
 {
     GameManager::UIManager().ClosePanel(PanelTypes::GamePanel);
     _hideAction = false;
+    Lighting = state.Lighting;
     SagaMapOpened.Raise(*this);
     engine::Time::SetScale(0);
     state.Node().SetActive(true);

@@ -14,6 +14,9 @@ class SagaMapStates : public engine::Component {
 public:
     explicit SagaMapStates(AnimEventTriggerDetector& endEvent) : _event(endEvent) {}
 
+    /// Becomes the map's own while this stage is shown.
+    LightAndShadowSettings Lighting;
+
 protected:
     void OnCreate() override;
 
