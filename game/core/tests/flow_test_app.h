@@ -111,6 +111,8 @@ public:
     int Interstitials = 0;
 
 private:
+    using Binder = sdk::QuilloxSDK::FunctionBinder;
+
     template <class T>
     void BindRemoteValues(const char* key)
     {
@@ -121,7 +123,15 @@ private:
 
     void BindServices()
     {
-        @BIND@
+        using namespace sdk::QuilloxSDK::SDKQuery;
+        BindRemoteValues<std::string>(RemoteConfig::GET_STRING);
+        BindRemoteValues<int>(RemoteConfig::GET_INT);
+        BindRemoteValues<float>(RemoteConfig::GET_FLOAT);
+        BindRemoteValues<bool>(RemoteConfig::GET_BOOL);
+        Binder::Bind(Mediation::InGameAds::SET_ACTIVE_CAMERA, [](const sdk::Value& /*camera*/) {});
+        Binder::Bind(Mediation::IS_REWARDED_AD_READY, [this] { return IsRewardedAdReady; });
+        Binder::Bind(Mediation::SHOW_REWARDED_AD, [this](const std::string& name) { RewardedAds.push_back(name); });
+        Binder::Bind(Mediation::SHOW_INTERSTITIAL_AD, [this](const sdk::Value& /*source*/) { ++Interstitials; });
     }
 };
 

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/node.h"
+#include "engine/testing/test_app.h"
+#include "game/core/utilities/coroutine_manager.h"
+#include "game/core/utilities/extensions.h"
+
+namespace game {
+namespace {
+
+TEST(Extensions, PicksDoNotRepeatAcrossARefill)
+{
+    const engine::TestApp app;
+    const std::vector source{1, 2, 3};
+    std::vector<int> pool;
+    int last = 0;
+    for (int pick = 0; pick < 100; ++pick) {
+        const int next = Extensions::PickRandomNoRepeat(source, pool, {last});
+        ASSERT_NE(next, std::exchange(last, next));
+    }
+    EXPECT_THAT(Extensions::GetRandomElements(source, 9), testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(Extensions::PickRandom(std::vector<int>()), 0);
+    EXPECT_TRUE(app.Logs.Contains("There is no item in the list!"));
+}
+
+TEST(CoroutineManager, ALerpEndsAtOneUnlessItIsStoppedAndAlwaysCompletes)
+{
+    const struct {
+        float Duration;
+        float StopAt;
+        float LastProgress;
+    } cases[] = {{0, 9, 1}, {0.5f, 9, 1}, {0.5f, 0.49f, 0.5f}};
+    for (const auto& each : cases) {
+        engine::TestApp app;
+        app.Step();
+        float progress = -1;
+        int completions = 0;
+        StartRoutine(engine::SceneRoot().Add<engine::Component>(),
+                     CoroutineManager::LerpCoroutine([&](float value) { progress = value; }, [&] { ++completions; },
+                                                     [&] { return progress > each.StopAt; }, each.Duration));
+        app.Run(1);
+        EXPECT_NEAR(progress, each.LastProgress, 1e-4);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+}  // namespace
+}  // namespace game
