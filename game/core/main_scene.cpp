@@ -42,10 +42,12 @@ Managers AddManagers(Node& root, const Catalogue& catalogue)
         .GameData = root.AddChild("GameDataManager").Add<GameDataManager>(),
         .Levels = root.AddChild("LevelManager").Add<LevelManager>(LevelsOf(catalogue)),
         .UI = canvas.Manager,
-        .MiniGameSystem = root.AddChild("MiniGameSystemManager").Add<MiniGameSystemManager>(catalogue, AddFreezeFrame(root)),
+        .MiniGameSystem =
+            root.AddChild("MiniGameSystemManager").Add<MiniGameSystemManager>(catalogue, AddFreezeFrame(root)),
         .Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>(),
         .SagaMap = AddSagaMap(root),
-        .ConnectionChecker = root.AddChild("ConnectionCheckerManager").Add<ConnectionCheckerManager>(canvas.NoConnectionPopup),
+        .ConnectionChecker =
+            root.AddChild("ConnectionCheckerManager").Add<ConnectionCheckerManager>(canvas.NoConnectionPopup),
     };
 }
 

@@ -21,14 +21,16 @@ namespace {
 void AddFeedbackText(Node& canvas, UIManager& manager)
 {
     constexpr float kSeconds = 1.8f;
-    Node& notice = AddImage(canvas, "Notice", ui::Pill(ui::Hue::Night), {.Offset = {0, -60}, .Size = {800, 150}}).Node();
+    Node& notice =
+        AddImage(canvas, "Notice", ui::Pill(ui::Hue::Night), {.Offset = {0, -60}, .Size = {800, 150}}).Node();
     notice.SetLocalScale(0);
     manager.FeedbackText = AddLabel(notice, "FeedbackText", "", ui::PlainStyle(kWhite, 64),
                                     {.At = anchor::kFill, .Offset = {0, 4}, .Size = {-130, 0}});
     const Clip show = Clip(kSeconds)
                           .Scale(notice, {{0, 0}, {0.25f, 1, Ease::OutBack}, {1.55f, 1}, {kSeconds, 0, Ease::InBack}})
                           .Offset(notice, {{0, {}}, {kSeconds, {0, 90, 0}, Ease::OutQuad}});
-    manager.FeedbackAnimator = AddUnscaledAnimator(notice).AddState("Idle", Clip()).AddTriggeredState("Show", show, "Idle");
+    manager.FeedbackAnimator =
+        AddUnscaledAnimator(notice).AddState("Idle", Clip()).AddTriggeredState("Show", show, "Idle");
 }
 
 }  // namespace
@@ -37,9 +39,10 @@ ScreenCanvas AddScreenCanvas(Node& parent)
 {
     Node& canvas = AddCanvas(parent, "ScreenCanvas", draw_order::kHud).Node();
     auto& manager = canvas.Add<UIManager>();
-    manager.DefaultTransitions = {TransitionParticleTypes::BubbleSplashParticles, TransitionParticleTypes::WaterShowerParticles,
-                                  TransitionParticleTypes::WaterSplashParticles, TransitionParticleTypes::WaterSpreadParticles,
-                                  TransitionParticleTypes::WaterVortexParticles};
+    manager.DefaultTransitions = {
+        TransitionParticleTypes::BubbleSplashParticles, TransitionParticleTypes::WaterShowerParticles,
+        TransitionParticleTypes::WaterSplashParticles, TransitionParticleTypes::WaterSpreadParticles,
+        TransitionParticleTypes::WaterVortexParticles};
 
     AddDescriptionOverlay(canvas);
     AddGamePanel(canvas);

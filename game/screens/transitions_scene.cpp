@@ -77,12 +77,16 @@ std::vector<TransitionLook> TransitionLooks()
     constexpr Color kWater = Rgb(0x2A9CFA);
     return {
         {BubbleSplashParticles, "BubbleSplash", Rgb(0x9CB8FF), Swarm(ui::Bubble(), 60, {180, 520}, kUp, {200, 700})},
-        {GoldenKeyParticles, "GoldenKey", Rgb(0x9658F0), Tumbling(FromCenter(Swarm(ui::KeyIcon(), 70, {220, 400}, kUp, {900, 2600})))},
+        {GoldenKeyParticles, "GoldenKey", Rgb(0x9658F0),
+         Tumbling(FromCenter(Swarm(ui::KeyIcon(), 70, {220, 400}, kUp, {900, 2600})))},
         {WaterShowerParticles, "WaterShower", kWater, Swarm(ui::Drop(), 110, {120, 300}, -kUp, {700, 1300})},
         {WaterSplashParticles, "WaterSplash", kWater, Falling(Swarm(ui::Drop(), 80, {180, 400}, kUp, {700, 1400}))},
-        {WaterSpreadParticles, "WaterSpread", kWater, FromCenter(Swarm(ui::Bubble(), 70, {200, 460}, kUp, {900, 2600}))},
-        {WaterVortexParticles, "WaterVortex", Rgb(0x1470D8), Whirling(Tumbling(Swarm(ui::Drop(), 90, {160, 380}, kForward, {0, 0})))},
-        {CoinParticles, "Coins", Rgb(0xF08F0C), Falling(Tumbling(Swarm(ui::CoinIcon(), 90, {200, 340}, kUp, {400, 900})))},
+        {WaterSpreadParticles, "WaterSpread", kWater,
+         FromCenter(Swarm(ui::Bubble(), 70, {200, 460}, kUp, {900, 2600}))},
+        {WaterVortexParticles, "WaterVortex", Rgb(0x1470D8),
+         Whirling(Tumbling(Swarm(ui::Drop(), 90, {160, 380}, kForward, {0, 0})))},
+        {CoinParticles, "Coins", Rgb(0xF08F0C),
+         Falling(Tumbling(Swarm(ui::CoinIcon(), 90, {200, 340}, kUp, {400, 900})))},
         {HeavenParticles, "Heaven", Rgb(0xC8DCFF), Swarm(ui::Cloud(), 34, {520, 820}, kUp, {120, 380})},
         {HellParticles, "Hell", Rgb(0xA81420), Swarm(ui::Flame(), 40, {480, 860}, kUp, {250, 650})},
     };
@@ -92,7 +96,8 @@ void AddTransition(Node& canvas, const TransitionLook& look)
 {
     Node& root = AddScreenElement(canvas, std::string(look.Name) + "Transition");
     Image& wash = AddImage(root, "Wash", {}, kFillParent, look.Wash);
-    AddUnscaledAnimator(root).AddState("Wash", Clip(kSeconds).Float(wash, wash.Tint.a, {{0.12f, 0}, {0.42f, 1}, {0.58f, 1}, {0.85f, 0}}));
+    AddUnscaledAnimator(root).AddState(
+        "Wash", Clip(kSeconds).Float(wash, wash.Tint.a, {{0.12f, 0}, {0.42f, 1}, {0.58f, 1}, {0.85f, 0}}));
 
     ParticleSystem& particles = AddScreenParticles(root, draw_order::kTransitions + 1, look.Particles);
     particles.PlaysOnEnable = true;

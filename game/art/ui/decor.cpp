@@ -20,7 +20,7 @@ struct Puff {
 };
 
 /// From the back to the front.
-constexpr Puff kPuffs[] = {{{-26, 52}, 68}, {{52, 34}, 58},   {{-88, -4}, 54}, {{96, -18}, 47},
+constexpr Puff kPuffs[] = {{{-26, 52}, 68},  {{52, 34}, 58},  {{-88, -4}, 54}, {{96, -18}, 47},
                            {{-48, -46}, 58}, {{44, -50}, 56}, {{0, -8}, 66}};
 
 /// A tongue of fire that stands on the same spot at any scale.
@@ -31,7 +31,8 @@ Brush::Shape Tongue(float scale)
         Vec2 p = (point - kFoot) / scale + kFoot;
         p.x += 16 * std::sin(p.y / 38) * SmoothStep(-50, 90, p.y);
         const float body = sdf2::Stroke(p, {0, -50}, {0, 134}, 84, 3);
-        const float licks = std::min(sdf2::Stroke(p, {-48, -48}, {-92, 52}, 48, 3), sdf2::Stroke(p, {50, -52}, {98, 30}, 46, 3));
+        const float licks =
+            std::min(sdf2::Stroke(p, {-48, -48}, {-92, 52}, 48, 3), sdf2::Stroke(p, {50, -52}, {98, 30}, 46, 3));
         return sdf::Blend(body, licks, 10) * scale;
     };
 }
@@ -46,13 +47,15 @@ Sprite Rays()
         const float ray = SmoothStep(-0.22f, 0.22f, std::sin(std::atan2(point.x, point.y) * kRayCount));
         return kWhite.WithAlpha(Lerp(ray, 1.0f, SmoothStep(0.45f, 0.1f, reach)) * SmoothStep(1, 0.15f, reach));
     };
-    return PaintedSprite("rays", {1000, 1000}, [shade](Brush& brush) { brush.Wash(shade); }, 0.4f);
+    return PaintedSprite(
+        "rays", {1000, 1000}, [shade](Brush& brush) { brush.Wash(shade); }, 0.4f);
 }
 
 Sprite Glow()
 {
     const auto shade = [](Vec2 point) { return kWhite.WithAlpha(SmoothStep(100, 0, glm::length(point))); };
-    return PaintedSprite("glow", {200, 200}, [shade](Brush& brush) { brush.Wash(shade); }, 0.5f);
+    return PaintedSprite(
+        "glow", {200, 200}, [shade](Brush& brush) { brush.Wash(shade); }, 0.5f);
 }
 
 Sprite Sparkle()
@@ -64,7 +67,12 @@ Sprite Sparkle()
 
 Sprite Dial()
 {
-    return PaintedSprite("dial", kShapeSize, [](Brush& brush) { brush.Fill(Arc({0, 0}, 133, 14, 0, 180), kWhite); }, 1.4f);
+    return PaintedSprite(
+        "dial", kShapeSize,
+        [](Brush& brush) {
+            brush.Fill(Arc({0, 0}, 133, 14, 0, 180), kWhite);
+        },
+        1.4f);
 }
 
 Sprite Fade()

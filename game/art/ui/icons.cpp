@@ -46,7 +46,8 @@ constexpr float kHandTilt = 24;
 float GloveShape(Vec2 point)
 {
     const Vec2 p = Unturned(point, kHandTilt);
-    float glove = sdf::Blend(sdf2::RoundRect(p, {16, -34}, {56, 48}, 40), sdf2::Stroke(p, {-22, 92}, {-22, -10}, 21, 21), 10);
+    float glove =
+        sdf::Blend(sdf2::RoundRect(p, {16, -34}, {56, 48}, 40), sdf2::Stroke(p, {-22, 92}, {-22, -10}, 21, 21), 10);
     glove = sdf::Blend(glove, sdf2::Stroke(p, {-72, -6}, {-34, -52}, 19, 19), 8);
     for (const float finger : {0.0f, 1.0f, 2.0f}) {
         const float x = 10 + finger * 24;
@@ -109,7 +110,8 @@ Sprite KeySilhouette()
 Sprite StarIcon(Hue hue)
 {
     return Icon(NameOf("star", hue), [hue](Brush& brush) {
-        brush.Sticker(StarShape({0, 0}, 58), ColorsOf(hue), 5).Fill(Line({-11, 20}, {-2, 40}, 4), kWhite.WithAlpha(0.7f));
+        brush.Sticker(StarShape({0, 0}, 58), ColorsOf(hue), 5)
+            .Fill(Line({-11, 20}, {-2, 40}, 4), kWhite.WithAlpha(0.7f));
     });
 }
 
@@ -154,7 +156,8 @@ Sprite VibrationIcon(bool on)
         if (on) {
             brush.Outlined(Mirrored(Arc({0, 0}, 52, 6, 90, 26)), white, 6);
         }
-        brush.Outlined(Slab({0, 0}, {27, 48}, 12), white, 7).Fill(Slab({0, 6}, {16, 29}, 5), ColorsOf(Hue::Blue).Bottom);
+        brush.Outlined(Slab({0, 0}, {27, 48}, 12), white, 7)
+            .Fill(Slab({0, 6}, {16, 29}, 5), ColorsOf(Hue::Blue).Bottom);
         if (!on) {
             brush.Outlined(Line({-44, -42}, {44, 42}, 8), ColorsOf(Hue::Red), 5);
         }

@@ -88,7 +88,10 @@ void PaintImp(Brush& brush, Mood mood)
     brush.Fill(Mirrored(Line({28, 10 - scowl}, {78, 10 + scowl}, 7)), kImpSkin.Line);
     PaintMouth(brush, mood, 44);
     if (mood == Mood::Glad) {
-        brush.Fill(Mirrored([](Vec2 point) { return sdf2::Polygon(point, {{15, -84}, {33, -84}, {24, -103}}); }), kWhite);
+        brush.Fill(Mirrored([](Vec2 point) {
+                       return sdf2::Polygon(point, {{15, -84}, {33, -84}, {24, -103}});
+                   }),
+                   kWhite);
     }
 }
 

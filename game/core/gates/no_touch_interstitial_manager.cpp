@@ -15,7 +15,9 @@ NoTouchInterstitialManager::NoTouchInterstitialManager(sdk::NoTouchInterstitialC
 
 void NoTouchInterstitialManager::OnCreate()
 {
-    const auto askConsent = [this] { QuilloxSDK::DoConsentRequiringAction({this, &NoTouchInterstitialManager::Switch}); };
+    const auto askConsent = [this] {
+        QuilloxSDK::DoConsentRequiringAction({this, &NoTouchInterstitialManager::Switch});
+    };
     QuilloxSDK::DoIfOrWhenOccured(sdk::QuilloxEvent::RemoteConfig::FETCHING_COMPLETED, {this, askConsent});
 }
 

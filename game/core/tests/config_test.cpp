@@ -12,7 +12,8 @@ using testing::Pair;
 
 TEST(LevelIds, NamesAndValuesMatchBothWays)
 {
-    const std::pair<const char*, int> ids[] = {{"Aa", 0}, {"Az", 25}, {"Zz", 2525}, {"AAa", 2600}, {"ACb", 2801}, {"ANz", 3925}};
+    const std::pair<const char*, int> ids[] = {{"Aa", 0},     {"Az", 25},    {"Zz", 2525},
+                                               {"AAa", 2600}, {"ACb", 2801}, {"ANz", 3925}};
     for (const auto& [name, value] : ids) {
         EXPECT_EQ(ParseLevelId(name), LevelIDs{value});
         EXPECT_EQ(NameOf(LevelIDs{value}), name);
@@ -50,7 +51,8 @@ TEST(RemoteValues, TheLevelOrderIsReadStrictlyAndThenLeniently)
 TEST(RemoteValues, ABadMiniGameEntryKeepsItsEarlierPairsAndSparesTheOthers)
 {
     FlowTestApp app;
-    app.RemoteValues["MGConfigs"] = R"("Unknown|Input_H","HellPit","HellPit|A_1_2:B:C_3","HeavenOrHell|Input_H:Input_D")";
+    app.RemoteValues["MGConfigs"] =
+        R"("Unknown|Input_H","HellPit","HellPit|A_1_2:B:C_3","HeavenOrHell|Input_H:Input_D")";
     app.Start();
     EXPECT_THAT(*GameConfig::GetMiniGameConfig(MiniGameTypes::HeavenOrHell), ElementsAre(Pair("Input", "D")));
     EXPECT_THAT(*GameConfig::GetMiniGameConfig(MiniGameTypes::HellPit), ElementsAre(Pair("A", "1")));

@@ -40,7 +40,9 @@ inline Catalogue PuppetCatalogue()
         root.AddChild("Camera", {.Position = {0, 0, -10}}).Add<engine::Camera>();
         return root.Add<PuppetMiniGame>();
     };
-    return {{MiniGameTypes::HeavenOrHell, 2, build}, {MiniGameTypes::HellOrHeaven, 2, build}, {MiniGameTypes::BorderHeaven, 1, build}};
+    return {{MiniGameTypes::HeavenOrHell, 2, build},
+            {MiniGameTypes::HellOrHeaven, 2, build},
+            {MiniGameTypes::BorderHeaven, 1, build}};
 }
 
 /// A device that is online when told to be, and keeps the intensity of each haptic.
@@ -66,7 +68,10 @@ public:
         Boot(StartupHooks(), [&catalogue] { BuildMainScene(catalogue); });
     }
 
-    static void DeliverRemoteValues() { sdk::QuilloxSDK::SendSDKEvent(sdk::QuilloxEvent::RemoteConfig::FETCHING_COMPLETED); }
+    static void DeliverRemoteValues()
+    {
+        sdk::QuilloxSDK::SendSDKEvent(sdk::QuilloxEvent::RemoteConfig::FETCHING_COMPLETED);
+    }
 
     /// Goes on until the first level is uncovered.
     void Start(const Catalogue& catalogue = PuppetCatalogue())
@@ -76,7 +81,10 @@ public:
         RunUntil([] { return engine::SceneRoot().Find("LoadingScreen") == nullptr; });
     }
 
-    static PuppetMiniGame& Puppet() { return dynamic_cast<PuppetMiniGame&>(*MiniGameSystemManager::CurrentMiniGameManager()); }
+    static PuppetMiniGame& Puppet()
+    {
+        return dynamic_cast<PuppetMiniGame&>(*MiniGameSystemManager::CurrentMiniGameManager());
+    }
 
     /// The active node of this name, or null.
     static engine::Node* Shown(const std::string& name)
@@ -90,7 +98,10 @@ public:
     }
 
     /// Taps where the element of this name is; throws if it is not shown.
-    void TapOn(const std::string& name) { Tap(engine::Ref(Shown(name))->Get<engine::RectTransform>().ScreenRect().Center()); }
+    void TapOn(const std::string& name)
+    {
+        Tap(engine::Ref(Shown(name))->Get<engine::RectTransform>().ScreenRect().Center());
+    }
 
     /// Ends the level, and goes on until the next is running with no popup over it. False if it never is.
     bool FinishLevel(bool success = true)
@@ -101,7 +112,9 @@ public:
 
     bool AwaitLevel(int number)
     {
-        return RunUntil([number] { return LevelManager::Session().LevelNumber() == number && !GameManager::UIManager().ActivePopupType(); });
+        return RunUntil([number] {
+            return LevelManager::Session().LevelNumber() == number && !GameManager::UIManager().ActivePopupType();
+        });
     }
 
     std::map<std::string, sdk::Value> RemoteValues{{"LevelOrder", R"("Aa","Fb")"}};

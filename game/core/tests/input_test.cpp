@@ -22,7 +22,10 @@ protected:
     void OnObjectReleased(const engine::PointerEvent& pointer) override { Note("up", pointer); }
 
 private:
-    void Note(const std::string& what, const engine::PointerEvent& pointer) { Heard.push_back(what + std::to_string(pointer.PointerId)); }
+    void Note(const std::string& what, const engine::PointerEvent& pointer)
+    {
+        Heard.push_back(what + std::to_string(pointer.PointerId));
+    }
 };
 
 class PlayerInput : public testing::Test, public engine::TestApp {
@@ -47,7 +50,8 @@ protected:
         Step();
     }
 
-    Recorder& _input = AddInputSurface(engine::AddCanvas(engine::SceneRoot(), "Canvas", 0).Node()).Node().Add<Recorder>();
+    Recorder& _input =
+        AddInputSurface(engine::AddCanvas(engine::SceneRoot(), "Canvas", 0).Node()).Node().Add<Recorder>();
 };
 
 TEST_F(PlayerInput, FollowsOneFingerUnlessToldOtherwise)

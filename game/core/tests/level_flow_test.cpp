@@ -16,7 +16,8 @@ class LevelFlow : public testing::Test, public FlowTestApp {
 protected:
     static int MiniGameCount()
     {
-        return static_cast<int>(engine::SceneRoot().FindAllInChildren<MiniGameManager>(engine::Search::IncludeInactive).size());
+        return static_cast<int>(
+            engine::SceneRoot().FindAllInChildren<MiniGameManager>(engine::Search::IncludeInactive).size());
     }
 };
 
@@ -142,7 +143,8 @@ TEST_F(LevelFlow, ASecondStartDoesNotStartTheSessionAgain)
 
 TEST_F(LevelFlow, ACoveringScreenBorrowsTheLightAndTheOverlays)
 {
-    struct Screen : ILightAndShadowSettingsOverridable {} screen;
+    struct Screen : ILightAndShadowSettingsOverridable {
+    } screen;
     screen.Lighting = {.CustomSkyBox = engine::Skybox{.Top = engine::kBlack}, .UseFog = true};
     Start();
     const engine::Skybox sky = engine::Environment::Current().Sky;
@@ -164,7 +166,8 @@ TEST_F(LevelFlow, TheSagaMapStopsTimeBeforeEveryFifthLevelWhileItHasAStage)
     std::vector<int> shownBefore;
     for (int next = 2; next <= 26; ++next) {
         Puppet().FinishMiniGame();
-        ASSERT_TRUE(RunUntil([next] { return engine::Time::Scale() == 0 || LevelManager::Session().LevelNumber() == next; }));
+        ASSERT_TRUE(
+            RunUntil([next] { return engine::Time::Scale() == 0 || LevelManager::Session().LevelNumber() == next; }));
         if (engine::Time::Scale() == 0) {
             shownBefore.push_back(next);
             EXPECT_FALSE(Shown("GamePanel"));

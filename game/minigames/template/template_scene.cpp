@@ -14,7 +14,8 @@ MiniGameManager& BuildTemplateMiniGame(engine::Node& root)
     constexpr engine::Vec3 kSpot{0, 0, -3.5f};
     art::AddHeavenBackdrop(root);
     art::AddDais(root, kSpot);
-    art::AddFigure(root, art::AngelLook(), {.Position = kSpot + engine::kUp * art::kDaisHeight, .Euler = art::kFacingCamera});
+    art::AddFigure(root, art::AngelLook(),
+                   {.Position = kSpot + engine::kUp * art::kDaisHeight, .Euler = art::kFacingCamera});
 
     auto& manager = root.Add<TemplateMiniGameManager>(art::AddStageCamera(root));
     manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};

@@ -24,10 +24,20 @@ struct BannerLook {
 std::vector<BannerLook> BannerLooks()
 {
     return {
-        {"HeavenPraise", true, true, ui::Hue::Blue,
+        {"HeavenPraise",
+         true,
+         true,
+         ui::Hue::Blue,
          {"Divine!", "Heavenly!", "Angelic!", "Blessed!", "Glorious!", "Hallelujah!", "Miraculous!", "Saintly!"}},
-        {"HeavenScold", true, false, ui::Hue::Grey, {"Oh Heavens!", "Oh Dear!", "Not Holy!", "Mercy Me!", "Halo Slip!"}},
-        {"HellPraise", false, true, ui::Hue::Red,
+        {"HeavenScold",
+         true,
+         false,
+         ui::Hue::Grey,
+         {"Oh Heavens!", "Oh Dear!", "Not Holy!", "Mercy Me!", "Halo Slip!"}},
+        {"HellPraise",
+         false,
+         true,
+         ui::Hue::Red,
          {"Wicked!", "Devilish!", "On Fire!", "Infernal!", "Sizzling!", "Fiendish!", "Red Hot!", "Diabolical!"}},
         {"HellScold", false, false, ui::Hue::Night, {"Too Nice!", "Lukewarm!", "Burnt It!", "Curses!", "Fizzled!"}},
     };
@@ -70,7 +80,9 @@ FeedbackBanners::Banner AddBanner(Node& parent, const BannerLook& look)
     auto& events = root.Add<AnimEventTriggerDetector>();
     Clip showing = look.IsPraise ? PraiseClip(body) : ScoldClip(body);
     showing.Event(kOverlapReset, events.Cue("OverlapReset")).Event(kSeconds, events.Cue("FeedBackAnimEnd"));
-    Animator& animator = AddUnscaledAnimator(root).AddState("Idle", Clip()).AddTriggeredState(look.IsPraise ? "Success" : "Fail", showing);
+    Animator& animator = AddUnscaledAnimator(root)
+                             .AddState("Idle", Clip())
+                             .AddTriggeredState(look.IsPraise ? "Success" : "Fail", showing);
     return {text, animator, events, look.Phrases};
 }
 

@@ -84,16 +84,17 @@ MoneyCounter& AddMoneyCounter(Node& panel, bool heaven)
     Node& icon = ui::AddPicture(pill, "Icon", money, kIconOffset).Node();
 
     auto& counter = pill.Add<MoneyCounter>();
-    counter.CurrentScoreText = AddLabel(pill, "Total", "0", ui::PlainStyle(ui::InkOf(heaven), 58),
-                                        {.Offset = {28, 4}, .Size = {172, 84}});
+    counter.CurrentScoreText =
+        AddLabel(pill, "Total", "0", ui::PlainStyle(ui::InkOf(heaven), 58), {.Offset = {28, 4}, .Size = {172, 84}});
     counter.GainedScoreText = AddChangeLabel(pill, "Gained", ui::Hue::Green);
     counter.LostScoreText = AddChangeLabel(pill, "Lost", ui::Hue::Red);
-    counter.SmallFeedbackParticle = AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}),
-                                                       draw_order::kHud + 1, MoneySpray(money));
+    counter.SmallFeedbackParticle =
+        AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}), draw_order::kHud + 1, MoneySpray(money));
     counter.ScoreAnimator =
         AddUnscaledAnimator(pill)
             .AddState("Idle", Clip())
-            .AddTriggeredState("Gain", GainClip(counter.GainedScoreText->Node(), icon, counter.CurrentScoreText->Node()), "Idle")
+            .AddTriggeredState(
+                "Gain", GainClip(counter.GainedScoreText->Node(), icon, counter.CurrentScoreText->Node()), "Idle")
             .AddTriggeredState("Loss", LossClip(counter.LostScoreText->Node(), icon), "Idle");
     return counter;
 }
@@ -103,7 +104,8 @@ void AddMenu(GamePanelUI& hud)
     Node& menu = AddElement(hud.Node(), "HideableObjects");
     hud.HideableObjects = menu;
 
-    hud.LevelText = AddLabel(menu, "LevelText", "", {}, {.At = anchor::kTop, .Offset = {0, kCounterRow + 6}, .Size = {350, 110}});
+    hud.LevelText =
+        AddLabel(menu, "LevelText", "", {}, {.At = anchor::kTop, .Offset = {0, kCounterRow + 6}, .Size = {350, 110}});
     FollowSide(*hud.LevelText, [](bool heaven) { return ui::CaptionStyle(ui::InkOf(heaven)); });
 
     hud.VibrateButton = ui::AddIconButton(menu, "VibrateButton", {}, ui::Hue::Purple,

@@ -28,8 +28,8 @@ struct Star {
     float Tilt;
 };
 
-constexpr Star kStars[] = {{{-330, 620}, 1.1f, 18}, {{350, 590}, 0.9f, -22},  {{-150, 740}, 0.6f, -10},
-                           {{170, 770}, 0.7f, 14},  {{-400, -330}, 0.8f, -16}, {{380, -380}, 1.05f, 20},
+constexpr Star kStars[] = {{{-330, 620}, 1.1f, 18},  {{350, 590}, 0.9f, -22},   {{-150, 740}, 0.6f, -10},
+                           {{170, 770}, 0.7f, 14},   {{-400, -330}, 0.8f, -16}, {{380, -380}, 1.05f, 20},
                            {{-170, -500}, 0.55f, 8}, {{120, -440}, 0.45f, -12}};
 
 /// Everything that changes with the side and the outcome.
@@ -95,13 +95,14 @@ void AddLevelEndPopup(Node& canvas)
     const Picture picture = AddPicture(sky.Node(), card);
     auto& events = root.Add<AnimEventTriggerDetector>();
 
-    Clip opening = Clip(kCoveredAt)
-                       .Float(sky, sky.Alpha, {{0.3f, 0}, {kOpeningSeconds, 0.62f}, {kCoveredAt - 0.3f, 0.68f}, {kCoveredAt, 1}})
-                       .Scale(picture.Rays.Node(), {{0.2f, 0}, {0.8f, 1, Ease::OutCubic}})
-                       .Scale(picture.Ribbon.Node(), PopIn(0.05f))
-                       .Scale(picture.Mascot.Root, {{0.2f, 0}, {0.6f, 1.25f, Ease::OutBack}})
-                       .Scale(picture.Verdict.Node(), PopIn(0.45f))
-                       .Event(kOpeningSeconds, events.Cue("OpeningFinished"));
+    Clip opening =
+        Clip(kCoveredAt)
+            .Float(sky, sky.Alpha, {{0.3f, 0}, {kOpeningSeconds, 0.62f}, {kCoveredAt - 0.3f, 0.68f}, {kCoveredAt, 1}})
+            .Scale(picture.Rays.Node(), {{0.2f, 0}, {0.8f, 1, Ease::OutCubic}})
+            .Scale(picture.Ribbon.Node(), PopIn(0.05f))
+            .Scale(picture.Mascot.Root, {{0.2f, 0}, {0.6f, 1.25f, Ease::OutBack}})
+            .Scale(picture.Verdict.Node(), PopIn(0.45f))
+            .Event(kOpeningSeconds, events.Cue("OpeningFinished"));
     ScatterStars(picture.Stars, opening);
     const Clip closing = Clip(kClosingSeconds)
                              .Float(sky, sky.Alpha, {{0.05f, 1}, {kClosingSeconds, 0}})

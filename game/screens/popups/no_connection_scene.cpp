@@ -21,7 +21,8 @@ NoConnectionPopupUI& AddNoConnectionPopup(Node& canvas)
     ui::AddMascot(card, true, ui::Mood::Upset, {0, 530}, 0.9f);
     AddImage(card, "Panel", ui::Panel(kHue), {.Size = {860, 780}});
     AddImage(card, "Ribbon", ui::Ribbon(kHue), {.Offset = {0, 320}, .Size = {940, 210}});
-    AddLabel(card, "Heading", "No Connection", ui::CaptionStyle(ui::ColorsOf(kHue).Line, 96), {.Offset = {0, 344}, .Size = {700, 150}});
+    AddLabel(card, "Heading", "No Connection", ui::CaptionStyle(ui::ColorsOf(kHue).Line, 96),
+             {.Offset = {0, 344}, .Size = {700, 150}});
     ui::AddPicture(card, "Icon", ui::NoConnectionIcon(), {0, 60}, 1.1f);
     TextStyle advice = ui::PlainStyle(ui::InkOf(true), 58);
     advice.Wraps = true;

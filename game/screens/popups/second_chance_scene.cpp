@@ -50,7 +50,8 @@ void AddCountdown(Node& card, const Offer& offer, Clip& clip)
     ui::AddPicture(root, "Track", ui::Dial(), {}, kScale, offer.IsHeaven ? Rgb(0xD0D8F8) : Rgb(0x30102E));
     Image& dial = ui::AddPicture(root, "Dial", ui::Dial(), {}, kScale, offer.IsHeaven ? Rgb(0xFFB81C) : Rgb(0xFF8424));
     dial.Fill = FillMode::Radial;
-    Label& number = AddLabel(root, "Seconds", "", ui::TitleStyle(offer.IsHeaven, 200), {.Offset = {0, 10}, .Size = {260, 280}});
+    Label& number =
+        AddLabel(root, "Seconds", "", ui::TitleStyle(offer.IsHeaven, 200), {.Offset = {0, 10}, .Size = {260, 280}});
 
     const auto showTimeLeft = [&dial, &number](float seconds) {
         const float shown = std::max(1.0f, std::ceil(seconds));
@@ -58,7 +59,8 @@ void AddCountdown(Node& card, const Offer& offer, Clip& clip)
         number.Text = std::to_string(RoundToInt(shown));
         number.Node().SetLocalScale(1 + 0.22f * SmoothStep(0.25f, 0, shown - seconds));
     };
-    clip.Float(dial, "TimeLeft", kCountdownSeconds, showTimeLeft, {{kOpeningSeconds, kCountdownSeconds}, {kEnd, 0, Ease::Linear}});
+    clip.Float(dial, "TimeLeft", kCountdownSeconds, showTimeLeft,
+               {{kOpeningSeconds, kCountdownSeconds}, {kEnd, 0, Ease::Linear}});
 }
 
 Node& AddCard(Node& root, const Offer& offer)
@@ -69,7 +71,8 @@ Node& AddCard(Node& root, const Offer& offer)
     ui::AddMascot(card, offer.IsHeaven, offer.Mood, {0, 620});
     AddImage(card, "Panel", ui::Panel(hue, offer.IsHeaven ? ui::Hue::White : ui::Hue::Night), {.Size = {860, 940}});
     AddImage(card, "Ribbon", ui::Ribbon(hue), {.Offset = {0, 400}, .Size = {940, 210}});
-    AddLabel(card, "Heading", offer.Heading, ui::CaptionStyle(ui::ColorsOf(hue).Line, 96), {.Offset = {0, 424}, .Size = {700, 150}});
+    AddLabel(card, "Heading", offer.Heading, ui::CaptionStyle(ui::ColorsOf(hue).Line, 96),
+             {.Offset = {0, 424}, .Size = {700, 150}});
     AddLabel(card, "Question", offer.Question, ui::PlainStyle(offer.IsHeaven ? ui::InkOf(true) : Rgb(0xFFE0C0), 60),
              {.Offset = {0, 278}, .Size = {700, 90}});
     return card;
@@ -121,7 +124,10 @@ RewardedOptionPopupVariantUI& BuildOffer(Node& root, const Offer& offer)
 void AddSecondChancePopups(Node& canvas)
 {
     for (const Offer& offer : kOffers) {
-        const auto content = [&offer](Node& root) -> auto& { return BuildOffer(root, offer); };
+        const auto content = [&offer](Node & root) -> auto&
+        {
+            return BuildOffer(root, offer);
+        };
         AddScreenElement(canvas, offer.Name).Add<RewardedOptionPopupUI>(offer.Type, content);
     }
 }

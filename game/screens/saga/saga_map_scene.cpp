@@ -27,14 +27,16 @@ void AddProgress(Node& canvas, int current, Clip& entrance)
     AddImage(row, "Track", ui::Pill(ui::Hue::Night), {.Size = {kLength, 56}});
     const float travelled = kSpacing * static_cast<float>(current);
     if (current > 0) {
-        AddImage(row, "Travelled", ui::Pill(ui::Hue::Gold), {.Offset = {(travelled - kLength) / 2, 0}, .Size = {travelled, 56}});
+        AddImage(row, "Travelled", ui::Pill(ui::Hue::Gold),
+                 {.Offset = {(travelled - kLength) / 2, 0}, .Size = {travelled, 56}});
     }
     for (int index = 0; index < kStageCount; ++index) {
         const Vec2 place{kSpacing * static_cast<float>(index) - kLength / 2, 0};
         const ui::Hue hue = index < current ? ui::Hue::Green : index == current ? ui::Hue::Gold : ui::Hue::Grey;
         Node& badge = ui::AddPicture(row, "Badge", ui::RoundFace(hue), place, index == current ? 1.25f : 0.9f).Node();
         if (index == current) {
-            ui::AddPicture(badge, "Keeper", ui::MascotFace(kSagaStages[index].IsHeaven, ui::Mood::Glad), {0, 12}, 0.33f);
+            ui::AddPicture(badge, "Keeper", ui::MascotFace(kSagaStages[index].IsHeaven, ui::Mood::Glad), {0, 12},
+                           0.33f);
         } else {
             ui::AddPicture(badge, "Sign", index < current ? ui::CheckIcon() : ui::LockIcon(), {0, 3}, 0.48f);
         }
@@ -46,7 +48,9 @@ void AddHeading(Node& stageRoot, const SagaStage& stage, int index)
 {
     const ui::Hue hue = stage.IsHeaven ? ui::Hue::Blue : ui::Hue::Red;
     Node& canvas = AddCanvas(stageRoot, "Heading", draw_order::kMetaScreenCanvas).Node();
-    Node& ribbon = AddImage(canvas, "Ribbon", ui::Ribbon(hue), {.At = anchor::kTop, .Offset = {0, -150}, .Size = {1020, 200}}).Node();
+    Node& ribbon =
+        AddImage(canvas, "Ribbon", ui::Ribbon(hue), {.At = anchor::kTop, .Offset = {0, -150}, .Size = {1020, 200}})
+            .Node();
     TextStyle style = ui::TitleStyle(stage.IsHeaven, 88);
     style.OutlineColor = ui::ColorsOf(hue).Line;
     AddLabel(ribbon, "Title", stage.Title, style, {.Offset = {0, 22}, .Size = {780, 140}});
@@ -60,8 +64,11 @@ Button& AddTapToContinue(Node& container)
 {
     Node& canvas = AddCanvas(container, "Prompt", draw_order::kMetaScreenCanvas + 1).Node();
     Node& area = AddTouchArea(canvas, "TapToContinue").Node().SetActive(false);
-    Node& prompt = AddImage(area, "Prompt", ui::ButtonFace(ui::Hue::Green), {.At = anchor::kBottom, .Offset = {0, 240}, .Size = {700, 180}}).Node();
-    AddLabel(prompt, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(ui::Hue::Green).Line), {.Offset = {0, 10}, .Size = {590, 130}});
+    Node& prompt = AddImage(area, "Prompt", ui::ButtonFace(ui::Hue::Green),
+                            {.At = anchor::kBottom, .Offset = {0, 240}, .Size = {700, 180}})
+                       .Node();
+    AddLabel(prompt, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(ui::Hue::Green).Line),
+             {.Offset = {0, 10}, .Size = {590, 130}});
     AddUnscaledAnimator(prompt)
         .AddState("Enter", Clip(0.35f).Scale(prompt, PopIn(0)))
         .AddState("Throb", Clip(1).Loop().Scale(prompt, {{0, 1}, {0.5f, 1.06f}, {1, 1}}))

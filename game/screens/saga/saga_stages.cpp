@@ -74,8 +74,10 @@ void AddHops(Clip& journey, Node& feet, Node& body, const SagaStage& stage)
         const float takeOff = landing - kHopSeconds;
         const float peak = landing - kHopSeconds / 2;
         path.insert(path.end(), {{takeOff, stage.Stones[stone - 1]}, {landing, stage.Stones[stone], Ease::Linear}});
-        heights.insert(heights.end(), {{takeOff, {}}, {peak, kUp * kHopHeight, Ease::OutQuad}, {landing, {}, Ease::InQuad}});
-        squash.insert(squash.end(), {{takeOff, Vec3(1)}, {peak, {0.92f, 1.12f, 0.92f}}, {landing + 0.04f, {1.15f, 0.8f, 1.15f}}});
+        heights.insert(heights.end(),
+                       {{takeOff, {}}, {peak, kUp * kHopHeight, Ease::OutQuad}, {landing, {}, Ease::InQuad}});
+        squash.insert(squash.end(),
+                      {{takeOff, Vec3(1)}, {peak, {0.92f, 1.12f, 0.92f}}, {landing + 0.04f, {1.15f, 0.8f, 1.15f}}});
     }
     squash.push_back({kArrival + 0.2f, Vec3(1)});
     journey.Position(feet, path).Offset(body, heights).Stretch(body, squash);
@@ -93,8 +95,9 @@ void AddTraveller(Node& root, Clip& journey, const SagaStage& stage)
     for (int stone = 1; stone < kStoneCount; ++stone) {
         journey.Event(LandingOn(stone), effectAt(art::Effect::Sparkles, stage.Stones[stone]));
     }
-    journey.Event(kArrival, effectAt(art::Effect::Confetti, stage.Stones.back() + kUp))
-        .Event(kArrival, [&soul] { soul.Play(art::Move::Cheer); });
+    journey.Event(kArrival, effectAt(art::Effect::Confetti, stage.Stones.back() + kUp)).Event(kArrival, [&soul] {
+        soul.Play(art::Move::Cheer);
+    });
 }
 
 void AddKeeper(Node& root, Clip& journey, const SagaStage& stage)
@@ -148,7 +151,8 @@ SagaMapStates& BuildSagaStage(Node& root, const SagaStage& stage, int index)
     Clip journey(kSeconds);
     for (int stone = 0; stone < kStoneCount; ++stone) {
         AddStone(root, stage.IsHeaven, stage.Stones[stone], stone);
-        AddNumber(root, journey, stage.IsHeaven, stage.Stones[stone], index * kStoneCount + stone + 1, LandingOn(stone));
+        AddNumber(root, journey, stage.IsHeaven, stage.Stones[stone], index * kStoneCount + stone + 1,
+                  LandingOn(stone));
     }
     AddTraveller(root, journey, stage);
     AddKeeper(root, journey, stage);

@@ -18,10 +18,22 @@ struct SagaStage {
 };
 
 inline constexpr SagaStage kSagaStages[] = {
-    {"The Cloud Steps", true, 0, {{{-1.1f, 0, -5}, {1.1f, 0.1f, -3.2f}, {-1.2f, 0.2f, -1.2f}, {1.3f, 0.3f, 0.6f}, {-0.5f, 0.4f, 3}}}},
-    {"Brimstone Crossing", false, 0, {{{1.1f, 0, -5}, {-1.1f, 0, -3.3f}, {1.2f, 0.1f, -1.4f}, {-1.3f, 0.2f, 0.6f}, {0.5f, 0.3f, 3}}}},
-    {"The Pearly Gates", true, 1, {{{1.2f, 0, -5.2f}, {-1, 0.1f, -3.8f}, {-1.4f, 0.2f, -0.9f}, {1.4f, 0.3f, 0.4f}, {-0.5f, 0.4f, 3}}}},
-    {"The Devil's Doorstep", false, 1, {{{-1.2f, 0, -5.2f}, {1, 0, -3.8f}, {1.4f, 0.1f, -0.9f}, {-1.4f, 0.2f, 0.4f}, {0.5f, 0.3f, 3}}}},
+    {"The Cloud Steps",
+     true,
+     0,
+     {{{-1.1f, 0, -5}, {1.1f, 0.1f, -3.2f}, {-1.2f, 0.2f, -1.2f}, {1.3f, 0.3f, 0.6f}, {-0.5f, 0.4f, 3}}}},
+    {"Brimstone Crossing",
+     false,
+     0,
+     {{{1.1f, 0, -5}, {-1.1f, 0, -3.3f}, {1.2f, 0.1f, -1.4f}, {-1.3f, 0.2f, 0.6f}, {0.5f, 0.3f, 3}}}},
+    {"The Pearly Gates",
+     true,
+     1,
+     {{{1.2f, 0, -5.2f}, {-1, 0.1f, -3.8f}, {-1.4f, 0.2f, -0.9f}, {1.4f, 0.3f, 0.4f}, {-0.5f, 0.4f, 3}}}},
+    {"The Devil's Doorstep",
+     false,
+     1,
+     {{{-1.2f, 0, -5.2f}, {1, 0, -3.8f}, {1.4f, 0.1f, -0.9f}, {-1.4f, 0.2f, 0.4f}, {0.5f, 0.3f, 3}}}},
 };
 
 /// Fills a stage's node with its world, in which a soul hops from stone to stone. `index` counts the stages from 0.

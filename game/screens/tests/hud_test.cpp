@@ -26,8 +26,9 @@ protected:
     static GenericTutorialBehaviour& AddStroke(LoopTypes loop)
     {
         engine::Node& root = Puppet().Node();
-        return AddTutorial(root, {{Puppet().MiniGameCamera(), HandActionTypes::Drag, root.AddChild("From", {.Position = {-1, 0, 0}}),
-                                   root.AddChild("To", {.Position = {1, 0, 0}}), loop, 1}});
+        return AddTutorial(
+            root, {{Puppet().MiniGameCamera(), HandActionTypes::Drag, root.AddChild("From", {.Position = {-1, 0, 0}}),
+                    root.AddChild("To", {.Position = {1, 0, 0}}), loop, 1}});
     }
 };
 
