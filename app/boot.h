@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace app {
+
+/// What both programs take from their command lines. Empty means the default.
+struct LaunchOptions {
+    std::string DataFolder;
+    std::string SettingsFile;
+};
+
+/// The settings cannot be used; the message says why.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Opens the data folder and reads the settings of the running application. Throws SettingsError or
+/// std::runtime_error, with a line fit for the user.
+void Prepare(const LaunchOptions& options);
+
+/// Runs every start-up hook and builds the one scene.
+void Boot(engine::Application& application);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#include "tools/playtest/frame_costs.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace playtest {
+namespace {
+
+std::string Summarise(std::vector<double> samples)
+{
+    std::ranges::sort(samples);
+    const auto percentile = [&](std::size_t share) { return samples.empty() ? 0 : samples[(samples.size() - 1) * share / 100]; };
+    return fmt::format(R"({{"median":{:.3f},"p99":{:.3f}}})", percentile(50), percentile(99));
+}
+
+}  // namespace
+
+void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, const engine::RenderStats& stats)
+{
+    _logic.push_back(logicMilliseconds);
+    _drawing.push_back(drawingMilliseconds);
+    _longestFrame = std::max(_longestFrame, logicMilliseconds + drawingMilliseconds);
+    _most.DrawCalls = std::max(_most.DrawCalls, stats.DrawCalls);
+    _most.Triangles = std::max(_most.Triangles, stats.Triangles);
+}
+
+std::string FrameCosts::ToJson() const
+{
+    return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"longest_frame_ms":{:.1f},"draw_calls":{},"triangles":{}}})", Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles);
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/boot.h"
+#include "engine/core/math.h"
+
+namespace playtest {
+
+/// Who is at the screen.
+enum class PlayerKind { Win, Lose, Random, Idle };
+
+/// One run of the test driver, as its command line describes it.
+struct Options {
+    /// Without a data folder, a temporary one is used.
+    app::LaunchOptions Launch;
+    /// If not empty, the whole level order.
+    std::string Level;
+    /// The run ends at whichever of these comes first; with neither, after one level.
+    std::optional<int> Levels;
+    std::optional<double> Seconds;
+    PlayerKind Player = PlayerKind::Win;
+    std::uint64_t Seed = 1;
+    glm::ivec2 Size{540, 960};
+    std::string ShotsFolder;
+    bool Bench = false;
+};
+
+}  // namespace playtest

@@ -1,0 +1,157 @@
+#include "tools/playtest/session.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/platform/alert.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/web_request.h"
+#include "engine/ui/input.h"
+#include "game/core/data/game_data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/levels/level_manager.h"
+#include "game/testing/autoplayer.h"
+#include "tools/playtest/all_players.h"
+#include "tools/playtest/masher.h"
+
+namespace playtest {
+namespace {
+
+constexpr long kFramesPerShot = 60;
+constexpr double kMillisecondsPerSecond = 1000;
+
+/// The level order is a remote value, so the local configuration service is told to answer with it.
+void PlayOnly(const std::string& level)
+{
+    std::optional<engine::SettingTable>& values = engine::Settings::Current().RemoteValues;
+    values = values.value_or(engine::SettingTable());
+    std::erase_if(*values, [](const auto& entry) { return entry.first == "LevelOrder"; });
+    values->emplace_back("LevelOrder", level);
+}
+
+}  // namespace
+
+std::string LevelReport::ToJson() const
+{
+    return fmt::format(R"({{"number":{},"id":"{}","success":{},"heaven":{},"hell":{},"seconds":{:.1f}{}}})", Number, Id, Success, Heaven, Hell, Seconds, Costs ? R"(,"bench":)" + Costs->ToJson() : "");
+}
+
+Session::Session(Options options)
+    : _options(std::move(options)),
+      _exceptionCounter([this](const engine::LogEntry& entry) { _exceptions += entry.Type == engine::LogType::Exception; }),
+      _application(_clock, _options.Seed)
+{
+    if (_options.Launch.DataFolder.empty()) {
+        _options.Launch.DataFolder = _temporaryFolder.Path();
+    }
+    app::Prepare(_options.Launch);
+    if (!_options.Level.empty()) {
+        PlayOnly(_options.Level);
+    }
+    engine::Screen::SetResolution(_options.Size);
+    if (_options.Bench || !_options.ShotsFolder.empty()) {
+        StartDrawing();
+    }
+    game::LevelManager::LevelSessionCompleted.Add(this, &Session::OnLevelCompleted);
+    app::Boot(_application);
+}
+
+void Session::StartDrawing()
+{
+    if (!_options.ShotsFolder.empty()) {
+        std::filesystem::create_directories(_options.ShotsFolder);
+    }
+    app::UseFonts();
+    _context.emplace(_options.Size);
+    _renderer.emplace();
+    _application.Schedule(engine::FrameStage::Drawing, {this, &Session::Draw});
+}
+
+bool Session::Play(PlayerKind player, std::optional<int> levels, std::optional<double> seconds)
+{
+    game::Autoplayer autoplayer(player == PlayerKind::Lose ? game::Goal::Lose : game::Goal::Win, AllPlayers());
+    Masher masher(_options.Seed);
+    const double start = _clock.Seconds();
+    _levelStart = start;
+    engine::TouchFeed::CancelAll();
+
+    bool inTime = true;
+    for (int finished = 0; !levels || finished < *levels;) {
+        if (seconds && _clock.Seconds() - start >= *seconds) {
+            return true;
+        }
+        inTime = inTime && _clock.Seconds() - _levelStart <= kLevelTimeLimit;
+        if (!inTime && !seconds) {
+            return false;
+        }
+
+        // Every player answers the consent alert, or the others would never see the game.
+        if (player == PlayerKind::Win || player == PlayerKind::Lose || engine::Alert::IsShowing()) {
+            autoplayer.Act();
+        } else if (player == PlayerKind::Random) {
+            masher.Act();
+        }
+        RunFrame();
+        if (_finished) {
+            ReportLevel();
+            ++finished;
+        }
+    }
+    return inTime;
+}
+
+void Session::RunFrame()
+{
+    const engine::SystemClock stopwatch;
+    _clock.Advance(engine::VirtualClock::kFrame);
+    _application.Step();
+    const double spent = stopwatch.Seconds();
+
+    if (_options.Bench) {
+        _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond, _drawn);
+    }
+    // A real server answers in real time, and must get the deadline that it would get from the game.
+    if (engine::WebRequest::IsAnyPending()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(engine::VirtualClock::kFrame - spent));
+    }
+}
+
+void Session::Draw()
+{
+    const long frame = engine::Time::FrameCount();
+    const bool takesShot = !_options.ShotsFolder.empty() && frame % kFramesPerShot == 0;
+    if (!takesShot && !_options.Bench) {
+        return;
+    }
+    const engine::SystemClock stopwatch;
+    _drawn = _renderer->DrawFrame();
+    _context->Finish();
+    if (takesShot) {
+        _renderer->Capture().SavePng(fmt::format("{}/{:04}.png", _options.ShotsFolder, frame / kFramesPerShot));
+    }
+    _drawingSeconds = stopwatch.Seconds();
+}
+
+void Session::OnLevelCompleted(bool success)
+{
+    const game::LevelManager::SessionData& level = game::LevelManager::Session();
+    _finished = {.Number = level.LevelNumber(), .Id = level.LevelTag(), .Success = success};
+}
+
+void Session::ReportLevel()
+{
+    // Read only now, since the money is saved by a later handler of the event that ended the level.
+    LevelReport report = *std::exchange(_finished, std::nullopt);
+    const game::GameDataManager& saved = game::GameManager::GameDataManager();
+    report.Heaven = saved.Score();
+    report.Hell = saved.SecondaryScore();
+    report.Seconds = _clock.Seconds() - std::exchange(_levelStart, _clock.Seconds());
+    if (_options.Bench) {
+        report.Costs = std::exchange(_costs, {});
+    }
+    LevelFinished.Raise(report);
+}
+
+}  // namespace playtest
