@@ -1,0 +1,25 @@
+#include "app/catalogue.h"
+
+#include "game/core/levels/level_data.h"
+#include "game/minigames/judge_the_soul/judge_the_soul.h"
+
+namespace app {
+
+game::Catalogue MiniGames()
+{
+    return {
+        game::judge_the_soul::HeavenOrHell(),
+        game::judge_the_soul::HellOrHeaven(),
+    };
+}
+
+std::vector<std::string> LevelIds()
+{
+    std::vector<std::string> ids;
+    for (const game::LevelData& level : game::LevelsOf(MiniGames())) {
+        ids.push_back(game::NameOf(level.LevelID));
+    }
+    return ids;
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#include "game/testing/interruptions.h"
+
+#include <algorithm>
+
+#include "engine/platform/alert.h"
+#include "engine/testing/gestures.h"
+#include "game/core/game_manager.h"
+#include "game/core/levels/level_manager.h"
+#include "game/core/saga/saga_map_manager.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/screens/popups/rewarded_option_popup_ui.h"
+#include "services/advert_nodes.h"
+
+namespace game {
+namespace {
+
+using engine::Routine;
+using engine::gestures::FindShown;
+using engine::gestures::TapOn;
+
+/// Long enough for a picture a second to catch every screen.
+constexpr float kReadingSeconds = 1;
+
+bool IsAdvertUp()
+{
+    bool found = false;
+    engine::SceneRoot().ForEachChild([&](const engine::Node& child) {
+        found |= child.Name() == services::advert_nodes::kInterstitial || child.Name() == services::advert_nodes::kRewarded;
+    });
+    return found;
+}
+
+Routine AcceptAlert(Temper& /*temper*/)
+{
+    co_await engine::RealSeconds(kReadingSeconds);
+    co_await TapOn(FindShown(engine::Alert::kPrimaryName));
+}
+
+Routine CloseAdvert(Temper& /*temper*/)
+{
+    co_await engine::RealSeconds(kReadingSeconds);
+    co_await TapOn(FindShown(services::advert_nodes::kCloseButton));
+}
+
+bool IsSagaMapUp()
+{
+    return SagaMapManager::Instance && SagaMapManager::Instance->Container->IsActive();
+}
+
+Routine LeaveSagaMap(Temper& /*temper*/)
+{
+    co_await engine::RealSeconds(kReadingSeconds);
+    co_await TapOn(SagaMapManager::Instance->TapToContinue->Node());
+}
+
+engine::Ref<RewardedOptionPopupVariantUI> SecondChanceOffer()
+{
+    const UIManager& ui = GameManager::UIManager();
+    return ui.ActivePopupType() ? ui.Node().FindInChildren<RewardedOptionPopupVariantUI>() : nullptr;
+}
+
+bool IsSecondChanceUp()
+{
+    return static_cast<bool>(SecondChanceOffer());
+}
+
+Routine AnswerSecondChance(Temper& temper)
+{
+    const engine::Ref<RewardedOptionPopupVariantUI> offer = SecondChanceOffer();
+    co_await engine::Until([offer] { return offer->RetryButton->IsInteractable; });
+    co_await engine::RealSeconds(kReadingSeconds);
+
+    const int level = LevelManager::Session().CurrentLevelIndex;
+    const bool retries = temper.Aim == Goal::Lose && std::exchange(temper.SecondChanceLevel, level) != level;
+    engine::Node& answer = (retries ? offer->RetryButton : offer->NoThanksButton)->Node();
+    co_await TapOn(answer);
+}
+
+/// The topmost first.
+constexpr Interruption kInterruptions[] = {
+    {engine::Alert::IsShowing, AcceptAlert},
+    {IsAdvertUp, CloseAdvert},
+    {IsSecondChanceUp, AnswerSecondChance},
+    {IsSagaMapUp, LeaveSagaMap},
+};
+
+}  // namespace
+
+const Interruption* TopmostInterruption()
+{
+    const auto* found = std::ranges::find_if(kInterruptions, [](const Interruption& each) { return each.IsUp(); });
+    return found != std::end(kInterruptions) ? found : nullptr;
+}
+
+}  // namespace game
