@@ -16,7 +16,7 @@ int Play(const app::LaunchOptions& options)
     const engine::SystemClock clock;
     engine::Application application(clock, std::random_device()());
     app::Prepare(options);
-    game::art::UseGameFonts();
+    game::art::ui::UseGameFonts();
 
     engine::Window window("Tesmir");
     window.SetIcon(app::PaintIcon(kIconSide));

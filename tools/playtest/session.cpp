@@ -9,8 +9,8 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/web_request.h"
 #include "engine/ui/input.h"
+#include "game/art/ui/text_styles.h"
 #include "game/core/data/game_data_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/levels/level_manager.h"
 #include "game/testing/autoplayer.h"
 #include "tools/playtest/all_players.h"
@@ -63,7 +63,7 @@ void Session::StartDrawing()
     if (!_options.ShotsFolder.empty()) {
         std::filesystem::create_directories(_options.ShotsFolder);
     }
-    app::UseFonts();
+    game::art::ui::UseGameFonts();
     _context.emplace(_options.Size);
     _renderer.emplace();
     _application.Schedule(engine::FrameStage::Drawing, {this, &Session::Draw});
@@ -144,9 +144,8 @@ void Session::ReportLevel()
 {
     // Read only now, since the money is saved by a later handler of the event that ended the level.
     LevelReport report = *std::exchange(_finished, std::nullopt);
-    const game::GameDataManager& saved = game::GameManager::GameDataManager();
-    report.Heaven = saved.Score();
-    report.Hell = saved.SecondaryScore();
+    report.Heaven = game::GameDataManager::Score();
+    report.Hell = game::GameDataManager::SecondaryScore();
     report.Seconds = _clock.Seconds() - std::exchange(_levelStart, _clock.Seconds());
     if (_options.Bench) {
         report.Costs = std::exchange(_costs, {});
