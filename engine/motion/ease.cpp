@@ -14,6 +14,12 @@ namespace {
 
 using Function = float (*)(const float&);
 
+/// glm's own jumps at the start and half way.
+float InOutBounce(const float& t)
+{
+    return t < 0.5f ? glm::bounceEaseIn(2 * t) / 2 : (1 + glm::bounceEaseOut(2 * t - 1)) / 2;
+}
+
 float Shake(const float& t)
 {
     return SinDegrees(360 * t);
@@ -57,7 +63,7 @@ constexpr std::array<Function, static_cast<std::size_t>(Ease::Punch) + 1> kCurve
     glm::elasticEaseInOut<float>,
     glm::bounceEaseIn<float>,
     glm::bounceEaseOut<float>,
-    glm::bounceEaseInOut<float>,
+    InOutBounce,
     Shake,
     Punch,
 };
