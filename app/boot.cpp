@@ -33,7 +33,8 @@ void ReadSettings(const std::string& namedFile)
 
 void Prepare(const LaunchOptions& options)
 {
-    engine::DataFolder::Open(options.DataFolder.empty() ? engine::DataFolder::DefaultFor("tesmir") : options.DataFolder);
+    engine::DataFolder::Open(options.DataFolder.empty() ? engine::DataFolder::DefaultFor("tesmir")
+                                                        : options.DataFolder);
     ReadSettings(options.SettingsFile);
 }
 

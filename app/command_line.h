@@ -19,7 +19,8 @@ inline void DescribeLaunchOptions(CLI::App& line, LaunchOptions& options)
     line.add_option("--settings", options.SettingsFile, "The settings file (default: settings.json in that folder)");
 }
 
-/// Parses the command line and runs the program with the log on standard error. A failure becomes one line and a status.
+/// Parses the command line and runs the program with the log on standard error. A failure becomes one line and a
+/// status.
 inline int RunProgram(CLI::App& line, int argc, char** argv, const std::function<int()>& program)
 {
     const auto fail = [&](const std::exception& failure, int status) {

@@ -30,7 +30,8 @@ float Head(Vec2 point)
 
 float Horn(Vec2 point)
 {
-    return std::min(sdf2::Stroke(point, {0.3f, 0.22f}, {0.54f, 0.44f}, 0.15f, 0.1f), sdf2::Stroke(point, {0.54f, 0.44f}, {0.55f, 0.74f}, 0.1f, 0.02f));
+    return std::min(sdf2::Stroke(point, {0.3f, 0.22f}, {0.54f, 0.44f}, 0.15f, 0.1f),
+                    sdf2::Stroke(point, {0.54f, 0.44f}, {0.55f, 0.74f}, 0.1f, 0.02f));
 }
 
 float Halo(Vec2 point)
@@ -57,7 +58,8 @@ float GlintsAndFang(Vec2 point)
 Color Sky(Vec2 point)
 {
     const float height = engine::InverseLerp(-1, 1, point.y);
-    return point.x < 0 ? engine::Lerp(colors::kAqua, colors::kHeavenBlue, height) : engine::Lerp(colors::kLavaOrange, colors::kLavaCrust, height);
+    return point.x < 0 ? engine::Lerp(colors::kAqua, colors::kHeavenBlue, height)
+                       : engine::Lerp(colors::kLavaOrange, colors::kLavaCrust, height);
 }
 
 }  // namespace

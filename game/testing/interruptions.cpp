@@ -25,7 +25,8 @@ bool IsAdvertUp()
 {
     bool found = false;
     engine::SceneRoot().ForEachChild([&](const engine::Node& child) {
-        found |= child.Name() == services::advert_nodes::kInterstitial || child.Name() == services::advert_nodes::kRewarded;
+        found |=
+            child.Name() == services::advert_nodes::kInterstitial || child.Name() == services::advert_nodes::kRewarded;
     });
     return found;
 }

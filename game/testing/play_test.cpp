@@ -2,7 +2,8 @@
 
 #include "engine/platform/alert.h"
 #include "engine/platform/data_folder.h"
-#include "engine/testing/gestures.h"
+#include "engine/ui/input.h"
+#include "game/core/gates/loading_screen_controller.h"
 #include "game/core/levels/level_manager.h"
 #include "game/core/main_scene.h"
 #include "game/core/mini_game_system_manager.h"
@@ -37,19 +38,22 @@ void PlayTest::Start(GameSetup setup)
 
     ASSERT_TRUE(App().RunUntil(LevelManager::HasSession)) << App().Logs.Problems();
     ASSERT_TRUE(PlayUntil([] { return !engine::Alert::IsShowing(); }));
-    ASSERT_TRUE(App().RunUntil([] { return engine::SceneRoot().FindInChildren<LoadingScreen>() == nullptr; }));
+    ASSERT_TRUE(
+        App().RunUntil([] { return engine::SceneRoot().FindInChildren<LoadingScreenController>() == nullptr; }));
 }
 
 bool PlayTest::PlayUntil(const std::function<bool()>& condition, Goal goal, double seconds)
 {
     Autoplayer player(goal, _players);
-    const bool reached = App().RunUntil([&] {
-        if (condition()) {
-            return true;
-        }
-        player.Act();
-        return false;
-    }, seconds);
+    const bool reached = App().RunUntil(
+        [&] {
+            if (condition()) {
+                return true;
+            }
+            player.Act();
+            return false;
+        },
+        seconds);
     engine::TouchFeed::CancelAll();
     return reached;
 }

@@ -10,7 +10,9 @@ namespace {
 std::string Summarise(std::vector<double> samples)
 {
     std::ranges::sort(samples);
-    const auto percentile = [&](std::size_t share) { return samples.empty() ? 0 : samples[(samples.size() - 1) * share / 100]; };
+    const auto percentile = [&](std::size_t share) {
+        return samples.empty() ? 0 : samples[(samples.size() - 1) * share / 100];
+    };
     return fmt::format(R"({{"median":{:.3f},"p99":{:.3f}}})", percentile(50), percentile(99));
 }
 
@@ -27,7 +29,8 @@ void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, const
 
 std::string FrameCosts::ToJson() const
 {
-    return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"longest_frame_ms":{:.1f},"draw_calls":{},"triangles":{}}})", Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles);
+    return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"longest_frame_ms":{:.1f},"draw_calls":{},"triangles":{}}})",
+                       Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles);
 }
 
 }  // namespace playtest

@@ -15,7 +15,8 @@ glm::ivec2 ParseSize(const std::string& text)
 {
     glm::ivec2 size{0};
     int length = 0;
-    const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%n", &size.x, &size.y, &length) == 2 && length == std::ssize(text);
+    const bool parsed =
+        std::sscanf(text.c_str(), "%5dx%5d%n", &size.x, &size.y, &length) == 2 && length == std::ssize(text);
     if (!parsed || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide) {
         throw CLI::ValidationError("--size", "expected a width and a height, such as 540x960");
     }
@@ -24,16 +25,25 @@ glm::ivec2 ParseSize(const std::string& text)
 
 void DescribeOptions(CLI::App& line, Options& options)
 {
-    const std::map<std::string, PlayerKind> players{
-        {"win", PlayerKind::Win}, {"lose", PlayerKind::Lose}, {"random", PlayerKind::Random}, {"idle", PlayerKind::Idle}};
+    const std::map<std::string, PlayerKind> players{{"win", PlayerKind::Win},
+                                                    {"lose", PlayerKind::Lose},
+                                                    {"random", PlayerKind::Random},
+                                                    {"idle", PlayerKind::Idle}};
 
     app::DescribeLaunchOptions(line, options.Launch);
-    line.add_option("--level", options.Level, "Make this id the whole level order")->check(CLI::IsMember(app::LevelIds()).description(""));
-    line.add_option("--levels", options.Levels, "Stop after this many finished levels (default 1)")->check(CLI::PositiveNumber);
+    line.add_option("--level", options.Level, "Make this id the whole level order")
+        ->check(CLI::IsMember(app::LevelIds()).description(""));
+    line.add_option("--levels", options.Levels, "Stop after this many finished levels (default 1)")
+        ->check(CLI::PositiveNumber);
     line.add_option("--seconds", options.Seconds, "Stop after this many seconds of play")->check(CLI::PositiveNumber);
-    line.add_option_function<std::string>("--player", [&options, players](const std::string& name) { options.Player = players.at(name); }, "Who plays (default win)")->check(CLI::IsMember(players));
+    line.add_option_function<std::string>(
+            "--player", [&options, players](const std::string& name) { options.Player = players.at(name); },
+            "Who plays (default win)")
+        ->check(CLI::IsMember(players));
     line.add_option("--seed", options.Seed, "The seed of the run (default 1)");
-    line.add_option_function<std::string>("--size", [&options](const std::string& text) { options.Size = ParseSize(text); }, "WxH of the screen (default 540x960)");
+    line.add_option_function<std::string>(
+        "--size", [&options](const std::string& text) { options.Size = ParseSize(text); },
+        "WxH of the screen (default 540x960)");
     line.add_option("--shots", options.ShotsFolder, "Draw, and save a PNG in this folder each second of play");
     line.add_flag("--bench", options.Bench, "Draw every frame, and report what each level costs");
 }
@@ -68,7 +78,8 @@ int List()
 
 int main(int argc, char** argv)
 {
-    CLI::App line("Plays Tesmir with no display, and prints a line of JSON for each finished level.", "tesmir-playtest");
+    CLI::App line("Plays Tesmir with no display, and prints a line of JSON for each finished level.",
+                  "tesmir-playtest");
     playtest::Options options;
     bool lists = false;
     line.add_flag("--list", lists, "Print the ids of the levels that exist");

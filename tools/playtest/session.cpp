@@ -35,12 +35,14 @@ void PlayOnly(const std::string& level)
 
 std::string LevelReport::ToJson() const
 {
-    return fmt::format(R"({{"number":{},"id":"{}","success":{},"heaven":{},"hell":{},"seconds":{:.1f}{}}})", Number, Id, Success, Heaven, Hell, Seconds, Costs ? R"(,"bench":)" + Costs->ToJson() : "");
+    return fmt::format(R"({{"number":{},"id":"{}","success":{},"heaven":{},"hell":{},"seconds":{:.1f}{}}})", Number, Id,
+                       Success, Heaven, Hell, Seconds, Costs ? R"(,"bench":)" + Costs->ToJson() : "");
 }
 
 Session::Session(Options options)
     : _options(std::move(options)),
-      _exceptionCounter([this](const engine::LogEntry& entry) { _exceptions += entry.Type == engine::LogType::Exception; }),
+      _exceptionCounter(
+          [this](const engine::LogEntry& entry) { _exceptions += entry.Type == engine::LogType::Exception; }),
       _application(_clock, _options.Seed)
 {
     if (_options.Launch.DataFolder.empty()) {
@@ -110,7 +112,8 @@ void Session::RunFrame()
     const double spent = stopwatch.Seconds();
 
     if (_options.Bench) {
-        _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond, _drawn);
+        _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond,
+                   _drawn);
     }
     // A real server answers in real time, and must get the deadline that it would get from the game.
     if (engine::WebRequest::IsAnyPending()) {

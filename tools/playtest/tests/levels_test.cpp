@@ -50,7 +50,8 @@ TEST_P(EveryLevel, StrandsNobodyAfterMashing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(app::LevelIds()), [](const auto& level) { return level.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(app::LevelIds()),
+                         [](const auto& level) { return level.param; });
 
 }  // namespace
 }  // namespace playtest

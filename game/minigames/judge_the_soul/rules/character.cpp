@@ -7,7 +7,9 @@ namespace game::judge_the_soul {
 void Character::Move(engine::Vec3 position, float seconds, bool greet)
 {
     Animator->SetTrigger("Walk");
-    engine::Tween::Move(Node(), position, seconds).Eased(engine::Ease::InOutSine).OnComplete([this, greet] { greet ? Greet() : Idle(); });
+    engine::Tween::Move(Node(), position, seconds).Eased(engine::Ease::InOutSine).OnComplete([this, greet] {
+        greet ? Greet() : Idle();
+    });
 }
 
 }  // namespace game::judge_the_soul

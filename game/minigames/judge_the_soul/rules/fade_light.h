@@ -9,7 +9,8 @@ namespace game::judge_the_soul {
 inline void FadeLight(engine::Light& light, float intensity, float seconds)
 {
     engine::Tween::CancelAll(light.Node());
-    engine::Tween::Value(light.Node(), light.Intensity, intensity, seconds, [&light](float now) { light.Intensity = now; });
+    engine::Tween::Value(light.Node(), light.Intensity, intensity, seconds,
+                         [&light](float now) { light.Intensity = now; });
 }
 
 }  // namespace game::judge_the_soul

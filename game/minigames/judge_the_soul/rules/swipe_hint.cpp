@@ -24,7 +24,8 @@ void SwipeHint::Tutorial_Start_Vertical()
 
 void SwipeHint::Tutorial_Start_Double()
 {
-    _repeat = engine::Tween::Repeat(Node(), 0, kDoublePeriod, [this] { StartRoutine(*this, Tutorial_Double_InvokeRepeating()); });
+    _repeat = engine::Tween::Repeat(Node(), 0, kDoublePeriod,
+                                    [this] { StartRoutine(*this, Tutorial_Double_InvokeRepeating()); });
 }
 
 void SwipeHint::Tutorial_Stop()

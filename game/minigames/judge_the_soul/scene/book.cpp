@@ -20,7 +20,13 @@ using engine::Vec3;
 constexpr engine::Pose kBookPose{.Position = {0, 0.85f, -5.6f}, .Euler = {42, 0, 0}, .Scale = Vec3(1.05f)};
 
 // On a page, from its middle. The marks fill a honeycomb row by row.
-constexpr std::array<Vec2, kMostMarks> kMarkPlaces{{{-0.18f, 0.17f}, {0.18f, 0.17f}, {-0.36f, -0.13f}, {0, -0.13f}, {0.36f, -0.13f}, {-0.18f, -0.43f}, {0.18f, -0.43f}}};
+constexpr std::array<Vec2, kMostMarks> kMarkPlaces{{{-0.18f, 0.17f},
+                                                    {0.18f, 0.17f},
+                                                    {-0.36f, -0.13f},
+                                                    {0, -0.13f},
+                                                    {0.36f, -0.13f},
+                                                    {-0.18f, -0.43f},
+                                                    {0.18f, -0.43f}}};
 constexpr Vec3 kHeadingPlace{0, 0.48f, 0};
 constexpr Vec3 kQuestionPlace{0, -0.12f, 0};
 constexpr float kHeadingSize = 0.27f;

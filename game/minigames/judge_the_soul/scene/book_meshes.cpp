@@ -27,7 +27,10 @@ MeshData Page(float lift)
     return shapes::Sheet(12, 1, [lift](Vec2 uv) {
         const float across = uv.x * uv.x;
         const float risen = std::sqrt(engine::Clamp01(across / kGutter));
-        return engine::Vertex{.Position = {across * kPageSize.x, (uv.y - 0.5f) * kPageSize.y, -kBlockThickness * risen - lift}, .Paint = kPaper, .Occlusion = engine::Lerp(0.3f, 1.0f, risen)};
+        return engine::Vertex{
+            .Position = {across * kPageSize.x, (uv.y - 0.5f) * kPageSize.y, -kBlockThickness * risen - lift},
+            .Paint = kPaper,
+            .Occlusion = engine::Lerp(0.3f, 1.0f, risen)};
     });
 }
 
@@ -38,7 +41,8 @@ MeshData Book()
 
     MeshData half = Page(0);
     half.Add(shapes::Box({cover, 0.1f}, 0.04f, kLeather), {.Position = {cover.x / 2, 0, 0.05f}});
-    half.Add(shapes::Box({kPageSize.x - 0.16f, kPageSize.y + 0.03f, kBlockThickness * 0.75f}, 0.02f, kPaperEdge), {.Position = {kPageSize.x / 2 + 0.11f, 0, -kBlockThickness * 0.35f}});
+    half.Add(shapes::Box({kPageSize.x - 0.16f, kPageSize.y + 0.03f, kBlockThickness * 0.75f}, 0.02f, kPaperEdge),
+             {.Position = {kPageSize.x / 2 + 0.11f, 0, -kBlockThickness * 0.35f}});
     for (const float end : {-1.0f, 1.0f}) {
         half.Add(corner, {.Position = {cover.x - 0.11f, end * (cover.y / 2 - 0.11f), 0.04f}});
     }
@@ -46,7 +50,8 @@ MeshData Book()
     const std::vector<Vec2> ribbon{{-0.07f, 0.2f}, {-0.07f, -0.34f}, {0, -0.26f}, {0.07f, -0.34f}, {0.07f, 0.2f}};
     MeshData book;
     book.AddMirrored(half);
-    book.Add(shapes::Prism(ribbon, 0.02f, 0.005f, art::Matte(art::colors::kRuby)), {.Position = {0, -kPageSize.y / 2, -0.05f}});
+    book.Add(shapes::Prism(ribbon, 0.02f, 0.005f, art::Matte(art::colors::kRuby)),
+             {.Position = {0, -kPageSize.y / 2, -0.05f}});
     return book;
 }
 
@@ -59,10 +64,12 @@ MeshData Badge(const std::vector<Vec2>& outline, engine::Color face, engine::Col
 
 MeshData Flame()
 {
-    const std::vector<Vec2> outline{{0, -0.14f},    {0.07f, -0.125f}, {0.115f, -0.07f}, {0.12f, 0},     {0.09f, 0.09f},   {0.055f, 0.05f},
-                                    {0.03f, 0.12f}, {-0.03f, 0.18f},  {-0.05f, 0.09f},  {-0.11f, 0.01f}, {-0.115f, -0.07f}, {-0.07f, -0.125f}};
+    const std::vector<Vec2> outline{{0, -0.14f},     {0.07f, -0.125f}, {0.115f, -0.07f},  {0.12f, 0},
+                                    {0.09f, 0.09f},  {0.055f, 0.05f},  {0.03f, 0.12f},    {-0.03f, 0.18f},
+                                    {-0.05f, 0.09f}, {-0.11f, 0.01f},  {-0.115f, -0.07f}, {-0.07f, -0.125f}};
     MeshData flame = Badge(outline, art::colors::kImpRed, art::colors::kLavaCrust);
-    return flame.Add(shapes::Prism(outline, 0.04f, 0.01f, art::Glowing(art::colors::kLemon)), {.Position = {0, -0.05f, -0.03f}, .Scale = {0.45f, 0.45f, 1}});
+    return flame.Add(shapes::Prism(outline, 0.04f, 0.01f, art::Glowing(art::colors::kLemon)),
+                     {.Position = {0, -0.05f, -0.03f}, .Scale = {0.45f, 0.45f, 1}});
 }
 
 }  // namespace
@@ -79,7 +86,9 @@ Mesh LeafMesh()
 
 Mesh DeedMarkMesh()
 {
-    return Mesh::Named("judge/deed", [] { return Badge(shapes::StarOutline(5, 0.155f, 0.085f), art::colors::kGold, art::colors::kHeavenInk); });
+    return Mesh::Named("judge/deed", [] {
+        return Badge(shapes::StarOutline(5, 0.155f, 0.085f), art::colors::kGold, art::colors::kHeavenInk);
+    });
 }
 
 Mesh SinMarkMesh()

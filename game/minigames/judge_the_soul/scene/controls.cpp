@@ -41,11 +41,15 @@ constexpr float kHandSeconds = 1;
 void AddArrow(Node& parent, const Arrow& arrow)
 {
     Node& sign = AddElement(parent, "Arrow", {.Offset = arrow.Offset});
-    art::ui::AddPicture(sign, "Shape", art::ui::ArrowIcon(arrow.ToHeaven ? Hue::Blue : Hue::Red), {}, kArrowScale).Node().SetLocalEuler({0, 0, arrow.Degrees});
+    art::ui::AddPicture(sign, "Shape", art::ui::ArrowIcon(arrow.ToHeaven ? Hue::Blue : Hue::Red), {}, kArrowScale)
+        .Node()
+        .SetLocalEuler({0, 0, arrow.Degrees});
     art::ui::AddPicture(sign, "Money", arrow.ToHeaven ? art::ui::CoinIcon() : art::ui::GemIcon(), {}, kIconScale);
 
     const Vec3 nudge = engine::AngleAxis(arrow.Degrees, engine::kForward) * engine::kRight * kNudgePixels;
-    engine::Tween::MoveLocal(sign, sign.LocalPosition() + nudge, kNudgeSeconds).Eased(engine::Ease::InOutSine).PingPong();
+    engine::Tween::MoveLocal(sign, sign.LocalPosition() + nudge, kNudgeSeconds)
+        .Eased(engine::Ease::InOutSine)
+        .PingPong();
 }
 
 template <class Handler>
@@ -62,7 +66,12 @@ SwipeHint& AddHint(Node& parent, engine::Camera& camera)
 {
     Node& root = parent.AddChild("Hint", {.Position = kJudgementSpot});
     const auto gesture = [&](Vec3 from, Vec3 to, LoopTypes loop) {
-        return HandMovementDataWithTransforms{camera, HandActionTypes::Drag, root.AddChild("From", {.Position = from}), root.AddChild("To", {.Position = to}), loop, kHandSeconds};
+        return HandMovementDataWithTransforms{camera,
+                                              HandActionTypes::Drag,
+                                              root.AddChild("From", {.Position = from}),
+                                              root.AddChild("To", {.Position = to}),
+                                              loop,
+                                              kHandSeconds};
     };
 
     SwipeHint& hint = root.Add<SwipeHint>();

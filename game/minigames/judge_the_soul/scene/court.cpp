@@ -20,7 +20,8 @@ constexpr art::Shot kShot{.Target = {0, 1.9f, -3}, .Distance = 11.5f, .Pitch = 1
 constexpr art::Stage kStage{.Center = {0, 0, 0.5f}, .Size = {4.6f, 15}};
 
 /// The queue swings out to one side and back, so that every face in it can be seen past the soul in front.
-constexpr std::array<Vec3, 5> kQueuePoints{{kJudgementSpot, {-1.35f, 0, -0.4f}, {-1.1f, 0, 2.2f}, {0.3f, 0, 4.2f}, {1.5f, 0, 6}}};
+constexpr std::array<Vec3, 5> kQueuePoints{
+    {kJudgementSpot, {-1.35f, 0, -0.4f}, {-1.1f, 0, 2.2f}, {0.3f, 0, 4.2f}, {1.5f, 0, 6}}};
 constexpr Vec3 kEntrance{0, 0, 10};
 constexpr float kCarpetWidth = 1.5f;
 
@@ -34,7 +35,8 @@ struct Twin {
     engine::Color Carpet;
 };
 
-constexpr Twin kHeavenTwin{true, HeavenQueues, art::HeavenSky, art::AddHeavenSun, art::AddHeavenBackdrop, art::colors::kHeavenBlue};
+constexpr Twin kHeavenTwin{
+    true, HeavenQueues, art::HeavenSky, art::AddHeavenSun, art::AddHeavenBackdrop, art::colors::kHeavenBlue};
 constexpr Twin kHellTwin{false, HellQueues, art::HellSky, art::AddHellSun, art::AddHellBackdrop, art::colors::kRuby};
 
 void AddScenery(Node& root, const Twin& twin)
@@ -74,7 +76,9 @@ MiniGameManager& BuildCourt(JudgeManager& manager, const Twin& twin)
     AddControls(root, controller);
 
     for (const QueueLayout& queue : twin.Queues()) {
-        controller.Levels.emplace_back([&queue, gamePlay = controller.GamePlay](Node& level) -> JudgeLevel& { return BuildQueue(level, queue, *gamePlay); });
+        controller.Levels.emplace_back([&queue, gamePlay = controller.GamePlay](Node& level) -> JudgeLevel& {
+            return BuildQueue(level, queue, *gamePlay);
+        });
     }
     return manager;
 }
@@ -82,7 +86,8 @@ MiniGameManager& BuildCourt(JudgeManager& manager, const Twin& twin)
 template <class Manager>
 MiniGameEntry EntryOf(MiniGameTypes type, const Twin& twin)
 {
-    return {type, static_cast<int>(twin.Queues().size()), [&twin](Node& root) -> MiniGameManager& { return BuildCourt(root.Add<Manager>(), twin); }};
+    return {type, static_cast<int>(twin.Queues().size()),
+            [&twin](Node& root) -> MiniGameManager& { return BuildCourt(root.Add<Manager>(), twin); }};
 }
 
 }  // namespace

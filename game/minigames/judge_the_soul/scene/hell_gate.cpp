@@ -41,7 +41,8 @@ Vec3 OnCircle(int index, int count, float radius, float height)
 
 MeshData Rim(const engine::Surface& stone)
 {
-    const std::vector<Vec2> profile{{kRimRadius, kFloor}, {kRimRadius, -0.1f}, {kRimRadius - 0.1f, 0}, {kHoleRadius + 0.04f, 0}, {kHoleRadius, -0.04f}, {kHoleRadius, kFloor}};
+    const std::vector<Vec2> profile{{kRimRadius, kFloor},     {kRimRadius, -0.1f},   {kRimRadius - 0.1f, 0},
+                                    {kHoleRadius + 0.04f, 0}, {kHoleRadius, -0.04f}, {kHoleRadius, kFloor}};
     MeshData rim = shapes::Lathe(profile, stone, kSides);
     rim.Add(shapes::Ring(kHoleRadius + 0.03f, 0.045f, surfaces::kGold, kSides, 6));
     rim.Add(shapes::Ring(kRimRadius, 0.1f, surfaces::kGold, kSides, 6), {.Position = {0, kFloor + 0.1f, 0}});
@@ -61,8 +62,10 @@ MeshData Panel(engine::Color paint)
         outline.push_back(kHoleRadius * Vec2(1 - engine::SinDegrees(angle), engine::CosDegrees(angle)));
     }
     MeshData panel;
-    panel.Add(shapes::Prism(outline, kPanelThickness, 0.02f, art::Matte(paint)), {.Position = {0, -kPanelThickness / 2, 0}, .Euler = {90, 0, 0}});
-    panel.Add(shapes::Box({0.07f, kPanelThickness + 0.03f, 2 * kHoleRadius}, 0.015f, surfaces::kGold), {.Position = {kHoleRadius - 0.04f, -kPanelThickness / 2, 0}});
+    panel.Add(shapes::Prism(outline, kPanelThickness, 0.02f, art::Matte(paint)),
+              {.Position = {0, -kPanelThickness / 2, 0}, .Euler = {90, 0, 0}});
+    panel.Add(shapes::Box({0.07f, kPanelThickness + 0.03f, 2 * kHoleRadius}, 0.015f, surfaces::kGold),
+              {.Position = {kHoleRadius - 0.04f, -kPanelThickness / 2, 0}});
     for (const float z : {-0.42f, 0.42f}) {
         panel.Add(shapes::Box({0.55f, 0.03f, 0.12f}, 0.012f, surfaces::kGold), {.Position = {0.36f, 0, z}});
     }
@@ -74,7 +77,8 @@ engine::ParticleSystem& AddSmallFire(Node& gate)
 {
     Node& fire = gate.AddChild("SmallFire").SetActive(false);
     for (int i = 0; i < kFlames; ++i) {
-        art::AddEffect(fire, art::Effect::Fire, OnCircle(i, kFlames, kHoleRadius * 0.8f, kLavaHeight), {.Scale = 0.85f});
+        art::AddEffect(fire, art::Effect::Fire, OnCircle(i, kFlames, kHoleRadius * 0.8f, kLavaHeight),
+                       {.Scale = 0.85f});
     }
     return fire.Add<engine::ParticleSystem>();
 }
@@ -86,7 +90,10 @@ engine::Animator& AddHellFire(Node& gate)
         art::PlayEffect(gate, art::Effect::LavaSplash, gate.Position(), {.Scale = 1.3f});
     };
     const auto smoulder = [&gate] { art::PlayEffect(gate, art::Effect::Smoke, gate.Position()); };
-    return gate.Add<engine::Animator>().AddState("Waiting", engine::Clip()).AddTriggeredState("Disable", engine::Clip(kFlareSeconds).Event(kSplashTime, flare).Event(kFlareSeconds, smoulder), "Waiting");
+    return gate.Add<engine::Animator>()
+        .AddState("Waiting", engine::Clip())
+        .AddTriggeredState(
+            "Disable", engine::Clip(kFlareSeconds).Event(kSplashTime, flare).Event(kFlareSeconds, smoulder), "Waiting");
 }
 
 }  // namespace
@@ -110,7 +117,8 @@ HellGateController& AddHellGate(Node& parent, bool inHeaven, engine::Light& sun)
 
     HellGateController& gate = root.Add<HellGateController>();
     gate.Panel1 = AddModel(root, "Panel1", panel, {.Position = {-kHoleRadius, 0, 0}});
-    gate.Panel2 = AddModel(root, "Panel2", panel, {.Position = {kHoleRadius, 0, 0}, .Euler = {0, HellGateController::kPanel2Yaw, 0}});
+    gate.Panel2 = AddModel(root, "Panel2", panel,
+                           {.Position = {kHoleRadius, 0, 0}, .Euler = {0, HellGateController::kPanel2Yaw, 0}});
     gate.HellLight = lamp;
     gate.SceneLight = sun;
     gate.SmallFire = AddSmallFire(root);

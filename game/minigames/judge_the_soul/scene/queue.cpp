@@ -63,7 +63,8 @@ void AddFates(Character& soul, const art::Figure& figure)
 
 Character& AddSoul(Node& level, const SoulLayout& layout, Vec3 position)
 {
-    art::Figure& figure = art::AddFigure(level, art::SoulLook(layout.Look), {.Position = position, .Euler = art::kFacingCamera});
+    art::Figure& figure =
+        art::AddFigure(level, art::SoulLook(layout.Look), {.Position = position, .Euler = art::kFacingCamera});
     figure.On("Walk", Move::Walk).On("Greet", Move::Greet).On("Hell", Move::Fall).On("Heaven", Move::Rise);
 
     Character& soul = figure.Node().Add<Character>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/input.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/game_manager.h"
@@ -28,7 +30,10 @@ class Judgement : public PlayTest {
 protected:
     void StartJudging(const std::string& level, const std::string& input = "V")
     {
-        Start({.MiniGames = {HeavenOrHell(), HellOrHeaven()}, .Players = Players(), .Level = level, .RemoteValues = {{"MGConfigs", "\"HeavenOrHell|Input_" + input + "\""}}});
+        Start({.MiniGames = {HeavenOrHell(), HellOrHeaven()},
+               .Players = Players(),
+               .Level = level,
+               .RemoteValues = {{"MGConfigs", "\"HeavenOrHell|Input_" + input + "\""}}});
         AwaitSoul();
     }
 
@@ -54,7 +59,9 @@ protected:
         TouchFeed::Release(0);
         App().Step(3);
         const LevelManager::SessionData& after = LevelManager::Session();
-        return after.Score > before.Score ? "heaven" : after.SecondaryScore > before.SecondaryScore ? "hell" : "nowhere";
+        return after.Score > before.Score                     ? "heaven"
+               : after.SecondaryScore > before.SecondaryScore ? "hell"
+                                                              : "nowhere";
     }
 };
 
@@ -66,10 +73,10 @@ TEST_F(Judgement, EachInputModeReadsItsOwnSwipes)
         std::string Verdict;
     };
     const Case cases[] = {
-        {"V", {{0, 154}}, "heaven"}, {"V", {{0, 153}}, "nowhere"}, {"V", {kUp, -kUp}, "hell"}, {"V", {kLeft}, "nowhere"},
-        {"h", {kUp}, "heaven"},
-        {"H", {kLeft}, "heaven"}, {"H", {{87, 0}}, "hell"}, {"H", {kUp}, "nowhere"},
-        {"D", {}, "nowhere"}, {"D", {-kUp}, "hell"}, {"D", {kLeft}, "heaven"}, {"D", {{20, 0}, kUp}, "nowhere"},
+        {"V", {{0, 154}}, "heaven"}, {"V", {{0, 153}}, "nowhere"}, {"V", {kUp, -kUp}, "hell"},
+        {"V", {kLeft}, "nowhere"},   {"h", {kUp}, "heaven"},       {"H", {kLeft}, "heaven"},
+        {"H", {{87, 0}}, "hell"},    {"H", {kUp}, "nowhere"},      {"D", {}, "nowhere"},
+        {"D", {-kUp}, "hell"},       {"D", {kLeft}, "heaven"},     {"D", {{20, 0}, kUp}, "nowhere"},
     };
     for (const Case& each : cases) {
         StartJudging("Aa", each.Input);
@@ -125,7 +132,8 @@ TEST_F(Judgement, ThePreviewFollowsTheFirstFingerAndALiftResetsIt)
 TEST_F(Judgement, TheBookShowsTheRecordOfEachSoulInTurn)
 {
     const auto shown = [](const std::vector<engine::Ref<engine::Node>>& marks, const engine::Node& question) {
-        return question.IsActive() ? kUnknown : std::ranges::count_if(marks, [](const auto& mark) { return mark->IsActive(); });
+        return question.IsActive() ? kUnknown
+                                   : std::ranges::count_if(marks, [](const auto& mark) { return mark->IsActive(); });
     };
     StartJudging("Ac");
     const BookAnimatorEvents& book = Find<BookAnimatorEvents>();
