@@ -55,7 +55,7 @@ public:
     std::vector<float> Rumbles;
 };
 
-/// The whole game on the SDK's core, with the test in the place of the advert and configuration services.
+/// The whole game on the SDK's core, with the test in the place of the advert, consent and configuration services.
 class FlowTestApp : public TestDevice, public sdk::SdkTestApp {
 public:
     using SdkTestApp::SdkTestApp;
@@ -64,8 +64,10 @@ public:
     void Load(const Catalogue& catalogue = PuppetCatalogue())
     {
         Install(*this);
-        BindServices();
-        Boot(StartupHooks(), [&catalogue] { BuildMainScene(catalogue); });
+        Boot(StartupHooks(), [&] {
+            BindServices();
+            BuildMainScene(catalogue);
+        });
     }
 
     static void DeliverRemoteValues()
@@ -141,6 +143,7 @@ private:
         BindRemoteValues<int>(RemoteConfig::GET_INT);
         BindRemoteValues<float>(RemoteConfig::GET_FLOAT);
         BindRemoteValues<bool>(RemoteConfig::GET_BOOL);
+        Binder::Bind(Privacy::CONSENT_CHECK_ACTION, [](const sdk::Listener& onConsented) { onConsented(); });
         Binder::Bind(Mediation::InGameAds::SET_ACTIVE_CAMERA, [](const sdk::Value& /*camera*/) {});
         Binder::Bind(Mediation::IS_REWARDED_AD_READY, [this] { return IsRewardedAdReady; });
         Binder::Bind(Mediation::SHOW_REWARDED_AD, [this](const std::string& name) { RewardedAds.push_back(name); });

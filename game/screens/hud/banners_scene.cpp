@@ -65,17 +65,18 @@ Clip ScoldClip(Node& body)
 
 FeedbackBanners::Banner AddBanner(Node& parent, const BannerLook& look)
 {
-    Node& root = AddElement(parent, look.Name, {.At = anchor::kTop, .Offset = {0, -500}}).SetActive(false);
+    Node& root = AddElement(parent, look.Name, {.At = anchor::kTop, .Offset = {0, -520}}).SetActive(false);
     Node& body = AddElement(root, "Body", {}).SetLocalScale(0);
     if (look.IsPraise) {
         AddTurningRays(body, {0, 20}, 0.85f, look.IsHeaven ? Rgb(0xFFF6C0, 0.8f) : Rgb(0xFFB040, 0.8f));
     }
-    ui::AddMascot(body, look.IsHeaven, look.IsPraise ? ui::Mood::Glad : ui::Mood::Upset, {0, 132}, 0.46f);
-    AddImage(body, "Ribbon", ui::Ribbon(look.Hue), {.Size = {720, 190}});
+    AddImage(body, "Ribbon", ui::Ribbon(look.Hue), {.Size = {820, 190}});
+    const Sprite face = ui::MascotFace(look.IsHeaven, look.IsPraise ? ui::Mood::Glad : ui::Mood::Upset);
+    ui::AddPicture(body, "Face", face, {-280, 38}, 0.62f).Node().SetLocalEuler({0, 0, 8});
     const Color ink = ui::ColorsOf(look.Hue).Line;
     TextStyle style = look.IsPraise ? ui::TitleStyle(look.IsHeaven, 88) : ui::CaptionStyle(ink, 88);
     style.OutlineColor = ink;
-    Label& text = AddLabel(body, "Phrase", "", style, {.Offset = {0, 22}, .Size = {510, 130}});
+    Label& text = AddLabel(body, "Phrase", "", style, {.Offset = {66, 22}, .Size = {470, 130}});
 
     auto& events = root.Add<AnimEventTriggerDetector>();
     Clip showing = look.IsPraise ? PraiseClip(body) : ScoldClip(body);

@@ -24,8 +24,8 @@ constexpr float kButtonInset = 84;
 constexpr Vec2 kPillSize{304, 120};
 constexpr float kPillInset = 204;
 constexpr Vec2 kIconOffset{-120, 0};
-/// Where a "+n" starts from and a "-n" falls to, below its counter.
-constexpr Vec2 kChangeOffset{24, -118};
+/// How far below its counter a "+n" starts from, and a "-n" falls to.
+constexpr float kChangeDrop = 118;
 /// The counter shows its new total at this moment, as the "+n" lands in it.
 constexpr float kLanding = 0.85f;
 
@@ -47,11 +47,11 @@ ParticleStyle MoneySpray(const Sprite& money)
             .Picture = money.Picture};
 }
 
-Label& AddChangeLabel(Node& pill, std::string name, ui::Hue hue)
+Label& AddChangeLabel(Node& pill, std::string name, ui::Hue hue, float x)
 {
     const ui::StickerColors& colors = ui::ColorsOf(hue);
     Label& label = AddLabel(pill, std::move(name), "", ui::ColoredStyle(kWhite, colors.Top, colors.Line, 76),
-                            {.Offset = kChangeOffset, .Size = {220, 110}});
+                            {.Offset = {x, -kChangeDrop}, .Size = {210, 110}});
     label.Node().SetLocalScale(0);
     return label;
 }
@@ -61,7 +61,7 @@ Clip GainClip(Node& label, Node& icon, Node& total)
     const Keys<float> bump{{kLanding, 1}, {kLanding + 0.08f, 1.28f, Ease::OutQuad}, {kLanding + 0.3f, 1}};
     return Clip(kLanding + 0.3f)
         .Scale(label, {{0, 0.4f}, {0.22f, 1, Ease::OutBack}, {0.65f, 1}, {kLanding, 0, Ease::InQuad}})
-        .Offset(label, {{0.55f, {}}, {kLanding, {0, -kChangeOffset.y, 0}, Ease::InBack}})
+        .Offset(label, {{0.55f, {}}, {kLanding, {0, kChangeDrop, 0}, Ease::InBack}})
         .Scale(icon, bump)
         .Scale(total, bump);
 }
@@ -86,8 +86,9 @@ MoneyCounter& AddMoneyCounter(Node& panel, bool heaven)
     auto& counter = pill.Add<MoneyCounter>();
     counter.CurrentScoreText =
         AddLabel(pill, "Total", "0", ui::PlainStyle(ui::InkOf(heaven), 58), {.Offset = {28, 4}, .Size = {172, 84}});
-    counter.GainedScoreText = AddChangeLabel(pill, "Gained", ui::Hue::Green);
-    counter.LostScoreText = AddChangeLabel(pill, "Lost", ui::Hue::Red);
+    const float clearOfButton = heaven ? 54 : -90;
+    counter.GainedScoreText = AddChangeLabel(pill, "Gained", ui::Hue::Green, clearOfButton);
+    counter.LostScoreText = AddChangeLabel(pill, "Lost", ui::Hue::Red, clearOfButton);
     counter.SmallFeedbackParticle =
         AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}), draw_order::kHud + 1, MoneySpray(money));
     counter.ScoreAnimator =
