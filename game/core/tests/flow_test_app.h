@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -149,6 +152,12 @@ private:
         Binder::Bind(Mediation::SHOW_REWARDED_AD, [this](const std::string& name) { RewardedAds.push_back(name); });
         Binder::Bind(Mediation::SHOW_INTERSTITIAL_AD, [this](const sdk::Value& /*source*/) { ++Interstitials; });
     }
+};
+
+/// A fixture that is such an application.
+class FlowTest : public testing::Test, public FlowTestApp {
+public:
+    using FlowTestApp::Run;
 };
 
 }  // namespace game

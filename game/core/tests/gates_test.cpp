@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-class Gates : public testing::Test, public FlowTestApp {};
+using Gates = FlowTest;
 
 TEST_F(Gates, TheLoadingScreenGivesUpAfterFifteenSecondsButTheGameWaitsOn)
 {

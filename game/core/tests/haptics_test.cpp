@@ -8,7 +8,7 @@ namespace {
 
 using enum HapticPreset;
 
-class Haptics : public testing::Test, public FlowTestApp {
+class Haptics : public FlowTest {
 protected:
     Haptics() { Start(); }
 };

@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class LevelFlow : public testing::Test, public FlowTestApp {
+class LevelFlow : public FlowTest {
 protected:
     static int MiniGameCount()
     {

@@ -16,7 +16,7 @@ using sdk::UserData;
 using testing::ElementsAre;
 using enum UICardState;
 
-class PlayerData : public testing::Test, public FlowTestApp {};
+using PlayerData = FlowTest;
 
 TEST(DamagedPlayerData, IsLoggedAndReadAsItsDefault)
 {

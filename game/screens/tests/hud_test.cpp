@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class Hud : public testing::Test, public FlowTestApp {
+class Hud : public FlowTest {
 protected:
     Hud()
     {

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class SecondChanceOffer : public testing::Test, public FlowTestApp {
+class SecondChanceOffer : public FlowTest {
 protected:
     void Lose(SecondChanceTerms terms = {.Placement = "Mine"})
     {
