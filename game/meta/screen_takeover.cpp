@@ -1,0 +1,116 @@
+#include "game/meta/screen_takeover.h"
+
+#include <deque>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/core/game_manager.h"
+#include "game/core/mini_game_system_manager.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/core/utilities/tween_wrapper.h"
+
+namespace game::ScreenTakeover {
+
+using namespace engine;
+
+namespace {
+
+struct Claim {
+    Ref<Component> Holder;
+    Action Show;
+};
+
+struct Takeover {
+    /// The first has the screen, or is on its way in or out.
+    std::deque<Claim> Claims;
+    bool IsScreenUp = false;
+    TweenWrapper TransformSync;
+};
+
+Takeover& State()
+{
+    return AppState<Takeover>();
+}
+
+void FreezeLevel(Node& owner)
+{
+    Time::SetScale(0);
+    // Physics no longer steps, but what the screen moves must stay where a touch finds it.
+    State().TransformSync.Cancel();
+    State().TransformSync =
+        Tween::Repeat(owner, Time::kFixedStep, Time::kFixedStep, Physics::SyncTransforms).Unscaled();
+}
+
+void ThawLevel()
+{
+    State().TransformSync.Cancel();
+    Time::SetScale(1);
+}
+
+void SetMiniGameVisible(bool visible)
+{
+    const Ref<MiniGameManager> miniGame = MiniGameSystemManager::CurrentMiniGameManager();
+    if (!miniGame) {
+        return;
+    }
+    if (const Ref<Camera> camera = miniGame->MiniGameCamera()) {
+        camera->Node().SetActive(visible);
+    }
+    if (const Ref<Canvas> canvas = miniGame->MiniGameCanvas()) {
+        canvas->SetEnabled(visible);
+    }
+}
+
+void BehindTransition(Node& owner, Action handOver)
+{
+    using enum TransitionParticleTypes;
+    GameManager::UIManager().ShowTransition(MiniGameSystemManager::IsHeavenGame() ? HeavenParticles : HellParticles);
+    Tween::After(owner, kHandOverDelay, std::move(handOver)).Unscaled();
+}
+
+void ShowFirstClaim()
+{
+    SetMiniGameVisible(false);
+    State().IsScreenUp = true;
+    State().Claims.front().Show();
+}
+
+}  // namespace
+
+void Begin(Component& holder, Action show)
+{
+    State().Claims.push_back({holder, std::move(show)});
+    FreezeLevel(holder.Node());
+    if (State().Claims.size() == 1) {
+        BehindTransition(holder.Node(), ShowFirstClaim);
+    }
+}
+
+void End(const Component& holder, Action hide)
+{
+    if (!IsHeldBy(holder)) {
+        return;
+    }
+    State().IsScreenUp = false;
+    if (State().Claims.size() == 1) {
+        ThawLevel();
+    }
+    BehindTransition(holder.Node(), [hide = std::move(hide)] {
+        SetMiniGameVisible(true);
+        // A screen that fails while it closes must not keep the next one from coming.
+        Guarded(hide);
+        State().Claims.pop_front();
+        if (!State().Claims.empty()) {
+            ShowFirstClaim();
+        }
+    });
+}
+
+bool IsHeldBy(const Component& holder)
+{
+    return State().IsScreenUp && State().Claims.front().Holder.Get() == &holder;
+}
+
+}  // namespace game::ScreenTakeover
