@@ -17,7 +17,7 @@ using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr engine::Pose kBookPose{.Position = {0, 0.85f, -5.6f}, .Euler = {42, 0, 0}, .Scale = Vec3(1.05f)};
+constexpr engine::Pose kBookPose{.Position = {0, 0.62f, -6.25f}, .Euler = {44, 0, 0}, .Scale = Vec3(0.8f)};
 
 // On a page, from its middle. The marks fill a honeycomb row by row.
 constexpr std::array<Vec2, kMostMarks> kMarkPlaces{{{-0.18f, 0.17f},

@@ -21,12 +21,12 @@ struct Arrow {
     bool ToHeaven = true;
 };
 
-constexpr Arrow kUp{{410, 20}, 90, true};
-constexpr Arrow kDown{{410, -210}, -90, false};
+constexpr Arrow kUp{{420, 60}, 90, true};
+constexpr Arrow kDown{{420, -170}, -90, false};
 constexpr Arrow kLeft{{-400, -330}, 180, true};
 constexpr Arrow kRight{{400, -330}, 0, false};
-constexpr float kArrowScale = 0.8f;
-constexpr float kIconScale = 0.55f;
+constexpr float kArrowScale = 0.95f;
+constexpr float kIconScale = 0.5f;
 constexpr float kNudgePixels = 16;
 constexpr float kNudgeSeconds = 0.6f;
 

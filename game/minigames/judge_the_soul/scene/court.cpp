@@ -16,13 +16,13 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-constexpr art::Shot kShot{.Target = {0, 1.9f, -3}, .Distance = 11.5f, .Pitch = 19};
-constexpr art::Stage kStage{.Center = {0, 0, 0.5f}, .Size = {4.6f, 15}};
+constexpr art::Shot kShot{.Target = {0, 1.75f, -3}, .Distance = 12, .Pitch = 17};
+constexpr art::Stage kStage{.Center = {0, -0.08f, 1.5f}, .Size = {5, 17}};
 
 /// The queue swings out to one side and back, so that every face in it can be seen past the soul in front.
 constexpr std::array<Vec3, 5> kQueuePoints{
-    {kJudgementSpot, {-1.35f, 0, -0.4f}, {-1.1f, 0, 2.2f}, {0.3f, 0, 4.2f}, {1.5f, 0, 6}}};
-constexpr Vec3 kEntrance{0, 0, 10};
+    {kJudgementSpot, {-1.85f, 0, 0.6f}, {-0.95f, 0, 4.4f}, {0.8f, 0, 6.6f}, {2.2f, 0, 8.8f}}};
+constexpr Vec3 kEntrance{0, 0, 12};
 constexpr float kCarpetWidth = 1.5f;
 
 /// All that tells the twins apart.

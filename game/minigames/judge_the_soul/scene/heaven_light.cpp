@@ -11,9 +11,9 @@ using engine::Node;
 using engine::Vec3;
 
 // From the judgement spot.
-constexpr Vec3 kLampPlace{0, 5, -2};
-constexpr Vec3 kAuraPlace{0, 1.2f, 0.7f};
-constexpr float kAuraSize = 5.5f;
+constexpr Vec3 kLampPlace{0, 6, -1};
+constexpr Vec3 kAuraPlace{0, 1.2f, 1.4f};
+constexpr float kAuraSize = 4.6f;
 constexpr float kGlitterScale = 2;
 /// The share of the full light from which it glitters.
 constexpr float kGlitterFrom = 0.5f;

@@ -28,7 +28,7 @@ constexpr int kStuds = 12;
 constexpr int kFlames = 5;
 
 constexpr Vec3 kLampPlace{0, -0.1f, -0.9f};
-constexpr float kLampRange = 5;
+constexpr float kLampRange = 3.2f;
 constexpr float kFlareSeconds = 1;
 /// The soul has sunk to its waist by then.
 constexpr float kSplashTime = 0.15f;
@@ -77,8 +77,7 @@ engine::ParticleSystem& AddSmallFire(Node& gate)
 {
     Node& fire = gate.AddChild("SmallFire").SetActive(false);
     for (int i = 0; i < kFlames; ++i) {
-        art::AddEffect(fire, art::Effect::Fire, OnCircle(i, kFlames, kHoleRadius * 0.8f, kLavaHeight),
-                       {.Scale = 0.85f});
+        art::AddEffect(fire, art::Effect::Fire, OnCircle(i, kFlames, kHoleRadius * 0.8f, kLavaHeight), {.Scale = 0.6f});
     }
     return fire.Add<engine::ParticleSystem>();
 }
@@ -86,8 +85,8 @@ engine::ParticleSystem& AddSmallFire(Node& gate)
 engine::Animator& AddHellFire(Node& gate)
 {
     const auto flare = [&gate] {
-        art::PlayEffect(gate, art::Effect::FireBurst, gate.Position(), {.Scale = 1.5f});
-        art::PlayEffect(gate, art::Effect::LavaSplash, gate.Position(), {.Scale = 1.3f});
+        art::PlayEffect(gate, art::Effect::FireBurst, gate.Position(), {.Scale = 1.1f});
+        art::PlayEffect(gate, art::Effect::LavaSplash, gate.Position(), {.Scale = 0.8f});
     };
     const auto smoulder = [&gate] { art::PlayEffect(gate, art::Effect::Smoke, gate.Position()); };
     return gate.Add<engine::Animator>()

@@ -11,6 +11,7 @@
 #include "game/minigames/judge_the_soul/rules/hell_gate_controller.h"
 #include "game/minigames/judge_the_soul/rules/judge_controller.h"
 #include "game/minigames/judge_the_soul/rules/swipe_input_system.h"
+#include "game/screens/overlays/tutorial_hand_overlay_ui.h"
 #include "game/testing/play_test.h"
 
 namespace game::judge_the_soul {
@@ -147,7 +148,11 @@ TEST_F(Judgement, TheBookShowsTheRecordOfEachSoulInTurn)
 
 TEST_F(Judgement, TheFirstPressEndsTheHintForGood)
 {
-    const auto isHandShown = [] { return GameManager::UIManager().IsOverlayOpen(OverlayTypes::TutorialHandOverlayUI); };
+    const auto isHandShown = [] {
+        return GameManager::UIManager()
+            .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
+            ->HandTransform->IsActive();
+    };
     for (const char* input : {"V", "H", "D"}) {
         StartJudging("Aa", input);
         EXPECT_TRUE(App().RunUntil(isHandShown)) << input;
