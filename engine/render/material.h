@@ -34,7 +34,7 @@ struct Material {
     Texture Picture;
     /// Repeats of the picture across the uv range, or of the flow pattern in one world unit.
     Vec2 Tiling{1};
-    /// Drift of the picture or the pattern, in repeats a second.
+    /// Drift of the picture or the pattern, in repeats a second; it drifts on while time stands still.
     Vec2 Scroll{0};
     /// The colours of a flow, from its coolest to its hottest.
     std::array<Color, 4> Ramp{};

@@ -20,6 +20,8 @@ inline constexpr int kFloatingOverlayCamera = 30;
 inline constexpr int kHud = 40;
 inline constexpr int kTransitions = 50;
 inline constexpr int kPopups = 60;
+/// Above the popups, so that the last money of a level is seen to arrive.
+inline constexpr int kMoneyCounters = 65;
 inline constexpr int kFeedbackText = 70;
 inline constexpr int kLoadingScreen = 80;
 

@@ -1,7 +1,5 @@
 #include "game/screens/loading_scene.h"
 
-#include <span>
-
 #include "engine/scene/node.h"
 #include "game/art/ui/decor.h"
 #include "game/art/ui/mascots.h"
@@ -17,18 +15,6 @@ namespace ui = art::ui;
 
 namespace {
 
-/// Each is x and y from the middle of an edge, and a scale; from the back to the front.
-constexpr Vec3 kClouds[] = {{-470, -330, 1.3f}, {500, -420, 1.1f}, {-400, -40, 1.9f}, {420, -70, 2}, {10, 40, 1.7f}};
-constexpr Vec3 kFlames[] = {{-500, 290, 1.8f}, {490, 310, 1.9f}, {-230, 170, 1.5f}, {240, 160, 1.5f},
-                            {-420, 60, 1.5f},  {430, 50, 1.5f},  {0, 70, 1.6f}};
-
-void AddFringe(Node& root, const Sprite& sprite, const Anchor& edge, std::span<const Vec3> places)
-{
-    for (const Vec3& place : places) {
-        AddImage(root, "Fringe", sprite, {.At = edge, .Offset = Vec2(place), .Size = sprite.Size * place.z});
-    }
-}
-
 /// Heaven above and hell below, each with its keeper.
 void AddBackdrop(Node& root)
 {
@@ -37,8 +23,8 @@ void AddBackdrop(Node& root)
     AddImage(root, "Night", {}, {.At = {{0, 0}, {1, 0.305f}}}, Rgb(0x7A2C9C));
     AddImage(root, "Embers", ui::Fade(), {.At = {{0, 0}, {1, 0.5f}}, .Size = {16, 16}}, Rgb(0xB0102C));
     AddTurningRays(root, {0, 100}, 2, kWhite.WithAlpha(0.4f));
-    AddFringe(root, ui::Cloud(), anchor::kTop, kClouds);
-    AddFringe(root, ui::Flame(), anchor::kBottom, kFlames);
+    AddFringe(AddElement(root, "Ceiling", {.At = anchor::kTop, .Offset = {0, 60}}).SetLocalEuler({0, 0, 180}), true);
+    AddFringe(root, false);
     ui::AddMascot(root, true, ui::Mood::Glad, {-130, 450}, 0.95f).Root.SetLocalEuler({0, 0, 8});
     ui::AddMascot(root, false, ui::Mood::Glad, {130, -220}, 0.95f).Root.SetLocalEuler({0, 0, -8});
 }

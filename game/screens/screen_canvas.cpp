@@ -22,9 +22,9 @@ void AddFeedbackText(Node& canvas, UIManager& manager)
 {
     constexpr float kSeconds = 1.8f;
     Node& notice =
-        AddImage(canvas, "Notice", ui::Pill(ui::Hue::Night), {.Offset = {0, -60}, .Size = {800, 150}}).Node();
+        AddImage(canvas, "Notice", ui::Pill(), {.Offset = {0, -60}, .Size = {920, 170}}).Node();
     notice.SetLocalScale(0);
-    manager.FeedbackText = AddLabel(notice, "FeedbackText", "", ui::PlainStyle(kWhite, 64),
+    manager.FeedbackText = AddLabel(notice, "FeedbackText", "", ui::PlainStyle(ui::ColorsOf(ui::Hue::Red).Lip, 72),
                                     {.At = anchor::kFill, .Offset = {0, 4}, .Size = {-130, 0}});
     const Clip show = Clip(kSeconds)
                           .Scale(notice, {{0, 0}, {0.25f, 1, Ease::OutBack}, {1.55f, 1}, {kSeconds, 0, Ease::InBack}})

@@ -59,7 +59,7 @@ Image& AddVeil(Node& parent, Color color)
 
 Color VeilColor(bool heaven)
 {
-    return heaven ? Rgb(0x1C2C8C, 0.72f) : Rgb(0x2C0620, 0.76f);
+    return heaven ? Rgb(0x14208C, 0.8f) : Rgb(0x34041E, 0.82f);
 }
 
 Image& AddTurningRays(Node& parent, Vec2 offset, float scale, Color tint)
@@ -69,6 +69,25 @@ Image& AddTurningRays(Node& parent, Vec2 offset, float scale, Color tint)
     const Keys<Vec3> turn{{0, {}}, {kSecondsPerTurn, {0, 0, -360}, Ease::Linear}};
     AddUnscaledAnimator(rays.Node()).AddState("Turn", Clip(kSecondsPerTurn).Loop().Turn(rays.Node(), turn));
     return rays;
+}
+
+Node& AddFringe(Node& parent, bool heaven)
+{
+    // Each is x and y from the middle of the edge, and a scale; from the back to the front.
+    constexpr Vec3 kTufts[] = {{-500, 290, 1.8f}, {490, 310, 1.9f}, {-230, 170, 1.5f}, {240, 160, 1.5f},
+                               {-420, 50, 1.6f},  {430, 40, 1.6f},  {0, 50, 1.8f}};
+    const Sprite sprite = heaven ? art::ui::Cloud() : art::ui::Flame();
+    const float period = heaven ? 3 : 0.8f;
+    Node& fringe = AddElement(parent, "Fringe", {.At = anchor::kBottom});
+    Clip billowing = Clip(period).Loop();
+    Vec3 swell{0.03f, heaven ? 0.03f : -0.06f, 0};
+    for (const Vec3& tuft : kTufts) {
+        Node& node = art::ui::AddPicture(fringe, "Tuft", sprite, Vec2(tuft), tuft.z).Node();
+        billowing.Stretch(node, {{0, 1.0f + swell}, {period / 2, 1.0f - swell}, {period, 1.0f + swell}});
+        swell = -swell;
+    }
+    AddUnscaledAnimator(fringe).AddState("Billow", billowing);
+    return fringe;
 }
 
 Keys<float> PopIn(float start, float seconds)

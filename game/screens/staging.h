@@ -25,6 +25,9 @@ engine::Color VeilColor(bool heaven);
 /// A sunburst that turns slowly for ever.
 engine::Image& AddTurningRays(engine::Node& parent, engine::Vec2 offset, float scale, engine::Color tint);
 
+/// A bank of clouds or a wall of flames along the bottom of its parent, billowing on unscaled time.
+engine::Node& AddFringe(engine::Node& parent, bool heaven);
+
 /// Scale keys that stay at 0 until `start` and then spring to 1.
 engine::Keys<float> PopIn(float start, float seconds = 0.35f);
 

@@ -135,7 +135,7 @@ void CameraPass::PlaceVertices(CameraScene& scene)
     }
     _gpu.Textures().PaintRequested();
 
-    _batch.Clear(Time::Now());
+    _batch.Clear(Time::UnscaledNow());
     for (SceneMesh& mesh : scene.Meshes) {
         if (const TextureSlot* slot = PictureOf(*mesh.Placed.Look)) {
             mesh.Placed.PictureArea = slot->Area;

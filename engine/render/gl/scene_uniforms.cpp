@@ -82,7 +82,7 @@ void SetSky(SceneUniforms& scene, const Skybox& sky, bool isShown)
                        Vec4(sky.Top.ToVec3(), sky.Bands.z)};
     scene.Rays = sky.Rays.ToVec4();
     scene.RaysCenter = {sky.RaysCenter, std::fmod(Time::UnscaledNow() * kRayRadiansPerSecond, 2 * kPi),
-                        std::fmod(Time::Now() * kSwellRepeatsPerSecond, 1)};
+                        std::fmod(Time::UnscaledNow() * kSwellRepeatsPerSecond, 1)};
     scene.GroundGlow = isShown ? sky.GroundGlow.ToVec4() : Vec4(0);
     scene.GroundGlowHeights.x = sky.GroundGlowHeights.x;
     scene.GroundGlowHeights.y = 1 / std::max(sky.GroundGlowHeights.y - sky.GroundGlowHeights.x, kTiny);

@@ -88,11 +88,11 @@ Sprite Cloud()
     return PaintedSprite("cloud", kShapeSize, [](Brush& brush) {
         for (const auto& [center, radius] : kPuffs) {
             const Brush::Shape puff = Disc(center, radius);
-            brush.Fill(puff, Rgb(0xEAE8FF), Rgb(0xC4C4F8));
+            brush.Fill(puff, Rgb(0xC8CCFC), Rgb(0xB0ACF0));
             // The light falls off softly inside a crisp edge.
             brush.Wash([&, center = center, radius = radius](Vec2 point) {
                 const float fromLight = glm::distance(point, center + Vec2(-0.15f, 0.4f) * radius) / radius;
-                return kWhite.WithAlpha(SmoothStep(1.35f, 0.55f, fromLight) * SmoothStep(0.7f, -0.7f, puff(point)));
+                return kWhite.WithAlpha(SmoothStep(1.45f, 0.3f, fromLight) * SmoothStep(0.7f, -0.7f, puff(point)));
             });
         }
     });

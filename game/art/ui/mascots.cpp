@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kLine = 7;
-constexpr Vec2 kEye{52, -44};
+constexpr Vec2 kEye{52, -38};
 constexpr StickerColors kSkin{Rgb(0x8A3E3E), Rgb(0xF6B49C), Rgb(0xFFEAD6), Rgb(0xFFD2B4)};
 constexpr StickerColors kImpSkin{Rgb(0x4A0A26), Rgb(0xD02848), Rgb(0xFF7468), Rgb(0xFF4552)};
 constexpr StickerColors kHorn{Rgb(0x4A0A26), Rgb(0xE8B078), Rgb(0xFFFAE8), Rgb(0xFFD090)};
@@ -45,8 +45,9 @@ void PaintMouth(Brush& brush, Mood mood, float width)
         brush.Fill(Arc({0, -124}, 28, 5, 0, 48), colors::kInk);
         return;
     }
-    const Brush::Shape mouth = Within(Oval({0, -84}, {width, 36}), [](Vec2 point) { return point.y + 84; });
-    brush.Fill(mouth, Rgb(0x5A1430)).Fill(Within(mouth, Oval({0, -120}, {width * 0.7f, 19})), Rgb(0xFF7890));
+    const auto belowLip = [](Vec2 point) { return point.y + 94 - point.x * point.x / 300; };
+    const Brush::Shape mouth = Within(Oval({0, -74}, {width, 54}), belowLip);
+    brush.Fill(mouth, Rgb(0x5A1430)).Fill(Within(mouth, Oval({0, -126}, {width * 0.6f, 18})), Rgb(0xFF7890));
 }
 
 void PaintAngel(Brush& brush, Mood mood)
@@ -61,9 +62,9 @@ void PaintAngel(Brush& brush, Mood mood)
     brush.Fill(Mirrored(Oval({86, -84}, {20, 14})), colors::kBlush.WithAlpha(0.8f), 14);
     PaintEyes(brush, Rgb(0x3C8CF0), mood);
     if (mood == Mood::Upset) {
-        brush.Fill(Mirrored(Line({34, 0}, {70, -11}, 4)), kSkin.Line);
+        brush.Fill(Mirrored(Line({34, 6}, {68, -3}, 4)), kSkin.Line);
     }
-    PaintMouth(brush, mood, 27);
+    PaintMouth(brush, mood, 32);
 
     const float tilt = mood == Mood::Upset ? -12 : 4;
     const Brush::Shape ring = Oval({0, 0}, {78, 21});
@@ -84,12 +85,12 @@ void PaintImp(Brush& brush, Mood mood)
         .Fill(Mirrored(Oval(kEye, {35, 38})), kImpSkin.Line)
         .Fill(Mirrored(Oval(kEye, {31, 34})), Rgb(0xFFFAE8));
     PaintEyes(brush, colors::kLavaOrange, mood);
-    const float scowl = mood == Mood::Glad ? 9 : -8;
-    brush.Fill(Mirrored(Line({28, 10 - scowl}, {78, 10 + scowl}, 7)), kImpSkin.Line);
-    PaintMouth(brush, mood, 44);
+    const float scowl = mood == Mood::Glad ? 5 : -8;
+    brush.Fill(Mirrored(Line({32, 22 - scowl}, {76, 22 + scowl}, 6.5f)), kImpSkin.Line);
+    PaintMouth(brush, mood, 66);
     if (mood == Mood::Glad) {
         brush.Fill(Mirrored([](Vec2 point) {
-                       return sdf2::Polygon(point, {{15, -84}, {33, -84}, {24, -103}});
+                       return sdf2::Polygon(point, {{18, -92}, {34, -89}, {27, -104}});
                    }),
                    kWhite);
     }
@@ -98,10 +99,10 @@ void PaintImp(Brush& brush, Mood mood)
 void PaintFeatheredWing(Brush& brush)
 {
     constexpr Vec2 kShoulder{-130, -60};
-    constexpr Vec2 kTips[] = {{-10, -92}, {52, -52}, {98, 12}, {124, 96}};
+    constexpr Vec2 kTips[] = {{-44, -104}, {14, -90}, {62, -52}, {102, 10}, {124, 96}};
     for (const Vec2& tip : kTips) {
         const auto feather = [&](Vec2 point) { return sdf2::Stroke(point, kShoulder, tip, 22, 32); };
-        brush.Outlined(feather, ColorsOf(Hue::White), 6);
+        brush.Outlined(feather, {ColorsOf(Hue::White).Line, Rgb(0xB4BEF0), kWhite, Rgb(0xDCE2FF)}, 6);
     }
     const auto coverts = [&](Vec2 point) {
         float distance = sdf2::Circle(point, kShoulder, 24);
@@ -110,7 +111,7 @@ void PaintFeatheredWing(Brush& brush)
         }
         return distance;
     };
-    brush.Outlined(coverts, {Rgb(0xB4BCEC), Rgb(0xDCE0FA), kWhite, kWhite}, 2);
+    brush.Outlined(coverts, {Rgb(0x9CA4E4), Rgb(0xDCE0FA), kWhite, kWhite}, 3);
 }
 
 void PaintBatWing(Brush& brush)

@@ -120,7 +120,7 @@ Button& AddTextButton(Node& parent, std::string name, std::string caption, Hue h
     Button& button = AddButton(parent, std::move(name), ButtonFace(hue), placement);
     const float height = placement.Size.y;
     const float lift = height * 0.05f;
-    const float iconRoom = icon.Picture ? height * 0.62f : 0;
+    const float iconRoom = icon.Picture ? height * 0.74f : 0;
     if (icon.Picture) {
         const Vec2 size = icon.Size * (height * 0.62f / icon.Size.y);
         AddImage(button.Node(), "Icon", icon, {.At = anchor::kLeft, .Offset = {height * 0.6f, lift}, .Size = size});

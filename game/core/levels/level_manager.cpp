@@ -135,8 +135,9 @@ engine::Routine LevelManager::WaitForConnectionThenAdvertise()
 
 engine::Routine LevelManager::ShowInterstitial()
 {
+    co_await engine::Seconds(kInterstitialDelay);
+    // Asked after the wait: the first level loads before the filter has heard of the remote values.
     if (DeviceBasedAdFiltering::CanShowAd()) {
-        co_await engine::Seconds(kInterstitialDelay);
         sdk::QuilloxSDK::ShowInterstitialAd();
     }
 }

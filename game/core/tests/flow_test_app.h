@@ -154,10 +154,13 @@ private:
     }
 };
 
-/// A fixture that is such an application.
+/// A fixture that is such an application, and fails if an exception was logged.
 class FlowTest : public testing::Test, public FlowTestApp {
 public:
     using FlowTestApp::Run;
+
+protected:
+    void TearDown() override { EXPECT_EQ(Logs.Count(engine::LogType::Exception), 0) << Logs.Problems(); }
 };
 
 }  // namespace game

@@ -35,7 +35,7 @@ ParticleStyle MoneySpray(const Sprite& money)
             .Burst = 9,
             .Direction = -kUp,
             .ConeDegrees = 100,
-            .Speed = {350, 750},
+            .Speed = {550, 1100},
             .Lifetime = {0.5f, 0.8f},
             .Acceleration = {0, -700, 0},
             .Drag = 3,
@@ -90,7 +90,7 @@ MoneyCounter& AddMoneyCounter(Node& panel, bool heaven)
     counter.GainedScoreText = AddChangeLabel(pill, "Gained", ui::Hue::Green, clearOfButton);
     counter.LostScoreText = AddChangeLabel(pill, "Lost", ui::Hue::Red, clearOfButton);
     counter.SmallFeedbackParticle =
-        AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}), draw_order::kHud + 1, MoneySpray(money));
+        AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}), draw_order::kMoneyCounters - 1, MoneySpray(money));
     counter.ScoreAnimator =
         AddUnscaledAnimator(pill)
             .AddState("Idle", Clip())
@@ -127,8 +127,9 @@ GamePanelUI& AddGamePanel(Node& canvas)
     Node& panel = AddScreenElement(canvas, "GamePanel");
     auto& hud = panel.Add<GamePanelUI>();
     AddMenu(hud);
-    hud.HeavenCounter = AddMoneyCounter(panel, true);
-    hud.HellCounter = AddMoneyCounter(panel, false);
+    Node& counters = AddCanvas(panel, "Counters", draw_order::kMoneyCounters).Node();
+    hud.HeavenCounter = AddMoneyCounter(counters, true);
+    hud.HellCounter = AddMoneyCounter(counters, false);
     hud.Banners = AddFeedbackBanners(panel);
     return hud;
 }

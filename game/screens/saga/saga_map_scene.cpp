@@ -44,10 +44,20 @@ void AddProgress(Node& canvas, int current, Clip& entrance)
     }
 }
 
-void AddHeading(Node& stageRoot, const SagaStage& stage, int index)
+Node& AddPrompt(Node& canvas)
+{
+    constexpr ui::Hue kHue = ui::Hue::Green;
+    Node& prompt = AddElement(canvas, "Prompt", {.At = anchor::kBottom, .Offset = {0, 240}});
+    Node& face = AddImage(prompt, "Face", ui::ButtonFace(kHue), {.Size = {700, 180}}).Node();
+    AddLabel(face, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(kHue).Line), {.Offset = {0, 10}, .Size = {590, 130}});
+    AddUnscaledAnimator(face).AddState("Throb", Clip(1).Loop().Scale(face, {{0, 1}, {0.5f, 1.06f}, {1, 1}}));
+    return prompt;
+}
+
+void AddCaptions(Node& stageRoot, const SagaStage& stage, int index)
 {
     const ui::Hue hue = stage.IsHeaven ? ui::Hue::Blue : ui::Hue::Red;
-    Node& canvas = AddCanvas(stageRoot, "Heading", draw_order::kMetaScreenCanvas).Node();
+    Node& canvas = AddCanvas(stageRoot, "Captions", draw_order::kMetaScreenCanvas).Node();
     Node& ribbon =
         AddImage(canvas, "Ribbon", ui::Ribbon(hue), {.At = anchor::kTop, .Offset = {0, -150}, .Size = {1020, 200}})
             .Node();
@@ -55,25 +65,15 @@ void AddHeading(Node& stageRoot, const SagaStage& stage, int index)
     style.OutlineColor = ui::ColorsOf(hue).Line;
     AddLabel(ribbon, "Title", stage.Title, style, {.Offset = {0, 22}, .Size = {780, 140}});
 
-    Clip entrance = Clip(1).Scale(ribbon, PopIn(0.2f));
+    Clip entrance = Clip(kJourneySeconds + 1).Scale(ribbon, PopIn(0.2f)).Scale(AddPrompt(canvas), PopIn(kJourneySeconds));
     AddProgress(canvas, index, entrance);
     AddUnscaledAnimator(canvas).AddState("Entrance", entrance);
 }
 
 Button& AddTapToContinue(Node& container)
 {
-    Node& canvas = AddCanvas(container, "Prompt", draw_order::kMetaScreenCanvas + 1).Node();
+    Node& canvas = AddCanvas(container, "TapTarget", draw_order::kMetaScreenCanvas + 1).Node();
     Node& area = AddTouchArea(canvas, "TapToContinue").Node().SetActive(false);
-    Node& prompt = AddImage(area, "Prompt", ui::ButtonFace(ui::Hue::Green),
-                            {.At = anchor::kBottom, .Offset = {0, 240}, .Size = {700, 180}})
-                       .Node();
-    AddLabel(prompt, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(ui::Hue::Green).Line),
-             {.Offset = {0, 10}, .Size = {590, 130}});
-    AddUnscaledAnimator(prompt)
-        .AddState("Enter", Clip(0.35f).Scale(prompt, PopIn(0)))
-        .AddState("Throb", Clip(1).Loop().Scale(prompt, {{0, 1}, {0.5f, 1.06f}, {1, 1}}))
-        .AddTransition({.From = "Enter", .To = "Throb", .AtEnd = true});
-
     auto& button = area.Add<Button>();
     button.PressedScale = 1;
     return button;
@@ -88,7 +88,7 @@ SagaMapManager& AddSagaMap(Node& parent)
     for (int index = 0; index < kStageCount; ++index) {
         Node& root = container.AddChild(kSagaStages[index].Title).SetActive(false);
         map.States.emplace_back(BuildSagaStage(root, kSagaStages[index], index));
-        AddHeading(root, kSagaStages[index], index);
+        AddCaptions(root, kSagaStages[index], index);
     }
     map.Container = container;
     map.TapToContinue = AddTapToContinue(container);

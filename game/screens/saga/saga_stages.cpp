@@ -27,8 +27,8 @@ constexpr float kHopSeconds = 0.36f;
 constexpr float kHopPeriod = 0.46f;
 constexpr float kHopHeight = 1.1f;
 
-constexpr art::Shot kOpeningShot{.Target = {0, 0.8f, -2.2f}, .Distance = 16, .Pitch = 27};
-constexpr art::Shot kClosingShot{.Target = {0, 1.5f, 2.2f}, .Distance = 18.5f, .Pitch = 24};
+constexpr art::Shot kOpeningShot{.Target = {0, 1.6f, -2}, .Distance = 16.5f, .Pitch = 21};
+constexpr art::Shot kClosingShot{.Target = {0, 1.9f, 2.2f}, .Distance = 18.5f, .Pitch = 22};
 
 /// When the traveller comes down on a stone.
 constexpr float LandingOn(int stone)
@@ -37,7 +37,7 @@ constexpr float LandingOn(int stone)
 }
 
 constexpr float kArrival = LandingOn(kStoneCount - 1);
-constexpr float kSeconds = kArrival + 0.5f;
+static_assert(kArrival < kJourneySeconds);
 
 void AddStone(Node& root, bool heaven, Vec3 top, int variant)
 {
@@ -53,12 +53,12 @@ void AddStone(Node& root, bool heaven, Vec3 top, int variant)
 /// The level's number stands at the front of its stone, and turns to gold as the traveller lands there.
 void AddNumber(Node& root, Clip& journey, bool heaven, Vec3 top, int number, float reachedAt)
 {
-    auto& text = root.AddChild("Number", {.Position = top + Vec3(0, 0.1f, -kStoneRadius - 0.1f)}).Add<TextRenderer>();
+    auto& text = root.AddChild("Number", {.Position = top + Vec3(0, 0.14f, -kStoneRadius - 0.32f)}).Add<TextRenderer>();
     text.Text = std::to_string(number);
     text.Style = art::ui::CaptionStyle(art::ui::InkOf(heaven), 0.7f);
     text.Box = {2, 1.2f};
     text.FacesCamera = true;
-    text.IgnoresDepth = true;
+    
     journey.Tint(text, text.Style.Fill, {{reachedAt, kWhite}, {reachedAt + 0.1f, art::colors::kPaleGold}})
         .Tint(text, *text.Style.FillBottom, {{reachedAt, kWhite}, {reachedAt + 0.1f, art::colors::kGold}})
         .Scale(text.Node(), {{reachedAt, 1}, {reachedAt + 0.1f, 1.5f}, {reachedAt + 0.35f, 1}});
@@ -117,8 +117,8 @@ void AddCamera(Node& root, Clip& journey)
     camera.PointerMask = 0;
     const Pose from = kOpeningShot.ToPose();
     const Pose to = kClosingShot.ToPose();
-    journey.Position(camera.Node(), {{0.3f, from.Position}, {kSeconds, to.Position}})
-        .Euler(camera.Node(), {{0.3f, from.Euler}, {kSeconds, to.Euler}});
+    journey.Position(camera.Node(), {{0.3f, from.Position}, {kJourneySeconds, to.Position}})
+        .Euler(camera.Node(), {{0.3f, from.Euler}, {kJourneySeconds, to.Euler}});
 }
 
 LightAndShadowSettings AddSurroundings(Node& root, bool heaven)
@@ -148,7 +148,7 @@ SagaMapStates& BuildSagaStage(Node& root, const SagaStage& stage, int index)
     auto& state = root.Add<SagaMapStates>(events);
     state.Lighting = AddSurroundings(root, stage.IsHeaven);
 
-    Clip journey(kSeconds);
+    Clip journey(kJourneySeconds);
     for (int stone = 0; stone < kStoneCount; ++stone) {
         AddStone(root, stage.IsHeaven, stage.Stones[stone], stone);
         AddNumber(root, journey, stage.IsHeaven, stage.Stones[stone], index * kStoneCount + stone + 1,
@@ -157,7 +157,7 @@ SagaMapStates& BuildSagaStage(Node& root, const SagaStage& stage, int index)
     AddTraveller(root, journey, stage);
     AddKeeper(root, journey, stage);
     AddCamera(root, journey);
-    root.Add<Animator>().AddState("Journey", journey.Event(kSeconds, events.Cue()));
+    root.Add<Animator>().AddState("Journey", journey.Event(kJourneySeconds, events.Cue()));
 
     RunUnscaled<Animator>(root);
     RunUnscaled<ParticleSystem>(root);

@@ -36,6 +36,9 @@ inline constexpr SagaStage kSagaStages[] = {
      {{{-1.2f, 0, -5.2f}, {1, 0, -3.8f}, {1.4f, 0.1f, -0.9f}, {-1.4f, 0.2f, 0.4f}, {0.5f, 0.3f, 3}}}},
 };
 
+/// How long a stage plays before it asks for a tap.
+inline constexpr float kJourneySeconds = 2.7f;
+
 /// Fills a stage's node with its world, in which a soul hops from stone to stone. `index` counts the stages from 0.
 SagaMapStates& BuildSagaStage(engine::Node& root, const SagaStage& stage, int index);
 

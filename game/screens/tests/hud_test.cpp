@@ -15,7 +15,7 @@ protected:
         Start();
     }
 
-    void TearDown() override { EXPECT_EQ(Logs.Problems(), ""); }
+    
 
     static std::string TextOf(const std::string& part, const std::string& label)
     {

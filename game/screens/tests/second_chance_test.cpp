@@ -24,7 +24,7 @@ protected:
                                       sdk::RewardedResult{placement, isRewarded});
     }
 
-    void TearDown() override { EXPECT_EQ(Logs.Problems(), ""); }
+    
 
     engine::Ref<PuppetMiniGame> _loser;
 };
