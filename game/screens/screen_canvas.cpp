@@ -21,8 +21,7 @@ namespace {
 void AddFeedbackText(Node& canvas, UIManager& manager)
 {
     constexpr float kSeconds = 1.8f;
-    Node& notice =
-        AddImage(canvas, "Notice", ui::Pill(), {.Offset = {0, -60}, .Size = {920, 170}}).Node();
+    Node& notice = AddImage(canvas, "Notice", ui::Pill(), {.Offset = {0, -60}, .Size = {920, 170}}).Node();
     notice.SetLocalScale(0);
     manager.FeedbackText = AddLabel(notice, "FeedbackText", "", ui::PlainStyle(ui::ColorsOf(ui::Hue::Red).Lip, 72),
                                     {.At = anchor::kFill, .Offset = {0, 4}, .Size = {-130, 0}});

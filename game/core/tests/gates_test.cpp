@@ -44,6 +44,26 @@ TEST_F(Gates, ALevelWaitsBehindThePopupHoweverSoonTheNetworkReturns)
     EXPECT_EQ(EventsNamed("NoConnectionPopUp_Close").size(), 2U);
 }
 
+TEST(NoTouchSwitch, LetsAnIdlePlayerGetAnAdvertOnlyDuringALevelAndOnlyForTheValueOne)
+{
+    using namespace sdk::QuilloxSDK;
+    for (const int value : {1, 2}) {
+        FlowTestApp app;
+        int adverts = 0;
+        FunctionBinder::Bind(SDKQuery::Mediation::IS_INTERSTITIAL_AD_READY, [] { return true; });
+        FunctionBinder::Bind(SDKQuery::Mediation::SHOW_GAPLESS_INTERSTITIAL_AD,
+                             [&adverts](const sdk::Value&) { ++adverts; });
+        app.RemoteValues["NoTouchInt"] = value;
+        app.Start();
+        app.DeliverRemoteValues();
+        app.Run(6);
+        ASSERT_TRUE(app.FinishLevel());
+        EXPECT_EQ(adverts, 0);
+        app.Run(9);
+        EXPECT_EQ(adverts, value == 1 ? 1 : 0);
+    }
+}
+
 TEST(DeviceFilter, KeepsTheAdvertOnlyFromAListedModel)
 {
     const std::string listed = "[\"other\", \"" + engine::Device::Info().Model + "\"]";

@@ -103,7 +103,6 @@ TEST_F(LevelFlow, TheRestartButtonDropsTheLevelsMoneyAndLeavesOneFreshMiniGame)
     Puppet().GainScore(5);
     ASSERT_TRUE(FinishLevel());
     EXPECT_EQ(GameDataManager::Score(), 5);
-    
 }
 
 TEST_F(LevelFlow, AMiniGameWithItsOwnRestartSystemSurvivesItsRestart)

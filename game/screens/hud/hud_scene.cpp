@@ -89,8 +89,8 @@ MoneyCounter& AddMoneyCounter(Node& panel, bool heaven)
     const float clearOfButton = heaven ? 54 : -90;
     counter.GainedScoreText = AddChangeLabel(pill, "Gained", ui::Hue::Green, clearOfButton);
     counter.LostScoreText = AddChangeLabel(pill, "Lost", ui::Hue::Red, clearOfButton);
-    counter.SmallFeedbackParticle =
-        AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}), draw_order::kMoneyCounters - 1, MoneySpray(money));
+    counter.SmallFeedbackParticle = AddScreenParticles(AddElement(pill, "Spray", {.Offset = kIconOffset}),
+                                                       draw_order::kMoneyCounters - 1, MoneySpray(money));
     counter.ScoreAnimator =
         AddUnscaledAnimator(pill)
             .AddState("Idle", Clip())

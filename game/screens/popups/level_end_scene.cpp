@@ -74,7 +74,8 @@ Picture AddPicture(Node& sky, Node& ground, Node& card)
     Image& ribbon = AddImage(card, "Ribbon", ui::Ribbon(ui::Hue::Blue), {.Offset = {0, 30}, .Size = {860, 220}});
     Label& level = AddLabel(ribbon.Node(), "LevelText", "", {}, {.Offset = {0, 24}, .Size = {640, 160}});
     Label& verdict = AddLabel(card, "Verdict", "", {}, {.Offset = {0, -170}, .Size = {980, 240}});
-    return {backdrop, horizon, AddFringe(ground, true), AddFringe(ground, false), rays, stars, mascot, ribbon, level, verdict};
+    return {backdrop, horizon, AddFringe(ground, true), AddFringe(ground, false), rays, stars, mascot, ribbon,
+            level,    verdict};
 }
 
 void ScatterStars(Node& parent, Clip& opening)
@@ -105,7 +106,7 @@ void AddLevelEndPopup(Node& canvas)
         Clip(kCoveredAt)
             .Float(sky, sky.Alpha, {{0.3f, 0}, {kOpeningSeconds, 0.7f}, {kCoveredAt - 0.3f, 0.8f}, {kCoveredAt, 1}})
             .Offset(ground, {{0.3f, kGroundHidden}, {kOpeningSeconds, {}, Ease::OutCubic}})
-.Scale(picture.Rays.Node(), {{0.2f, 0}, {0.8f, 1, Ease::OutCubic}})
+            .Scale(picture.Rays.Node(), {{0.2f, 0}, {0.8f, 1, Ease::OutCubic}})
             .Scale(picture.Ribbon.Node(), PopIn(0.05f))
             .Scale(picture.Mascot.Root, {{0.2f, 0}, {0.6f, 1.25f, Ease::OutBack}})
             .Scale(picture.Verdict.Node(), PopIn(0.45f))
@@ -114,7 +115,7 @@ void AddLevelEndPopup(Node& canvas)
     const Clip closing = Clip(kClosingSeconds)
                              .Float(sky, sky.Alpha, {{0.05f, 1}, {kClosingSeconds, 0}})
                              .Offset(ground, {{0, {}}, {kClosingSeconds, kGroundHidden, Ease::InQuad}})
-.Scale(card, {{0, 1}, {kClosingSeconds - 0.1f, 0, Ease::InBack}})
+                             .Scale(card, {{0, 1}, {kClosingSeconds - 0.1f, 0, Ease::InBack}})
                              .Event(kClosingSeconds, events.Cue("ClosingFinished"));
 
     auto& popup = root.Add<LevelEndPopupUI>();

@@ -49,7 +49,8 @@ Node& AddPrompt(Node& canvas)
     constexpr ui::Hue kHue = ui::Hue::Green;
     Node& prompt = AddElement(canvas, "Prompt", {.At = anchor::kBottom, .Offset = {0, 240}});
     Node& face = AddImage(prompt, "Face", ui::ButtonFace(kHue), {.Size = {700, 180}}).Node();
-    AddLabel(face, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(kHue).Line), {.Offset = {0, 10}, .Size = {590, 130}});
+    AddLabel(face, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(kHue).Line),
+             {.Offset = {0, 10}, .Size = {590, 130}});
     AddUnscaledAnimator(face).AddState("Throb", Clip(1).Loop().Scale(face, {{0, 1}, {0.5f, 1.06f}, {1, 1}}));
     return prompt;
 }
@@ -65,7 +66,8 @@ void AddCaptions(Node& stageRoot, const SagaStage& stage, int index)
     style.OutlineColor = ui::ColorsOf(hue).Line;
     AddLabel(ribbon, "Title", stage.Title, style, {.Offset = {0, 22}, .Size = {780, 140}});
 
-    Clip entrance = Clip(kJourneySeconds + 1).Scale(ribbon, PopIn(0.2f)).Scale(AddPrompt(canvas), PopIn(kJourneySeconds));
+    Clip entrance =
+        Clip(kJourneySeconds + 1).Scale(ribbon, PopIn(0.2f)).Scale(AddPrompt(canvas), PopIn(kJourneySeconds));
     AddProgress(canvas, index, entrance);
     AddUnscaledAnimator(canvas).AddState("Entrance", entrance);
 }

@@ -58,7 +58,7 @@ void AddNumber(Node& root, Clip& journey, bool heaven, Vec3 top, int number, flo
     text.Style = art::ui::CaptionStyle(art::ui::InkOf(heaven), 0.7f);
     text.Box = {2, 1.2f};
     text.FacesCamera = true;
-    
+
     journey.Tint(text, text.Style.Fill, {{reachedAt, kWhite}, {reachedAt + 0.1f, art::colors::kPaleGold}})
         .Tint(text, *text.Style.FillBottom, {{reachedAt, kWhite}, {reachedAt + 0.1f, art::colors::kGold}})
         .Scale(text.Node(), {{reachedAt, 1}, {reachedAt + 0.1f, 1.5f}, {reachedAt + 0.35f, 1}});

@@ -15,8 +15,6 @@ protected:
         Start();
     }
 
-    
-
     static std::string TextOf(const std::string& part, const std::string& label)
     {
         return engine::Ref(engine::Ref(Shown(part))->Find(label))->Get<engine::Label>().Text;

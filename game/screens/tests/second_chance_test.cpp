@@ -24,8 +24,6 @@ protected:
                                       sdk::RewardedResult{placement, isRewarded});
     }
 
-    
-
     engine::Ref<PuppetMiniGame> _loser;
 };
 
