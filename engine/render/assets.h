@@ -28,6 +28,8 @@ struct TextureAsset : std::enable_shared_from_this<TextureAsset> {
     Kind Type = Kind::Packed;
     std::function<Bitmap()> Paint;
     glm::ivec2 TargetSize{0};
+    /// Smaller copies keep a distant picture from shimmering, but make a software rasteriser read it at half the speed.
+    bool HasLevels = true;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ Texture Texture::RenderTarget(glm::ivec2 size)
     Texture texture;
     texture._asset = std::make_shared<TextureAsset>();
     texture._asset->Type = TextureAsset::Kind::RenderTarget;
+    texture._asset->HasLevels = false;
     texture._asset->TargetSize = glm::max(size, 1);
     return texture;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/render/assets.h"
 #include "engine/render/frame/packed_color.h"
 #include "engine/render/sdf.h"
 
@@ -87,7 +88,9 @@ Bitmap PaintPattern()
 
 Texture FlowPattern()
 {
-    return Texture::Tiling("flow pattern", PaintPattern);
+    Texture pattern = Texture::Tiling("flow pattern", PaintPattern);
+    pattern.Asset()->HasLevels = false;
+    return pattern;
 }
 
 }  // namespace engine

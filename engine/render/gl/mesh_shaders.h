@@ -181,8 +181,8 @@ uniform vec4 ramp[4];
 
 void main()
 {
-    vec4 swell = texture(picture, vUv * .8 + raysCenter.w, kSharpBias);
-    vec4 cell = texture(picture, vUv + (swell.gb - .5) * .12, kSharpBias);
+    vec4 swell = texture(picture, vUv * .8 + rays.w);
+    vec4 cell = texture(picture, vUv + (swell.gb - .5) * .12);
     float heat = .62 - .42 * smoothstep(0., .55, cell.r) + .3 * swell.g * (1. - smoothstep(.03, .13, cell.r)) +
                  (swell.b - .5) * .75 + (cell.a - .5) * .14 + vFinish.z;
 

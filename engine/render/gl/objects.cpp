@@ -1,6 +1,22 @@
 #include "engine/render/gl/objects.h"
 
 namespace engine::gl {
+namespace {
+
+/// Asking for the same size each time lets the driver reuse its memory, and never makes it wait for the last pass.
+void Replace(GLenum buffer, std::span<const std::byte> bytes, std::size_t& capacity)
+{
+    if (bytes.empty()) {
+        return;
+    }
+    if (bytes.size() > capacity) {
+        capacity = bytes.size() + bytes.size() / 4;
+    }
+    glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
+}
+
+}  // namespace
 
 TextureObject MakeTexture(glm::ivec2 size, GLenum format, int levels, GLint wrap)
 {
@@ -36,8 +52,8 @@ void VertexStream::Fill(std::span<const std::byte> vertices, std::span<const std
 {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STREAM_DRAW);
+    Replace(GL_ARRAY_BUFFER, vertices, _vertexCapacity);
+    Replace(GL_ELEMENT_ARRAY_BUFFER, indices, _indexCapacity);
 }
 
 }  // namespace engine::gl

@@ -80,9 +80,9 @@ void SetSky(SceneUniforms& scene, const Skybox& sky, bool isShown)
 {
     scene.SkyColors = {Vec4(sky.Bottom.ToVec3(), sky.Bands.x), Vec4(sky.Middle.ToVec3(), sky.Bands.y),
                        Vec4(sky.Top.ToVec3(), sky.Bands.z)};
-    scene.Rays = sky.Rays.ToVec4();
-    scene.RaysCenter = {sky.RaysCenter, std::fmod(Time::UnscaledNow() * kRayRadiansPerSecond, 2 * kPi),
-                        std::fmod(Time::UnscaledNow() * kSwellRepeatsPerSecond, 1)};
+    const double turn = Time::UnscaledNow() * kRayRadiansPerSecond;
+    scene.Rays = {sky.Rays.ToVec3(), std::fmod(Time::UnscaledNow() * kSwellRepeatsPerSecond, 1)};
+    scene.RaysCenter = {sky.RaysCenter, std::cos(turn), std::sin(turn)};
     scene.GroundGlow = isShown ? sky.GroundGlow.ToVec4() : Vec4(0);
     scene.GroundGlowHeights.x = sky.GroundGlowHeights.x;
     scene.GroundGlowHeights.y = 1 / std::max(sky.GroundGlowHeights.y - sky.GroundGlowHeights.x, kTiny);

@@ -35,8 +35,9 @@ layout(std140) uniform Scene {
 
     /// Each with the height at which it is pure.
     std::array<Vec4, 3> SkyColors{};
+    /// Their colour, then the phase of a flow's swell.
     Vec4 Rays{0};
-    /// Then the angle that the rays have turned by, and the phase of a flow's swell.
+    /// Then the cosine and sine of the angle that the rays have turned by.
     Vec4 RaysCenter{0};
 
     Vec4 Shade{0};

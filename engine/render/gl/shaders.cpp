@@ -40,11 +40,18 @@ void main()
 
 constexpr const char* kSkyFragment = R"(
 in vec2 vUv;
+// Complex multiplication adds angles, at a fraction of the cost of atan and sin.
+vec2 turned(vec2 a, vec2 b)
+{
+    return vec2(a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x);
+}
 void main()
 {
     vec2 offset = (vUv - raysCenter.xy) * vec2(pixel.y / pixel.x, 1);
-    float radius = length(offset);
-    float ray = smoothstep(-.4, .4, sin(atan(offset.x, offset.y + 1e-6) * 14. + raysCenter.z));
+    float radius = length(offset) + 1e-6;
+    vec2 twice = turned(offset, offset) / (radius * radius), four = turned(twice, twice);
+    vec2 fourteen = turned(turned(four, four), turned(four, twice));
+    float ray = smoothstep(-.4, .4, dot(fourteen, raysCenter.zw));
     float glow = (1. - smoothstep(0., .34, radius)) * .55;
     glow += ray * smoothstep(0., .08, radius) * (1. - smoothstep(.05, .5, radius)) * .13;
     oColor = vec4(skyAt(vUv.y) + rays.rgb * glow, 1);

@@ -95,7 +95,7 @@ void TextureStore::Store(Entry& entry, const Bitmap& picture)
     if (kind == TextureAsset::Kind::Packed && FitsAtlas(picture)) {
         entry.Slot = AddToAtlas(picture);
     } else {
-        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, kind != TextureAsset::Kind::RenderTarget);
+        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, entry.Asset->HasLevels);
         entry.Slot.Name = entry.Own->Name();
     }
 }

@@ -1,0 +1,206 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/core/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/screen_layer.h"
+#include "engine/render/shapes.h"
+#include "engine/testing/test_app.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Layer kOtherLayer = 9;
+
+/// A screen layer that draws whatever it is told to.
+class Sketch : public ScreenLayer {
+public:
+    explicit Sketch(std::function<void(DrawList&)> draw) : _draw(std::move(draw)) {}
+    void Draw(DrawList& list) override { _draw(list); }
+
+private:
+    std::function<void(DrawList&)> _draw;
+};
+
+void Cover(DrawList& list, const Texture& texture, Color tint)
+{
+    const auto corner = [tint](Vec2 uv) { return FlatVertex{uv * Screen::Size(), uv, tint}; };
+    list.AddQuad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+}
+
+Mesh Ball()
+{
+    return Mesh::Named("ball", [] { return shapes::Sphere(1, {}); });
+}
+
+Material Plain(Color color)
+{
+    return {.Shade = Shading::Unlit, .Tint = color};
+}
+
+class RendererTest : public testing::Test {
+protected:
+    static Camera& AddCamera(Backdrop clear, Layer layer = kDefaultLayer)
+    {
+        auto& camera = SceneRoot().AddChild("Camera", {.Position = {0, 0, -20}}).Add<Camera>();
+        camera.Clear = clear;
+        camera.BackgroundColor = kBlue;
+        camera.CullingMask = MaskOf(layer);
+        return camera;
+    }
+
+    /// What a new frame shows at a point of the world.
+    Color Seen(Vec3 point)
+    {
+        _renderer.DrawFrame();
+        const glm::ivec2 pixel(Vec2(_camera.WorldToViewport(point)) * Vec2(Screen::Resolution()));
+        return _renderer.Capture().At(pixel.x, pixel.y);
+    }
+
+    TestApp _app;
+    OffscreenContext _context{{180, 320}};
+    Renderer _renderer;
+    Camera& _camera = AddCamera(Backdrop::SolidColor);
+};
+
+TEST_F(RendererTest, NearThingsHideFarOnesEvenWhenMirroredOrFlattened)
+{
+    AddModel(SceneRoot(), "Far", Ball(), {.Position = {2, 3, 4}, .Scale = Vec3(2)}, Plain(kGreen));
+    Node& near = AddModel(SceneRoot(), "Near", Mesh::Named("quad", [] { return shapes::Quad({2, 2}, {}); }), {.Position = {2, 3, 0}}, Plain(kRed));
+    for (const Vec3& scale : {Vec3(1), Vec3(-1, 1, 1), Vec3(1, 1, 0)}) {
+        near.SetLocalScale(scale);
+        EXPECT_EQ(Seen({2, 3, 0}), kRed);
+    }
+    EXPECT_EQ(Seen({-2, 3, 0}), kBlue);
+
+    near.SetLocalScale(1).SetLocalEuler({0, 180, 0});
+    EXPECT_EQ(Seen({2, 3, 0}), kGreen);
+    near.Get<MeshRenderer>().Material.IsDoubleSided = true;
+    EXPECT_EQ(Seen({2, 3, 0}), kRed);
+}
+
+TEST_F(RendererTest, TheSunCastsShadowsAndALampLightsThem)
+{
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
+    AddModel(SceneRoot(), "Ball", Ball(), {.Position = {0, 3, -3}});
+    const float shaded = Seen(Vec3(0)).r;
+    EXPECT_LT(shaded, Seen({0, -4, 0}).r - 0.1f);
+
+    SceneRoot().AddChild("Lamp", {.Position = {0, 0, -2}}).Add<Light>().Intensity = 25;
+    EXPECT_GT(Seen(Vec3(0)).r, shaded + 0.1f);
+}
+
+TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNone)
+{
+    for (int i = 0; i < 300; ++i) {
+        const Mesh mesh = Mesh::Named("ball " + std::to_string(i), [] { return shapes::Sphere(0.2f, {}, 6); });
+        const float share = static_cast<float>(i) / 300;
+        AddModel(SceneRoot(), "Ball", mesh, {.Position = {0, share, 0}}, {.Tint = {share, 1, 1}, .Outline = 0.02f});
+    }
+    const RenderStats seen = _renderer.DrawFrame();
+    EXPECT_LE(seen.DrawCalls, 4);
+
+    AddModel(SceneRoot(), "Away", Ball(), {.Position = {500, 0, 0}});
+    AddCamera(Backdrop::Nothing, kOtherLayer);
+    const RenderStats withMore = _renderer.DrawFrame();
+    EXPECT_EQ(withMore.Triangles, seen.Triangles);
+    EXPECT_EQ(withMore.DrawCalls, seen.DrawCalls);
+}
+
+TEST_F(RendererTest, CamerasAndLayersDrawInOneSequence)
+{
+    AddModel(SceneRoot(), "Scene", Ball(), {.Scale = Vec3(5)}, Plain(kWhite));
+    AddModel(SceneRoot(), "Bubble", Ball(), {.Position = {0, 0, 10}}, Plain(kRed)).SetLayer(kOtherLayer);
+    Camera& overlay = AddCamera(Backdrop::Nothing, kOtherLayer);
+    SceneRoot().Add<Sketch>([](DrawList& list) {
+        list.SetClip(Rect{{0, Screen::Height() * 0.4f}, Screen::Size()});
+        Cover(list, {}, kGreen);
+    });
+
+    overlay.Order = 200;
+    EXPECT_EQ(Seen(Vec3(0)), kRed);
+    EXPECT_EQ(Seen({0, 3, 0}), kGreen);
+    EXPECT_EQ(Seen({0, -3, 0}), kWhite);
+    overlay.Order = 50;
+    EXPECT_EQ(Seen(Vec3(0)), kGreen);
+}
+
+TEST_F(RendererTest, ARenderTargetKeepsItsPictureUprightAndItsBackgroundClear)
+{
+    Node& model = AddModel(SceneRoot(), "Model", Ball(), {.Position = {0, 3, 0}}, Plain(kRed)).SetLayer(kOtherLayer);
+    Camera& photographer = AddCamera(Backdrop::SolidColor, kOtherLayer);
+    photographer.BackgroundColor = kTransparent;
+    photographer.Target = Texture::RenderTarget({90, 160});
+    photographer.SetEnabled(false);
+    photographer.RenderNow();
+    model.Destroy();
+    SceneRoot().Add<Sketch>([&](DrawList& list) { Cover(list, photographer.Target, kWhite); });
+
+    EXPECT_EQ(Seen({0, 3, 0}), kRed);
+    EXPECT_EQ(Seen({0, -3, 0}), kBlue);
+}
+
+TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
+{
+    const int empty = _renderer.DrawFrame().DrawCalls;
+    SceneRoot().Add<Sketch>([](DrawList& list) {
+        Cover(list, Texture::Named("green", [] { return Painter(8, 8).Wash([](Vec2) { return kGreen; }).Finish(); }), kWhite);
+        list.AddText("I", {.Size = 900, .OutlineColor = kRed, .Outline = 0.1f}, {.Max = Screen::Size()}, Mat4(1), kWhite);
+    });
+    EXPECT_EQ(_renderer.DrawFrame().DrawCalls, empty + 1);
+
+    const Bitmap picture = _renderer.Capture();
+    std::vector<Color> bands;
+    for (int x = 0; x < picture.Width; ++x) {
+        const Color color = picture.At(x, picture.Height / 2);
+        if ((color == kGreen || color == kRed || color == kWhite) && (bands.empty() || bands.back() != color)) {
+            bands.push_back(color);
+        }
+    }
+    EXPECT_EQ(bands, (std::vector{kGreen, kRed, kWhite, kRed, kGreen}));
+}
+
+TEST_F(RendererTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce)
+{
+    std::atomic<int> builds = 0;
+    const auto build = [&builds] {
+        ++builds;
+        return shapes::Sphere(1, {});
+    };
+    const Mesh changing = Mesh::Dynamic();
+    AddModel(SceneRoot(), "First", Mesh::Named("counted", build));
+    AddModel(SceneRoot(), "Second", Mesh::Named("counted", build));
+    AddModel(SceneRoot(), "Hidden", Mesh::Named("hidden", build)).SetActive(false);
+    AddModel(SceneRoot(), "Changing", changing, {.Position = {0, 4, 0}}, Plain(kRed));
+    _app.Step(3);
+    EXPECT_EQ(builds, 0);
+
+    EXPECT_EQ(Seen({0, 4, 0}), kBlue);
+    changing.Rebuild(build);
+    changing.Rebuild(build);
+    EXPECT_EQ(Seen({0, 4, 0}), kRed);
+    _renderer.DrawFrame();
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(RendererTest, ABuilderThatFailsCostsOnlyItsOwnMesh)
+{
+    AddModel(SceneRoot(), "Broken", Mesh::Named("broken", []() -> MeshData { throw std::runtime_error("no clay"); }));
+    AddModel(SceneRoot(), "Ball", Ball(), {}, Plain(kRed));
+
+    EXPECT_EQ(Seen(Vec3(0)), kRed);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/testing/test_app.h"
+#include "game/art/effects/effects.h"
+#include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/stage_camera.h"
+
+namespace game::art {
+namespace {
+
+using namespace engine;
+
+TEST(SceneryTest, BackdropsLeaveMostOfTheBudgetToTheGame)
+{
+    TestApp app;
+    const OffscreenContext context({180, 320});
+    Renderer renderer;
+    AddStageCamera(SceneRoot());
+    for (const auto add : {AddHeavenBackdrop, AddHellBackdrop}) {
+        Node& backdrop = add(SceneRoot(), {});
+        app.Step();
+        const RenderStats cost = renderer.DrawFrame();
+
+        EXPECT_GT(cost.Triangles, 5'000) << backdrop.Name();
+        EXPECT_LT(cost.Triangles, 45'000) << backdrop.Name();
+        EXPECT_LT(cost.DrawCalls, 12) << backdrop.Name();
+        backdrop.Destroy();
+    }
+}
+
+TEST(SceneryTest, EveryEffectPlaysWhereItIsAskedForAndClearsItselfAway)
+{
+    TestApp app;
+    Node& owner = SceneRoot().AddChild("Owner", {{5, 0, 0}, {0, 0, 90}, Vec3(2)});
+    Time::SetScale(0);
+    for (int effect = 0; effect <= static_cast<int>(Effect::FireTrail); ++effect) {
+        PlayEffect(owner, static_cast<Effect>(effect), {1, 2, 3}, {.Mode = TimeMode::Unscaled});
+        app.Step(5);
+        const Node& node = owner.Child(0);
+
+        EXPECT_TRUE(node.Child(0).Get<ParticleSystem>().IsPlaying()) << effect;
+        EXPECT_LT(glm::distance(node.ToWorld(kUp), Vec3(1, 3, 3)), 1e-3f) << effect;
+        ASSERT_TRUE(app.RunUntil([&] { return owner.ChildCount() == 0; }, 4)) << effect;
+    }
+}
+
+}  // namespace
+}  // namespace game::art
