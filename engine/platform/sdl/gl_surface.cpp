@@ -7,6 +7,14 @@
 #include <malloc.h>
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps tables for as long as it is loaded. Were it unloaded, the leak checker would report them.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
+#endif
+
 namespace engine::sdl {
 namespace {
 
@@ -35,6 +43,9 @@ Video::Video(Kind kind)
     KeepHeapWarm();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        // There can be no Wayland, and looking for it would print a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
     // On a desktop SDL turns SIGINT and SIGTERM into a request to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");

@@ -36,14 +36,15 @@ FontFile FindFont(const std::string& family)
 {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, name);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     // The match is only the nearest font there is, which may be of quite another family.
     FcResult result{};
-    const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || (family != "sans-serif" && !HasFamily(*match, name)) ||
         FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {

@@ -15,6 +15,12 @@ using Side = MeshBatch::Side;
 /// Outlines reach beyond their meshes by up to this share of the picture.
 constexpr float kOutlineMargin = 0.02f;
 
+/// A render target is always begun afresh, since nothing else would clear the last picture out of it.
+bool IsOverlay(const Camera& camera)
+{
+    return camera.Clear == Backdrop::Nothing && !camera.Target;
+}
+
 bool IsSeenOpaque(const SceneMesh& mesh)
 {
     return mesh.IsSeen && mesh.Placed.Look->Blend == Blending::Opaque;
@@ -54,8 +60,6 @@ CameraPass::CameraPass(Gpu& gpu, FlatBatch& flats, MeshCache& meshes)
 
 void CameraPass::Draw(const Camera& camera, const Target& target)
 {
-    // A target is always begun afresh, since nothing else would clear the last picture out of it.
-    const bool isOverlay = camera.Clear == Backdrop::Nothing && !camera.Target;
     const View view = View::Of(camera);
     SceneUniforms uniforms = SceneUniforms::For(camera, view, target.Size);
     const float shadowDistance = std::min(Environment::Current().ShadowDistance, camera.FarPlane);
@@ -65,41 +69,19 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
     }
 
     CameraScene scene(view, sun, camera.CullingMask, _meshes);
-    if (isOverlay && scene.Meshes.empty() && scene.Translucents.empty()) {
+    if (IsOverlay(camera) && scene.Meshes.empty() && scene.Translucents.empty()) {
         return;
     }
     PlaceVertices(scene);
-    const std::vector<Call> shadows = sun ? PlanShadows(scene, *sun) : std::vector<Call>();
-    const std::vector<Call> opaque = PlanOpaque(scene, view);
-    const std::vector<Call> translucent = PlanTranslucent(scene, view);
-    _flats.Upload();
-    _stream.Fill(std::as_bytes(_batch.Vertices()), std::as_bytes(_batch.Indices()));
-    if (!shadows.empty()) {
+    const Plan plan{sun ? PlanShadows(scene, *sun) : std::vector<Call>(), PlanOpaque(scene, view),
+                    PlanTranslucent(scene, view), scene.OpaqueArea};
+    if (!plan.Shadows.empty()) {
         uniforms.UseShadows(*sun, shadowDistance);
     }
+    _flats.Upload();
+    _stream.Fill(std::as_bytes(_batch.Vertices()), std::as_bytes(_batch.Indices()));
     _gpu.SetScene(uniforms);
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    DrawShadows(shadows);
-    if (isOverlay && opaque.empty()) {
-        _gpu.DrawInto(target);
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        DrawOpaque(opaque, camera, _gpu.Draft(target.Size));
-        if (isOverlay) {
-            ScissorTo(*scene.OpaqueArea, target.Size);
-        }
-        _gpu.DrawInto(target);
-        SetEnabled(GL_BLEND, isOverlay);
-        glDisable(GL_DEPTH_TEST);
-        _gpu.Use(Shader::Smooth, _gpu.Draft(target.Size).Color);
-        _gpu.CoverPicture();
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    Issue(translucent, target, false);
+    CarryOut(plan, camera, target);
 }
 
 void CameraPass::Append(std::vector<Call>& calls, const Call& call)
@@ -214,6 +196,23 @@ std::vector<CameraPass::Call> CameraPass::PlanTranslucent(const CameraScene& sce
     return calls;
 }
 
+void CameraPass::CarryOut(const Plan& plan, const Camera& camera, const Target& target)
+{
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawShadows(plan.Shadows);
+    if (IsOverlay(camera) && plan.Opaque.empty()) {
+        _gpu.DrawInto(target);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        DrawOpaque(plan.Opaque, camera, _gpu.Draft(target.Size));
+        SmoothDraft(target, IsOverlay(camera) ? plan.OpaqueArea : std::nullopt);
+    }
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    Issue(plan.Translucent, target, false);
+}
+
 void CameraPass::DrawShadows(const std::vector<Call>& calls)
 {
     if (!calls.empty()) {
@@ -235,6 +234,19 @@ void CameraPass::DrawOpaque(const std::vector<Call>& calls, const Camera& camera
         _gpu.Use(Shader::Sky);
         _gpu.CoverPicture();
     }
+}
+
+void CameraPass::SmoothDraft(const Target& target, const std::optional<Rect>& overlaidArea)
+{
+    _gpu.DrawInto(target);
+    if (overlaidArea) {
+        ScissorTo(*overlaidArea, target.Size);
+        glEnable(GL_BLEND);
+    }
+    glDisable(GL_DEPTH_TEST);
+    _gpu.Use(Shader::Smooth, _gpu.Draft(target.Size).Color);
+    _gpu.CoverPicture();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void CameraPass::Issue(const std::vector<Call>& calls, const Target& target, bool isOpaque)

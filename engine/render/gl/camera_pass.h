@@ -33,6 +33,14 @@ private:
         std::size_t End = 0;
     };
 
+    /// Every call that a camera needs, made ready before the vertices are handed to GL.
+    struct Plan {
+        std::vector<Call> Shadows;
+        std::vector<Call> Opaque;
+        std::vector<Call> Translucent;
+        std::optional<Rect> OpaqueArea;
+    };
+
     static void Append(std::vector<Call>& calls, const Call& call);
 
     const TextureSlot* PictureOf(const Material& material);
@@ -43,8 +51,11 @@ private:
     std::vector<Call> PlanOpaque(const CameraScene& scene, const View& view);
     std::vector<Call> PlanTranslucent(const CameraScene& scene, const View& view);
 
+    void CarryOut(const Plan& plan, const Camera& camera, const Target& target);
     void DrawShadows(const std::vector<Call>& calls);
     void DrawOpaque(const std::vector<Call>& calls, const Camera& camera, const Target& target);
+    /// Replaces the target with the draft or, given an area, lays that part of the draft over it.
+    void SmoothDraft(const Target& target, const std::optional<Rect>& overlaidArea);
     void Issue(const std::vector<Call>& calls, const Target& target, bool isOpaque);
 
     Gpu& _gpu;

@@ -76,7 +76,12 @@ protected:
 TEST_F(RendererTest, NearThingsHideFarOnesEvenWhenMirroredOrFlattened)
 {
     AddModel(SceneRoot(), "Far", Ball(), {.Position = {2, 3, 4}, .Scale = Vec3(2)}, Plain(kGreen));
-    Node& near = AddModel(SceneRoot(), "Near", Mesh::Named("quad", [] { return shapes::Quad({2, 2}, {}); }), {.Position = {2, 3, 0}}, Plain(kRed));
+    Node& near = AddModel(SceneRoot(), "Near",
+                          Mesh::Named("quad",
+                                      [] {
+                                          return shapes::Quad({2, 2}, {});
+                                      }),
+                          {.Position = {2, 3, 0}}, Plain(kRed));
     for (const Vec3& scale : {Vec3(1), Vec3(-1, 1, 1), Vec3(1, 1, 0)}) {
         near.SetLocalScale(scale);
         EXPECT_EQ(Seen({2, 3, 0}), kRed);
@@ -155,8 +160,10 @@ TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
 {
     const int empty = _renderer.DrawFrame().DrawCalls;
     SceneRoot().Add<Sketch>([](DrawList& list) {
-        Cover(list, Texture::Named("green", [] { return Painter(8, 8).Wash([](Vec2) { return kGreen; }).Finish(); }), kWhite);
-        list.AddText("I", {.Size = 900, .OutlineColor = kRed, .Outline = 0.1f}, {.Max = Screen::Size()}, Mat4(1), kWhite);
+        Cover(list, Texture::Named("green", [] { return Painter(8, 8).Wash([](Vec2) { return kGreen; }).Finish(); }),
+              kWhite);
+        list.AddText("I", {.Size = 900, .OutlineColor = kRed, .Outline = 0.1f}, {.Max = Screen::Size()}, Mat4(1),
+                     kWhite);
     });
     EXPECT_EQ(_renderer.DrawFrame().DrawCalls, empty + 1);
 

@@ -30,7 +30,8 @@ TEST_F(TextTest, BreaksLinesWhereAReaderWould)
 TEST_F(TextTest, ShrinksUntilItFitsAndNoFurther)
 {
     for (const bool wraps : {false, true}) {
-        const TextLayout layout = LayOutText("Cross the hot obstacles", {.Size = 100, .Wraps = wraps, .ShrinksToFit = true}, {.Max = {300, 120}});
+        const TextLayout layout = LayOutText("Cross the hot obstacles",
+                                             {.Size = 100, .Wraps = wraps, .ShrinksToFit = true}, {.Max = {300, 120}});
         const Vec2 filled = layout.Size / Vec2(300, 120);
         EXPECT_THAT(std::max(filled.x, filled.y), testing::AllOf(testing::Gt(0.75f), testing::Le(1.001f)));
     }
@@ -38,7 +39,10 @@ TEST_F(TextTest, ShrinksUntilItFitsAndNoFurther)
 
 TEST_F(TextTest, TakesMissingGlyphsFromTheNextFontAndSurvivesBrokenBytes)
 {
-    const TextLayout layout = LayOutText("A关\xE5\x85" "B", {}, {});
+    const TextLayout layout = LayOutText(
+        "A关\xE5\x85"
+        "B",
+        {}, {});
 
     ASSERT_EQ(layout.Glyphs.size(), 4U);
     EXPECT_EQ(layout.Glyphs[0].Shape->Face->Family(), "Cherry Bomb");
@@ -48,7 +52,8 @@ TEST_F(TextTest, TakesMissingGlyphsFromTheNextFontAndSurvivesBrokenBytes)
 
 TEST_F(TextTest, NamesAFontThatIsNotInstalled)
 {
-    EXPECT_THAT([] { Fonts::Use({"No Such Hand"}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No Such Hand")));
+    EXPECT_THAT([] { Fonts::Use({"No Such Hand"}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("No Such Hand")));
 }
 
 }  // namespace

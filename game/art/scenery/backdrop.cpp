@@ -110,7 +110,7 @@ Node& AddHellBackdrop(Node& parent, const Stage& stage)
     // The cliffs leave a moat round a floor, and open out towards the skyline.
     const float shore = half.x + (stage.HasFloor ? 1.7f : 0.6f);
     const Vec3 near(shore, 0, -half.y - 2);
-    const Vec3 far(shore + 2, 0, half.y + kSkylineSetback - 4);
+    const Vec3 far(half.x + 2.5f, 0, half.y + kSkylineSetback - 4);
     const Vec3 mirror(-1, 1, 1);
     AddCliff(root, near, far);
     AddCliff(root, far * mirror, near * mirror);

@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFineCell = 0.16f;
+constexpr float kFineCell = 0.17f;
 constexpr float kCoarseCell = 0.31f;
 /// Where the corners of a coarse cloud stop showing.
 constexpr float kCoarseBelow = 0.042f;
@@ -28,6 +28,8 @@ constexpr float kCreaseReach = 0.5f;
 constexpr float kPuffSpacing = 2.15f;
 constexpr float kTileSize = 4.5f;
 constexpr int kPillowsPerTile = 3;
+
+constexpr Color kUnderside = Rgb(0xCCC8FF);
 
 const Material kCloudMaterial{.CastsShadow = false};
 
@@ -68,7 +70,7 @@ MeshData Melt(const std::vector<Ball>& balls, float cell, float ceiling = 10)
     sdf::BakeOcclusion(mesh, field, kCreaseReach);
     return mesh.Edit([&](Vertex& vertex) {
         const float height = InverseLerp(bounds.Min.y, std::min(bounds.Max.y, ceiling), vertex.Position.y);
-        vertex.Paint.Albedo = Lerp(colors::kCloudShade, kWhite, SmoothStep(0.35f, 1, height));
+        vertex.Paint.Albedo = Lerp(kUnderside, kWhite, SmoothStep(0.35f, 1, height));
     });
 }
 
@@ -143,8 +145,32 @@ MeshData BuildFloorTile()
         const float seam = SmoothStep(0.05f, 0.55f, DipOfQuilt(vertex.Uv));
         vertex.Normal = Normalized(Vec3(slope({kStep, 0}), 2 * kStep * kTileSize, slope({0, kStep})));
         vertex.Paint = surfaces::kCloud;
-        vertex.Paint.Albedo = Lerp(kWhite, colors::kCloudShade, seam * 0.8f);
+        vertex.Paint.Albedo = Lerp(Rgb(0xF8F6FF), colors::kCloudShade, seam);
         vertex.Occlusion = 1 - seam * 0.3f;
+    });
+}
+
+/// A lumpy roll round a floor, which hides the quilt's cut edges where the puffs leave gaps.
+MeshData BuildHem(Vec2 size)
+{
+    constexpr float kRadius = 0.5f;
+    constexpr float kLump = 0.05f;
+    constexpr float kLumpLength = 1.3f;
+    const auto roll = [](float length) {
+        const auto path = [length](float t) {
+            const float along = (t - 0.5f) * length;
+            return shapes::TubePoint{{along, -kRadius - kLump, 0},
+                                     kRadius + kLump * SinDegrees(along / kLumpLength * 360)};
+        };
+        return shapes::Tube(path, surfaces::kCloud, RoundToInt(length / kLumpLength * 4) + 1, 10);
+    };
+    MeshData hem;
+    hem.AddMirrored(roll(size.y), {{size.x / 2 + kLump, 0.03f, 0}, {0, 90, 0}});
+    for (const float side : {-0.5f, 0.5f}) {
+        hem.Add(roll(size.x), {.Position = {0, 0.03f, side * size.y}});
+    }
+    return hem.Edit([](Vertex& vertex) {
+        vertex.Paint.Albedo = Lerp(kUnderside, kWhite, SmoothStep(-0.7f, 0.1f, vertex.Position.y));
     });
 }
 
@@ -234,20 +260,17 @@ Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size)
                  kCloudMaterial);
     }
 
-    // Fills the gaps between the puffs of the rim.
-    const Mesh bed =
-        Mesh::Named("cloud bed", [] { return shapes::Box(Vec3(1), 0.05f, Glowing(colors::kCloudShade, 0.4f)); });
-    AddModel(floor, "Bed", bed, {.Position = {0, -0.8f, 0}, .Scale = {size.x + 0.2f, 0.6f, size.y + 0.2f}},
-             kCloudMaterial);
+    const Mesh hem = Mesh::Named(fmt::format("cloud hem {} {}", size.x, size.y), [size] { return BuildHem(size); });
+    AddModel(floor, "Hem", hem, {}, kCloudMaterial);
 
     // The near and far rims stay below the floor, where they hide nothing; the sides rise a little above it.
     constexpr float kRimScale = 0.8f;
     const Vec2 half = size / 2.0f;
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (half.x + 0.5f);
-        const float z = side * (half.y - 0.15f);
+        const float z = side * (half.y + 0.05f);
         AddCloudBank(floor, {x, -0.55f, -half.y + 0.9f}, {x, -0.5f, half.y - 0.9f}, kRimScale);
-        AddCloudBank(floor, {-half.x + 0.2f, -0.8f, z}, {half.x - 0.2f, -0.8f, z}, kRimScale);
+        AddCloudBank(floor, {-half.x + 0.7f, -0.74f, z}, {half.x - 0.7f, -0.74f, z}, kRimScale);
     }
     return floor;
 }
