@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 12 << 20;
+constexpr std::size_t kBudgetBytes = 8 << 20;
 
 BakedMesh Bake(const MeshData& data)
 {
