@@ -8,6 +8,7 @@
 #include "game/core/main_scene.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/testing/autoplayer.h"
+#include "game/testing/problems.h"
 #include "sdk/core/startup.h"
 #include "sdk/integrations/startup.h"
 
@@ -81,7 +82,7 @@ void PlayTest::Quit()
 {
     if (_app) {
         _app->App.Quit();
-        EXPECT_EQ(_app->Logs.Problems(), "");
+        EXPECT_EQ(UnexpectedProblems(_app->Logs), "");
         _app.reset();
     }
 }

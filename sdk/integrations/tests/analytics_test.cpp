@@ -1,7 +1,7 @@
 #include "engine/platform/alert.h"
 #include "sdk/core/store/sdk_config.h"
-#include "sdk/integrations/analytics/quillox_adjust.h"
-#include "sdk/integrations/analytics/quillox_firebase.h"
+#include "sdk/integrations/analytics/attribution_wrapper.h"
+#include "sdk/integrations/analytics/hosted_service_wrapper.h"
 #include "sdk/integrations/tests/integration_test_app.h"
 #include "services/hosted_service.h"
 

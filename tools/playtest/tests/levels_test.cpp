@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue.h"
-#include "engine/testing/log_capture.h"
+#include "game/testing/problems.h"
 #include "tools/playtest/session.h"
 
 namespace playtest {
@@ -10,7 +10,7 @@ namespace {
 /// Every level of the catalogue, played through touches alone in the whole application.
 class EveryLevel : public testing::TestWithParam<std::string>, public engine::Object {
 protected:
-    void TearDown() override { EXPECT_EQ(_logs.Problems(), ""); }
+    void TearDown() override { EXPECT_EQ(game::UnexpectedProblems(_logs), ""); }
 
     void Record(Session& session)
     {

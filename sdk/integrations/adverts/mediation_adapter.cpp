@@ -1,4 +1,4 @@
-#include "sdk/integrations/adverts/quillox_iron_source_adapter.h"
+#include "sdk/integrations/adverts/mediation_adapter.h"
 
 namespace sdk {
 namespace {

@@ -3,8 +3,8 @@
 #include "sdk/core/utilities/dictionary_utilities.h"
 #include "sdk/core/vocabulary/sdk_constants.h"
 #include "sdk/integrations/adverts/advert_switches.h"
-#include "sdk/integrations/adverts/quillox_iron_source.h"
-#include "sdk/integrations/adverts/quillox_iron_source_adapter.h"
+#include "sdk/integrations/adverts/mediation_adapter.h"
+#include "sdk/integrations/adverts/mediation_wrapper.h"
 #include "services/ad_mediation.h"
 
 namespace sdk {

@@ -1,4 +1,4 @@
-#include "sdk/integrations/adverts/quillox_anzu_sdk.h"
+#include "sdk/integrations/adverts/in_scene_advert_wrapper.h"
 
 #include "sdk/core/kernel/function_binder.h"
 #include "sdk/core/store/sdk_config.h"

@@ -1,4 +1,4 @@
-#include "sdk/integrations/analytics/quillox_firebase.h"
+#include "sdk/integrations/analytics/hosted_service_wrapper.h"
 
 #include "engine/core/log.h"
 #include "sdk/core/kernel/function_binder.h"

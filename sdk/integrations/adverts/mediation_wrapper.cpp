@@ -1,4 +1,4 @@
-#include "sdk/integrations/adverts/quillox_iron_source.h"
+#include "sdk/integrations/adverts/mediation_wrapper.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -11,8 +11,8 @@
 #include "sdk/core/vocabulary/sdk_query.h"
 #include "sdk/integrations/adverts/advert_switches.h"
 #include "sdk/integrations/adverts/banner_box.h"
+#include "sdk/integrations/adverts/mediation_adapter.h"
 #include "sdk/integrations/adverts/mediation_user_id.h"
-#include "sdk/integrations/adverts/quillox_iron_source_adapter.h"
 #include "services/ad_mediation.h"
 
 namespace sdk {

@@ -3,8 +3,8 @@
 #include "sdk/core/quillox_sdk.h"
 #include "sdk/core/store/sdk_config.h"
 #include "sdk/integrations/adverts/advert_switches.h"
-#include "sdk/integrations/adverts/quillox_iron_source.h"
-#include "sdk/integrations/adverts/quillox_iron_source_adapter.h"
+#include "sdk/integrations/adverts/mediation_adapter.h"
+#include "sdk/integrations/adverts/mediation_wrapper.h"
 #include "sdk/integrations/remote_config/remote_keys.h"
 #include "services/ad_mediation.h"
 

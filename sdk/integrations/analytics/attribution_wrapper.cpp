@@ -1,4 +1,4 @@
-#include "sdk/integrations/analytics/quillox_adjust.h"
+#include "sdk/integrations/analytics/attribution_wrapper.h"
 
 #include "sdk/core/kernel/function_binder.h"
 #include "sdk/core/quillox_sdk.h"
