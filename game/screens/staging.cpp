@@ -52,6 +52,16 @@ Animator& AddUnscaledAnimator(Node& node)
     return animator;
 }
 
+void RunUnscaled(Node& root)
+{
+    for (const Ref<Animator>& animator : root.FindAllInChildren<Animator>(Search::IncludeInactive)) {
+        animator->Mode = TimeMode::Unscaled;
+    }
+    for (const Ref<ParticleSystem>& particles : root.FindAllInChildren<ParticleSystem>(Search::IncludeInactive)) {
+        particles->Mode = TimeMode::Unscaled;
+    }
+}
+
 Image& AddVeil(Node& parent, Color color)
 {
     return AddTouchArea(parent, "BackGroundInputBlocker", kFillParent, color);
@@ -93,6 +103,20 @@ Node& AddFringe(Node& parent, bool heaven)
 Keys<float> PopIn(float start, float seconds)
 {
     return {{start, 0}, {start + seconds, 1, Ease::OutBack}};
+}
+
+Clip Throb(Node& node, float swell)
+{
+    return Clip(1).Loop().Scale(node, {{0, 1}, {0.5f, swell}, {1, 1}});
+}
+
+SpriteRenderer& AddWorldPicture(Node& parent, std::string name, const Sprite& sprite, Vec3 position, float width)
+{
+    auto& picture = parent.AddChild(std::move(name), {.Position = position}).Add<SpriteRenderer>();
+    picture.Picture = sprite.Picture;
+    picture.Size = sprite.Size * (width / sprite.Size.x);
+    picture.FacesCamera = true;
+    return picture;
 }
 
 void FollowSide(Label& label, std::function<TextStyle(bool heaven)> styleOf)

@@ -5,6 +5,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -16,6 +17,9 @@ engine::Node& AddScreenElement(engine::Node& parent, std::string name);
 
 /// Gives the node an animator that plays on while time stands still.
 engine::Animator& AddUnscaledAnimator(engine::Node& node);
+
+/// Lets every animator and particle system at or below the node play on while time stands still.
+void RunUnscaled(engine::Node& root);
 
 /// Colours the whole screen, and keeps touches from what lies below.
 engine::Image& AddVeil(engine::Node& parent, engine::Color color);
@@ -30,6 +34,13 @@ engine::Node& AddFringe(engine::Node& parent, bool heaven);
 
 /// Scale keys that stay at 0 until `start` and then spring to 1.
 engine::Keys<float> PopIn(float start, float seconds = 0.35f);
+
+/// Swells the node by this factor once a second, for ever.
+engine::Clip Throb(engine::Node& node, float swell = 1.06f);
+
+/// Shows a sprite of the UI in the world, this wide and facing the camera.
+engine::SpriteRenderer& AddWorldPicture(engine::Node& parent, std::string name, const engine::Sprite& sprite,
+                                        engine::Vec3 position, float width);
 
 /// Restyles the label whenever a mini-game starts, to suit its side.
 void FollowSide(engine::Label& label, std::function<engine::TextStyle(bool heaven)> styleOf);

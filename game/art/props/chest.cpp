@@ -29,8 +29,12 @@ struct Finish {
     Surface Jewel;
 };
 
-Finish FinishOf(Money money)
+Finish FinishOf(Money money, ChestGrade grade)
 {
+    if (grade == ChestGrade::Golden) {
+        const Surface bands = money == Money::Coin ? Surface{kWhite, 0.6f, 0, 0.3f} : Glossy(colors::kViolet);
+        return {surfaces::kBrightGold, bands, Matte(Rgb(0xB8501C)), surfaces::kRuby};
+    }
     if (money == Money::Coin) {
         return {Glossy(colors::kHeavenBlue), surfaces::kBrightGold, Matte(Rgb(0x3868D8)), {Rgb(0x8CF0FF), 1, 0, 0.4f}};
     }
@@ -132,16 +136,17 @@ Clip Chest::OpeningClip() const
         .Euler(Lid, {{0.28f, {}}, {kOpenAt + 0.1f, kOpenLid, Ease::OutBack}});
 }
 
-Chest AddChest(Node& parent, Money money, const Pose& pose)
+Chest AddChest(Node& parent, Money money, const Pose& pose, ChestGrade grade)
 {
-    const std::string name = money == Money::Coin ? "heaven chest " : "hell chest ";
+    const std::string kind = money == Money::Coin ? "heaven chest " : "hell chest ";
+    const std::string name = grade == ChestGrade::Golden ? "golden " + kind : kind;
+    const Finish finish = FinishOf(money, grade);
     const Material outlined{.Outline = kFigureOutline};
-    const Mesh hoard = Mesh::Named(name + "hoard", [money] { return BuildHoard(money, {0.54f, 0.26f, 0.27f}, 9); });
+    const Mesh hoard = Mesh::Named(kind + "hoard", [money] { return BuildHoard(money, {0.54f, 0.26f, 0.27f}, 9); });
 
     Node& root = parent.AddChild("Chest", pose);
-    Node& body =
-        AddModel(root, "Body", Mesh::Named(name + "box", [money] { return Box(FinishOf(money)); }), {}, outlined);
-    Node& lid = AddModel(body, "Lid", Mesh::Named(name + "lid", [money] { return Lid(FinishOf(money)); }),
+    Node& body = AddModel(root, "Body", Mesh::Named(name + "box", [finish] { return Box(finish); }), {}, outlined);
+    Node& lid = AddModel(body, "Lid", Mesh::Named(name + "lid", [finish] { return Lid(finish); }),
                          {{0, kBoxHeight, -kDepth / 2}}, outlined);
     AddOrnaments(lid, money);
     return {root, body, lid, AddModel(body, "Hoard", hoard, {{0, kBoxHeight - 0.06f, 0}}, {.CastsShadow = false})};

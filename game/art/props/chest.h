@@ -5,6 +5,9 @@
 
 namespace game::art {
 
+/// A golden chest is the great prize among plain ones.
+enum class ChestGrade { Plain, Golden };
+
 /// A treasure chest that stands on its root with the lock towards +z. Give its clips to an animator of your own:
 ///
 ///     const Chest chest = AddChest(room, Money::Coin);
@@ -31,6 +34,6 @@ struct Chest {
 };
 
 /// Heaven's chest, blue and gold with wings, holds coins; hell's, dark and horned, holds gems.
-Chest AddChest(engine::Node& parent, Money money, const engine::Pose& pose = {});
+Chest AddChest(engine::Node& parent, Money money, const engine::Pose& pose = {}, ChestGrade grade = ChestGrade::Plain);
 
 }  // namespace game::art

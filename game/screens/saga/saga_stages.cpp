@@ -132,14 +132,6 @@ LightAndShadowSettings AddSurroundings(Node& root, bool heaven)
     return {.CustomSkyBox = art::HellSky(kClosingShot.Distance), .CustomSun = art::AddHellSun(root)};
 }
 
-template <class Timed>
-void RunUnscaled(Node& root)
-{
-    for (const Ref<Timed>& timed : root.FindAllInChildren<Timed>(Search::IncludeInactive)) {
-        timed->Mode = TimeMode::Unscaled;
-    }
-}
-
 }  // namespace
 
 SagaMapStates& BuildSagaStage(Node& root, const SagaStage& stage, int index)
@@ -159,8 +151,7 @@ SagaMapStates& BuildSagaStage(Node& root, const SagaStage& stage, int index)
     AddCamera(root, journey);
     root.Add<Animator>().AddState("Journey", journey.Event(kJourneySeconds, events.Cue()));
 
-    RunUnscaled<Animator>(root);
-    RunUnscaled<ParticleSystem>(root);
+    RunUnscaled(root);
     return state;
 }
 
