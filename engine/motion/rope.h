@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// Ties one end of the Rope on its node to a target. Without a target that end hangs free.
+class RopeAttachment : public Component {
+public:
+    static constexpr const char* kStart = "start";
+    static constexpr const char* kEnd = "end";
+
+    RopeAttachment(std::string particleGroup, Ref<engine::Node> target)
+        : ParticleGroup(std::move(particleGroup)), Target(target)
+    {
+    }
+
+    /// Which end: kStart or kEnd.
+    const std::string ParticleGroup;
+    Ref<engine::Node> Target;
+};
+
+/// A chain of particles that hangs and swings between its attachments, and stretches when they are farther apart than
+/// it is long. It collides with nothing. Its fields may be changed at any time.
+class Rope : public Component {
+public:
+    explicit Rope(float length, int segments = 20);
+
+    float Length;
+    Vec3 Gravity{0, -9.81f, 0};
+    /// The share of its speed that it loses in a second, roughly.
+    float Drag = 1.2f;
+
+    /// Raised late in each frame, once the particles have moved.
+    Event<> Moved;
+
+    /// The particles in the world, from start to end. They are laid out, already at rest, before the first update.
+    const std::vector<Vec3>& Points() const { return _points; }
+    /// Adds this velocity at the middle, and less of it towards the ends.
+    void Pluck(Vec3 velocity);
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnLateUpdate() override;
+    const engine::Node* TargetOf(const char* particleGroup) const;
+    void Advance(float seconds, float drag);
+    void KeepLinks(bool isStartTied, bool isEndTied);
+
+    std::vector<Vec3> _points;
+    std::vector<Vec3> _velocities;
+};
+
+}  // namespace engine
