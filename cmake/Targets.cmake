@@ -6,12 +6,12 @@ endif()
 
 # tesmir_library(<name> [USES <library>...] [HIDES <library>...])
 #
-# Makes a library of every source below the current folder, except those in tests/.
+# Makes a library of every source below the current folder, except a main.cpp and those in tests/.
 # USES are the libraries that its headers need, HIDES those that only its sources see.
 function(tesmir_library name)
     cmake_parse_arguments(arg "" "" "USES;HIDES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
-    list(FILTER sources EXCLUDE REGEX "(^|/)tests/|^main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "(^|/)(tests/|main\\.cpp$)")
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

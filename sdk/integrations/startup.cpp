@@ -4,7 +4,7 @@
 #include "sdk/integrations/adverts/mediation_wrapper.h"
 #include "sdk/integrations/analytics/attribution_wrapper.h"
 #include "sdk/integrations/analytics/hosted_service_wrapper.h"
-#include "sdk/integrations/analytics/quillox_facebook.h"
+#include "sdk/integrations/analytics/social_wrapper.h"
 #include "sdk/integrations/analytics/quillox_ganalytics.h"
 #include "sdk/integrations/diagnostics/anr_detector.h"
 #include "sdk/integrations/diagnostics/event_forwarder.h"

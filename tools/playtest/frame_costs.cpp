@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/testing/process_costs.h"
+
 namespace playtest {
 namespace {
 
@@ -20,6 +22,9 @@ std::string Summarise(std::vector<double> samples)
 
 void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, const engine::RenderStats& stats)
 {
+    if (_logic.empty()) {
+        _firstFrame = engine::MillisecondsSinceLaunch();
+    }
     _logic.push_back(logicMilliseconds);
     _drawing.push_back(drawingMilliseconds);
     _longestFrame = std::max(_longestFrame, logicMilliseconds + drawingMilliseconds);
@@ -29,8 +34,9 @@ void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, const
 
 std::string FrameCosts::ToJson() const
 {
-    return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"longest_frame_ms":{:.1f},"draw_calls":{},"triangles":{}}})",
-                       Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles);
+    return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"longest_frame_ms":{:.1f},"draw_calls":{},"triangles":{},)"
+R"("first_frame_ms":{:.0f},"peak_mb":{:.1f}}})",
+                       Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles, _firstFrame, engine::PeakMegabytes());
 }
 
 }  // namespace playtest

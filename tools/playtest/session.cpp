@@ -111,7 +111,7 @@ void Session::RunFrame()
     _application.Step();
     const double spent = stopwatch.Seconds();
 
-    if (_options.Bench) {
+    if (_options.Bench && game::LevelManager::HasSession()) {
         _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond,
                    _drawn);
     }
