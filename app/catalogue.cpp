@@ -2,6 +2,7 @@
 
 #include "game/core/levels/level_data.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
+#include "game/minigames/pit_and_portal/pit_and_portal.h"
 
 namespace app {
 
@@ -10,6 +11,8 @@ game::Catalogue MiniGames()
     return {
         game::judge_the_soul::HeavenOrHell(),
         game::judge_the_soul::HellOrHeaven(),
+        game::pit_and_portal::HellPit(),
+        game::pit_and_portal::HeavenPortal(),
     };
 }
 

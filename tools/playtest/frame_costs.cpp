@@ -35,8 +35,9 @@ void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, const
 std::string FrameCosts::ToJson() const
 {
     return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"longest_frame_ms":{:.1f},"draw_calls":{},"triangles":{},)"
-R"("first_frame_ms":{:.0f},"peak_mb":{:.1f}}})",
-                       Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles, _firstFrame, engine::PeakMegabytes());
+                       R"("first_frame_ms":{:.0f},"peak_mb":{:.1f}}})",
+                       Summarise(_logic), Summarise(_drawing), _longestFrame, _most.DrawCalls, _most.Triangles,
+                       _firstFrame, engine::PeakMegabytes());
 }
 
 }  // namespace playtest

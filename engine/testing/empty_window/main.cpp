@@ -23,6 +23,7 @@ int main()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
-    std::printf("{\"first_frame_ms\":%.0f,\"peak_mb\":%.1f}\n", engine::MillisecondsSinceLaunch(), engine::PeakMegabytes());
+    std::printf("{\"first_frame_ms\":%.0f,\"peak_mb\":%.1f}\n", engine::MillisecondsSinceLaunch(),
+                engine::PeakMegabytes());
     SDL_Quit();
 }

@@ -55,7 +55,8 @@ class WholeOrder : public Endurance, public testing::WithParamInterface<Stance> 
 
 TEST_P(WholeOrder, PlaysThroughWithEverythingBetweenTheLevels)
 {
-    engine::WriteFileAtomically(Folder.Path() + "/settings.json", fmt::format(R"({{"adverts": "{}"}})", GetParam().Adverts));
+    engine::WriteFileAtomically(Folder.Path() + "/settings.json",
+                                fmt::format(R"({{"adverts": "{}"}})", GetParam().Adverts));
     const int levels = IsLongRun() ? 2 * static_cast<int>(game::CompiledLevelOrder().size()) : 12;
 
     ASSERT_TRUE(Launch().Play(GetParam().Player, levels, {})) << "after " << Reports.size() << " levels";
@@ -66,7 +67,8 @@ TEST_P(WholeOrder, PlaysThroughWithEverythingBetweenTheLevels)
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeOrder,
-                         testing::Values(Stance{"Winning", PlayerKind::Win, "fill"}, Stance{"Losing", PlayerKind::Lose, "fill"},
+                         testing::Values(Stance{"Winning", PlayerKind::Win, "fill"},
+                                         Stance{"Losing", PlayerKind::Lose, "fill"},
                                          Stance{"LosingWithNoAdverts", PlayerKind::Lose, "no_fill"},
                                          Stance{"LosingWithBrokenAdverts", PlayerKind::Lose, "fail_to_show"}),
                          [](const auto& stance) { return stance.param.Name; });
