@@ -11,6 +11,8 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/screens/popups/level_end_popup_ui.h"
 #include "sdk/core/quillox_sdk.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/rate_us/android_rate_us.h"
 
 namespace game {
 
@@ -39,6 +41,11 @@ AssetsManager& GameManager::AssetsManager()
 MiniGameSystemManager& GameManager::MiniGameSystemManager()
 {
     return *_instance->_managers.MiniGameSystem;
+}
+
+RewardedKeysManager& GameManager::RewardedKeysManager()
+{
+    return *_instance->_managers.RewardedKeys;
 }
 
 TutorialManager& GameManager::TutorialManager()
@@ -87,8 +94,10 @@ void GameManager::InitializeManagers()
     _managers.GameData->Initialize();
     _managers.UI->Initialize();
     _managers.MiniGameSystem->Initialize();
+    _managers.RewardedKeys->Initialize();
     _managers.Tutorial->Initialize();
     _managers.Levels->Initialize();
+    _managers.RateUs->Initialize();
     _managers.SagaMap->Initialize();
 }
 

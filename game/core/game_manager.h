@@ -10,6 +10,8 @@ class ConnectionCheckerManager;
 class GameDataManager;
 class LevelManager;
 class MiniGameSystemManager;
+class RateUsManager;
+class RewardedKeysManager;
 class SagaMapManager;
 class TutorialManager;
 class UIManager;
@@ -21,6 +23,8 @@ struct Managers {
     engine::Ref<LevelManager> Levels;
     engine::Ref<UIManager> UI;
     engine::Ref<MiniGameSystemManager> MiniGameSystem;
+    engine::Ref<RewardedKeysManager> RewardedKeys;
+    engine::Ref<RateUsManager> RateUs;
     engine::Ref<TutorialManager> Tutorial;
     engine::Ref<SagaMapManager> SagaMap;
     engine::Ref<ConnectionCheckerManager> ConnectionChecker;
@@ -38,6 +42,7 @@ public:
     static game::GameDataManager& GameDataManager();
     static game::AssetsManager& AssetsManager();
     static game::MiniGameSystemManager& MiniGameSystemManager();
+    static game::RewardedKeysManager& RewardedKeysManager();
     static game::TutorialManager& TutorialManager();
     static game::ConnectionCheckerManager& ConnectionCheckerManager();
     static game::SagaMapManager& SagaMapManager();

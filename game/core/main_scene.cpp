@@ -20,6 +20,9 @@
 #include "game/screens/saga/saga_map_scene.h"
 #include "game/screens/screen_canvas.h"
 #include "sdk/integrations/no_touch_interstitial_controller.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/keys/chest_room_scene.h"
+#include "game/meta/rate_us/android_rate_us.h"
 
 namespace game {
 
@@ -44,6 +47,8 @@ Managers AddManagers(Node& root, const Catalogue& catalogue)
         .UI = canvas.Manager,
         .MiniGameSystem =
             root.AddChild("MiniGameSystemManager").Add<MiniGameSystemManager>(catalogue, AddFreezeFrame(root)),
+        .RewardedKeys = AddRewardedKeys(root),
+        .RateUs = root.AddChild("RateUsManager").Add<RateUsManager>(),
         .Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>(),
         .SagaMap = AddSagaMap(root),
         .ConnectionChecker =

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
 
 namespace game {
 
@@ -61,7 +62,11 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, const sdk::Parameters& p
     }
     _isFinished = true;
     TutorialManager::HideHand();
-    Finished.Raise(isSuccessful, parameters);
+    RewardedKeysManager::CheckKeysAndDo([self = engine::Ref(this), isSuccessful, parameters] {
+        if (self) {
+            self->Finished.Raise(isSuccessful, parameters);
+        }
+    });
 }
 
 void MiniGameManager::RestartMiniGame()

@@ -14,6 +14,8 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "sdk/core/quillox_sdk.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/keys/chest_room.h"
 
 namespace game {
 
@@ -51,6 +53,10 @@ void SendLevelComplete(bool success, const sdk::Parameters& extras)
 
 void Reopen(OverlayTypes overlay)
 {
+    if (overlay == OverlayTypes::Floating3DRewardedKeyOverlayUI) {
+        RewardedKeysManager::ReopenKeyLayer();
+        return;
+    }
     GameManager::UIManager().OpenOverlay(overlay);
     if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI) {
         MiniGameDescriptionOverlayUI::RestartDescription();
@@ -89,6 +95,8 @@ void MiniGameSystemManager::Initialize()
     });
     LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
     LevelManager::LevelSessionStarted.Add(this, [this] { _freezeFrame->Hide(); });
+    RewardedKeysManager::ChestMiniGameOpening.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
+    RewardedKeysManager::RewardedGameClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
     SagaMapManager::SagaMapOpened.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
     SagaMapManager::SagaMapClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
 }

@@ -10,6 +10,10 @@
 #include "game/screens/popups/popup_scenes.h"
 #include "game/screens/staging.h"
 #include "game/screens/transitions_scene.h"
+#include "game/meta/bubbles/bubbles_scene.h"
+#include "game/meta/bubbles/floating_3d_item_overlay_uis_handler.h"
+#include "game/meta/rate_us/rate_us_scene.h"
+#include "game/screens/reward_progress/reward_progress_scene.h"
 
 namespace game {
 
@@ -43,6 +47,7 @@ ScreenCanvas AddScreenCanvas(Node& parent)
         TransitionParticleTypes::WaterSplashParticles, TransitionParticleTypes::WaterSpreadParticles,
         TransitionParticleTypes::WaterVortexParticles};
 
+    manager.FloatingOverlays = AddFloatingOverlays(canvas);
     AddDescriptionOverlay(canvas);
     AddGamePanel(canvas);
     AddTutorialHandOverlay(canvas);
@@ -51,6 +56,8 @@ ScreenCanvas AddScreenCanvas(Node& parent)
     Node& popups = AddCanvas(canvas, "Popups", draw_order::kPopups).Node();
     AddLevelEndPopup(popups);
     AddSecondChancePopups(popups);
+    AddLevelCompletePopup(popups);
+    AddRateUsOverlay(popups);
     NoConnectionPopupUI& noConnection = AddNoConnectionPopup(popups);
 
     AddFeedbackText(AddCanvas(canvas, "Notices", draw_order::kFeedbackText).Node(), manager);

@@ -10,6 +10,12 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/screens/popups/rewarded_option_popup_ui.h"
 #include "services/advert_nodes.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/keys/chest_room.h"
+#include "game/meta/keys/chests.h"
+#include "game/meta/bubbles/key_bubble.h"
+#include "game/meta/rate_us/android_rate_us.h"
+#include "engine/ui/button.h"
 
 namespace game {
 namespace {
@@ -77,12 +83,64 @@ Routine AnswerSecondChance(Temper& temper)
     co_await TapOn(answer);
 }
 
+bool IsRateUsUp()
+{
+    return GameManager::UIManager().IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI);
+}
+
+Routine DeclineToRate(Temper& /*temper*/)
+{
+    const auto prompt = GameManager::UIManager().GetOverlayUI<AndroidRateUs>(OverlayTypes::AndroidRateUsOverlayUI);
+    co_await engine::RealSeconds(kReadingSeconds);
+    co_await TapOn(prompt->NoThanksButton->Node());
+}
+
+bool IsChestRoomUp()
+{
+    const auto room = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager();
+    return room && room->IsRunning();
+}
+
+Routine OpenChests(Temper& /*temper*/)
+{
+    const auto room = GameManager::RewardedKeysManager().ChestOpeningMetaMiniGameManager();
+    co_await engine::RealSeconds(kReadingSeconds);
+    const auto chests = room->Node().FindAllInChildren<ChestBehaviour>();
+    const auto closed = std::ranges::find_if(chests, [](auto chest) { return !chest->IsOpened(); });
+    engine::Node& decline = room->NoThanksButton->Node();
+    engine::Node& target = decline.IsActive() || closed == chests.end() ? decline : (*closed)->Node();
+    co_await TapOn(target);
+}
+
+engine::Node& KeyBubble()
+{
+    return GameManager::UIManager()
+        .GetOverlayUI<Floating3DRewardedKeyBubbleOverlayUI>(OverlayTypes::Floating3DRewardedKeyOverlayUI)
+        ->Node();
+}
+
+/// The key bubble would swallow a touch that was meant for the mini-game, so it is popped as soon as it can be.
+bool IsKeyBubbleInReach()
+{
+    return GameManager::UIManager().IsOverlayOpen(OverlayTypes::Floating3DRewardedKeyOverlayUI) &&
+           engine::gestures::AimAt(KeyBubble());
+}
+
+Routine PopKeyBubble(Temper& /*temper*/)
+{
+    co_await engine::NextFrame();  // a finger that was down on the mini-game lifts first
+    co_await TapOn(KeyBubble());
+}
+
 /// The topmost first.
 constexpr Interruption kInterruptions[] = {
     {engine::Alert::IsShowing, AcceptAlert},
     {IsAdvertUp, CloseAdvert},
+    {IsRateUsUp, DeclineToRate},
     {IsSecondChanceUp, AnswerSecondChance},
     {IsSagaMapUp, LeaveSagaMap},
+    {IsChestRoomUp, OpenChests},
+    {IsKeyBubbleInReach, PopKeyBubble},
 };
 
 }  // namespace

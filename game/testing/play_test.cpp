@@ -11,6 +11,7 @@
 #include "game/testing/problems.h"
 #include "sdk/core/startup.h"
 #include "sdk/integrations/startup.h"
+#include "game/core/config/game_config.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void PlayTest::Start(GameSetup setup)
         hooks.insert(hooks.end(), list.begin(), list.end());
     }
     App().App.Boot(hooks, [&] {
+        GameConfig::Table().GamesHavingKeyBubble.clear();
         if (setup.BeforeScene) {
             setup.BeforeScene();
         }

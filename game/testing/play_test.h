@@ -21,7 +21,7 @@ struct GameSetup {
     ScriptedPlayers Players;
     /// The level order, such as "Aa"; if empty, the compiled one.
     std::string Level;
-    /// Further remote values.
+    /// Further remote values. No key bubble gets in the way of a test's touches unless "KeyUseGames" asks for one.
     engine::SettingTable RemoteValues;
     engine::AdvertMode Adverts = engine::AdvertMode::Fill;
     /// Runs once the store is loaded and before the game reads it: the place to plant saved values.

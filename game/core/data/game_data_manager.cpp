@@ -7,6 +7,9 @@
 #include "game/core/levels/level_manager.h"
 #include "game/core/utilities/saturating.h"
 #include "game/screens/hud/game_panel_ui.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/keys/chests.h"
+#include "game/meta/bubbles/money_bubble.h"
 
 namespace game {
 namespace {
@@ -55,6 +58,10 @@ void GameDataManager::Initialize()
     LevelManager::SecondaryScored.Add(this, [this](int amount, FeedbackType) {
         _currentSessionSecondaryScore = SaturatingAdd(_currentSessionSecondaryScore, amount);
     });
+    RewardedKeysManager::BubblePopped.Add(this, &GameDataManager::OnKeyBubblePopped);
+    RewardedKeysManager::RewardedGameOpening.Add(this, &GameDataManager::OnRewardedGameOpening);
+    BaseChestBehaviour::ChestOpened.Add(this, &GameDataManager::OnChestOpened);
+    Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Add(this, &GameDataManager::OnMoneyBubbleWatched);
     GamePanelUI::VibrationButtonClicked.Add(this, [] { Progress().SetVibration(!Progress().Vibration()); });
     BonusGameEvents::BonusGameScored.Add(this, &GameDataManager::OnBonusGameScored);
 }

@@ -162,6 +162,7 @@ TEST_F(LevelFlow, ACoveringScreenBorrowsTheLightAndTheOverlays)
 
 TEST_F(LevelFlow, TheSagaMapStopsTimeBeforeEveryFifthLevelWhileItHasAStage)
 {
+    RemoteValues["ShowRateUsAfterLevel"] = 1000;
     Start();
     std::vector<int> shownBefore;
     for (int next = 2; next <= 26; ++next) {

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/core/ui/transition_particle_ui.h"
 #include "game/core/utilities/extensions.h"
+#include "game/meta/bubbles/floating_3d_item_overlay_uis_handler.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ void UIManager::Initialize()
         element->Initialize();
     }
     ChangePanel(StartPanel);
+    FloatingOverlays->Initialize();
 }
 
 engine::Canvas& UIManager::Canvas() const

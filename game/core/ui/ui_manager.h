@@ -17,6 +17,7 @@ class Label;
 
 namespace game {
 
+class Floating3DItemOverlayUIsHandler;
 class TransitionParticleUI;
 
 /// Finds the screen elements below the canvas that it sits on, and switches them by their types.
@@ -27,6 +28,7 @@ class UIManager : public engine::Component {
 public:
     engine::Ref<engine::Label> FeedbackText;
     engine::Ref<engine::Animator> FeedbackAnimator;
+    engine::Ref<Floating3DItemOverlayUIsHandler> FloatingOverlays;
     PanelTypes StartPanel = PanelTypes::GamePanel;
     std::vector<TransitionParticleTypes> DefaultTransitions;
 

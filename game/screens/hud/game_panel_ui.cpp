@@ -8,6 +8,8 @@
 #include "game/screens/hud/feedback_banners.h"
 #include "game/screens/hud/money_counter.h"
 #include "game/screens/popups/level_end_popup_ui.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/screens/reward_progress/level_complete_popup_ui.h"
 
 namespace game {
 
@@ -44,6 +46,10 @@ void GamePanelUI::HearLevel()
     Hear(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption, switching(restart, true));
     Hear(LevelEndPopupUI::OnLevelEndPopUpOpen, switching(*HideableObjects, false));
     Hear(LevelEndPopupUI::OnLevelEndPopUpClose, switching(*HideableObjects, true));
+    Hear(LevelCompletePopupUI::OnLevelCompletePopUpOpen, switching(*HideableObjects, false));
+    Hear(LevelCompletePopupUI::OnLevelCompletePopUpClose, switching(*HideableObjects, true));
+    Hear(RewardedKeysManager::RewardedGameOpened, [this] { OnChestRoomOpened(); });
+    Hear(RewardedKeysManager::RewardedGameClosed, [this] { OnChestRoomClosed(); });
 }
 
 void GamePanelUI::HearMoney()
@@ -68,6 +74,25 @@ void GamePanelUI::OnLevelSessionStarted()
     LevelText->Text = "Level " + std::to_string(session.LevelNumber());
     HeavenCounter->SetTotal(session.Score);
     HellCounter->SetTotal(session.SecondaryScore);
+}
+
+void GamePanelUI::OnChestRoomOpened()
+{
+    GameDataManager::EnableMultitouch();
+    ChestroomOpen = true;
+    _restartWasShown = RefreshLevelButton->Node().IsActiveSelf();
+    RefreshLevelButton->Node().SetActive(false);
+}
+
+void GamePanelUI::OnChestRoomClosed()
+{
+    if (!std::exchange(ChestroomOpen, false)) {
+        return;
+    }
+    if (!MiniGameSystemManager::IsMultiTouchOn()) {
+        GameDataManager::DisableMultitouch();
+    }
+    RefreshLevelButton->Node().SetActive(_restartWasShown);
 }
 
 void GamePanelUI::OnMoneyChanged(bool heaven, int amount, bool showTextChange, FeedbackType feedback)

@@ -34,6 +34,8 @@ public:
     engine::Ref<MoneyCounter> HeavenCounter;
     engine::Ref<MoneyCounter> HellCounter;
     engine::Ref<FeedbackBanners> Banners;
+    /// From when the chest room is shown until it has closed.
+    bool ChestroomOpen = false;
 
 protected:
     void OnBeforeOpen(const std::any& data) override;
@@ -51,9 +53,12 @@ private:
     void HearLevel();
     void HearMoney();
     void OnLevelSessionStarted();
+    void OnChestRoomOpened();
+    void OnChestRoomClosed();
     void OnMoneyChanged(bool heaven, int amount, bool showTextChange, FeedbackType feedback);
     void ShowVibrationState();
 
+    bool _restartWasShown = false;
     /// Owns the handlers, so that ending it ends them all.
     std::optional<engine::Object> _subscriptions;
 };

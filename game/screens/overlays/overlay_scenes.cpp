@@ -6,6 +6,7 @@
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "game/screens/overlays/tutorial_hand_overlay_ui.h"
 #include "game/screens/staging.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
 
 namespace game {
 
@@ -56,12 +57,22 @@ struct Hand {
     }
 };
 
+/// Makes the node of an overlay that is not seen from the moment the chest room is won until it has closed.
+Node& AddGuidingOverlay(Node& canvas, std::string name)
+{
+    Node& root = AddScreenElement(canvas, std::move(name));
+    auto& group = root.Get<CanvasGroup>();
+    RewardedKeysManager::RewardedGameOpening.Add(&group, [&group] { group.Alpha = 0; });
+    RewardedKeysManager::RewardedGameClosed.Add(&group, [&group] { group.Alpha = 1; });
+    return root;
+}
+
 }  // namespace
 
 void AddDescriptionOverlay(Node& canvas)
 {
     constexpr float kSeconds = 5;
-    Node& root = AddScreenElement(canvas, "MiniGameDescriptionOverlay");
+    Node& root = AddGuidingOverlay(canvas, "MiniGameDescriptionOverlay");
     auto& overlay = root.Add<MiniGameDescriptionOverlayUI>();
 
     Label& title = AddLabel(root, "Description", "", {}, {.At = anchor::kTop, .Offset = {0, -336}, .Size = {980, 150}});
@@ -78,7 +89,7 @@ void AddDescriptionOverlay(Node& canvas)
 
 void AddTutorialHandOverlay(Node& canvas)
 {
-    Node& root = AddScreenElement(canvas, "TutorialHandOverlay");
+    Node& root = AddGuidingOverlay(canvas, "TutorialHandOverlay");
     Node& fingertip = AddElement(root, "Hand", {.At = anchor::kBottomLeft}).SetActive(false);
     const Hand hand{AddImage(fingertip, "Ring", ui::TouchRing()),
                     AddImage(fingertip, "Glove", ui::Hand(), {.Pivot = ui::kHandFingertip})};

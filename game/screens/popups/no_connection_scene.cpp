@@ -5,6 +5,7 @@
 #include "game/core/gates/no_connection_popup_ui.h"
 #include "game/screens/popups/popup_scenes.h"
 #include "game/screens/staging.h"
+#include "game/screens/popups/card.h"
 
 namespace game {
 
@@ -16,13 +17,9 @@ NoConnectionPopupUI& AddNoConnectionPopup(Node& canvas)
     Node& root = AddScreenElement(canvas, "NoConnectionPopup");
     AddVeil(root, VeilColor(true));
 
-    constexpr ui::Hue kHue = ui::Hue::Purple;
     Node& card = AddElement(canvas, "NoConnectionCard", {.Offset = {0, -80}}).SetActive(false);
     ui::AddMascot(card, true, ui::Mood::Upset, {0, 530}, 0.9f);
-    AddImage(card, "Panel", ui::Panel(kHue), {.Size = {860, 780}});
-    AddImage(card, "Ribbon", ui::Ribbon(kHue), {.Offset = {0, 320}, .Size = {940, 210}});
-    AddLabel(card, "Heading", "No Connection", ui::CaptionStyle(ui::ColorsOf(kHue).Line, 96),
-             {.Offset = {0, 344}, .Size = {700, 150}});
+    AddCardFace(card, "No Connection", ui::Hue::Purple, ui::Hue::White, 780);
     ui::AddPicture(card, "Icon", ui::NoConnectionIcon(), {0, 60}, 1.1f);
     TextStyle advice = ui::PlainStyle(ui::InkOf(true), 58);
     advice.Wraps = true;

@@ -9,6 +9,7 @@
 #include "game/screens/popups/popup_scenes.h"
 #include "game/screens/popups/rewarded_option_popup_ui.h"
 #include "game/screens/staging.h"
+#include "game/screens/popups/card.h"
 
 namespace game {
 
@@ -69,20 +70,10 @@ Node& AddCard(Node& root, const Offer& offer)
     Node& card = AddElement(root, "Card", {.Offset = {0, -50}});
     AddTurningRays(card, {0, 560}, 1.4f, offer.IsHeaven ? Rgb(0xBCE4FF, 0.55f) : Rgb(0xFF6A2C, 0.55f));
     ui::AddMascot(card, offer.IsHeaven, offer.Mood, {0, 620});
-    AddImage(card, "Panel", ui::Panel(hue, offer.IsHeaven ? ui::Hue::White : ui::Hue::Night), {.Size = {860, 940}});
-    AddImage(card, "Ribbon", ui::Ribbon(hue), {.Offset = {0, 400}, .Size = {940, 210}});
-    AddLabel(card, "Heading", offer.Heading, ui::CaptionStyle(ui::ColorsOf(hue).Line, 96),
-             {.Offset = {0, 424}, .Size = {700, 150}});
+    AddCardFace(card, offer.Heading, hue, offer.IsHeaven ? ui::Hue::White : ui::Hue::Night, 940);
     AddLabel(card, "Question", offer.Question, ui::PlainStyle(offer.IsHeaven ? ui::InkOf(true) : Rgb(0xFFE0C0), 60),
              {.Offset = {0, 278}, .Size = {700, 90}});
     return card;
-}
-
-Button& AddNoThanksButton(Node& card)
-{
-    Node& area = AddTouchArea(card, "NoThanksButton", {.Offset = {0, -540}, .Size = {480, 150}}).Node();
-    AddLabel(area, "Caption", "No thanks", ui::CaptionStyle(ui::ColorsOf(ui::Hue::Night).Line, 68));
-    return area.Add<Button>();
 }
 
 Keys<float> Throbbing()
@@ -104,7 +95,7 @@ RewardedOptionPopupVariantUI& BuildOffer(Node& root, const Offer& offer)
     content.EventTriggerDetector = events;
     content.RetryButton = ui::AddTextButton(card, "RetryButton", offer.Answer, ui::Hue::Green,
                                             {.Offset = {0, -268}, .Size = {640, 220}}, ui::VideoIcon());
-    content.NoThanksButton = AddNoThanksButton(card);
+    content.NoThanksButton = AddNoThanksButton(card, {.Offset = {0, -540}});
 
     Clip showing = Clip(kEnd)
                        .Float(veil, veil.Tint.a, {{0, 0}, {0.25f, veil.Tint.a}})
