@@ -9,10 +9,10 @@
 #include "game/core/saga/saga_map_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/screens/popups/level_end_popup_ui.h"
-#include "sdk/core/quillox_sdk.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/rate_us/android_rate_us.h"
+#include "game/screens/popups/level_end_popup_ui.h"
+#include "sdk/core/quillox_sdk.h"
 
 namespace game {
 

@@ -16,13 +16,13 @@
 #include "game/core/saga/saga_map_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/meta/keys/chest_room_scene.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/rate_us/android_rate_us.h"
 #include "game/screens/loading_scene.h"
 #include "game/screens/saga/saga_map_scene.h"
 #include "game/screens/screen_canvas.h"
 #include "sdk/integrations/no_touch_interstitial_controller.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
-#include "game/meta/keys/chest_room_scene.h"
-#include "game/meta/rate_us/android_rate_us.h"
 
 namespace game {
 

@@ -12,10 +12,10 @@
 #include "game/core/saga/saga_map_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/meta/keys/chest_room.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "sdk/core/quillox_sdk.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
-#include "game/meta/keys/chest_room.h"
 
 namespace game {
 
@@ -95,7 +95,8 @@ void MiniGameSystemManager::Initialize()
     });
     LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
     LevelManager::LevelSessionStarted.Add(this, [this] { _freezeFrame->Hide(); });
-    RewardedKeysManager::ChestMiniGameOpening.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
+    RewardedKeysManager::ChestMiniGameOpening.Add(this,
+                                                  &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
     RewardedKeysManager::RewardedGameClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
     SagaMapManager::SagaMapOpened.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
     SagaMapManager::SagaMapClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);

@@ -5,15 +5,15 @@
 #include "game/art/ui/text_styles.h"
 #include "game/core/layers.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/screens/hud/hud_scene.h"
-#include "game/screens/overlays/overlay_scenes.h"
-#include "game/screens/popups/popup_scenes.h"
-#include "game/screens/staging.h"
-#include "game/screens/transitions_scene.h"
 #include "game/meta/bubbles/bubbles_scene.h"
 #include "game/meta/bubbles/floating_3d_item_overlay_uis_handler.h"
 #include "game/meta/rate_us/rate_us_scene.h"
+#include "game/screens/hud/hud_scene.h"
+#include "game/screens/overlays/overlay_scenes.h"
+#include "game/screens/popups/popup_scenes.h"
 #include "game/screens/reward_progress/reward_progress_scene.h"
+#include "game/screens/staging.h"
+#include "game/screens/transitions_scene.h"
 
 namespace game {
 

@@ -4,18 +4,18 @@
 
 #include "engine/platform/alert.h"
 #include "engine/testing/gestures.h"
+#include "engine/ui/button.h"
 #include "game/core/game_manager.h"
 #include "game/core/levels/level_manager.h"
 #include "game/core/saga/saga_map_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/screens/popups/rewarded_option_popup_ui.h"
-#include "services/advert_nodes.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/bubbles/key_bubble.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/chests.h"
-#include "game/meta/bubbles/key_bubble.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/rate_us/android_rate_us.h"
-#include "engine/ui/button.h"
+#include "game/screens/popups/rewarded_option_popup_ui.h"
+#include "services/advert_nodes.h"
 
 namespace game {
 namespace {
@@ -134,12 +134,8 @@ Routine PopKeyBubble(Temper& /*temper*/)
 
 /// The topmost first.
 constexpr Interruption kInterruptions[] = {
-    {engine::Alert::IsShowing, AcceptAlert},
-    {IsAdvertUp, CloseAdvert},
-    {IsRateUsUp, DeclineToRate},
-    {IsSecondChanceUp, AnswerSecondChance},
-    {IsSagaMapUp, LeaveSagaMap},
-    {IsChestRoomUp, OpenChests},
+    {engine::Alert::IsShowing, AcceptAlert}, {IsAdvertUp, CloseAdvert},   {IsRateUsUp, DeclineToRate},
+    {IsSecondChanceUp, AnswerSecondChance},  {IsSagaMapUp, LeaveSagaMap}, {IsChestRoomUp, OpenChests},
     {IsKeyBubbleInReach, PopKeyBubble},
 };
 

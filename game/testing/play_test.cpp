@@ -3,6 +3,7 @@
 #include "engine/platform/alert.h"
 #include "engine/platform/data_folder.h"
 #include "engine/ui/input.h"
+#include "game/core/config/game_config.h"
 #include "game/core/gates/loading_screen_controller.h"
 #include "game/core/levels/level_manager.h"
 #include "game/core/main_scene.h"
@@ -11,7 +12,6 @@
 #include "game/testing/problems.h"
 #include "sdk/core/startup.h"
 #include "sdk/integrations/startup.h"
-#include "game/core/config/game_config.h"
 
 namespace game {
 

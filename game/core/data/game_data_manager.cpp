@@ -6,10 +6,10 @@
 #include "game/core/data/game_data.h"
 #include "game/core/levels/level_manager.h"
 #include "game/core/utilities/saturating.h"
-#include "game/screens/hud/game_panel_ui.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
-#include "game/meta/keys/chests.h"
 #include "game/meta/bubbles/money_bubble.h"
+#include "game/meta/keys/chests.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 
 namespace game {
 namespace {

@@ -195,10 +195,9 @@ void AddKeySlots(Node& overlays)
     art::AddEffect(moving, art::Effect::SparkleTrail, Vec3(0), {.Mode = TimeMode::Unscaled});
     art::AddGlow(moving, Vec3(0), 3, art::colors::kHolyLight).Order = kBadge;
     Node& key = AddPicture(moving, ui::KeyIcon(), {}, 1.6f, kFlyingKey).Node();
-    AddUnscaledAnimator(moving).AddState(
-        "Flying", Clip(0.8f)
-                      .Scale(key, {{0, 1}, {0.2f, 1.45f, Ease::OutBack}, {0.8f, 0.8f}})
-                      .Turn(key, {{0, {}}, {0.6f, {0, 0, -360}, Ease::OutCubic}}));
+    AddUnscaledAnimator(moving).AddState("Flying", Clip(0.8f)
+                                                       .Scale(key, {{0, 1}, {0.2f, 1.45f, Ease::OutBack}, {0.8f, 0.8f}})
+                                                       .Turn(key, {{0, {}}, {0.6f, {0, 0, -360}, Ease::OutCubic}}));
     overlay.MovingKey = moving;
 }
 

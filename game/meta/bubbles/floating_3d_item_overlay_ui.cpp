@@ -43,8 +43,10 @@ void Floating3DItemOverlayUIElement::FloatToPosition(Vec3 target, engine::Action
 {
     if (Speed > 0) {
         const float seconds = glm::distance(Node().Position(), target) / Speed;
-        _tweenWrapper =
-            engine::Tween::Move(Node(), target, seconds).Eased(MovementCurve).Unscaled().OnComplete(std::move(onArrived));
+        _tweenWrapper = engine::Tween::Move(Node(), target, seconds)
+                            .Eased(MovementCurve)
+                            .Unscaled()
+                            .OnComplete(std::move(onArrived));
     }
 }
 

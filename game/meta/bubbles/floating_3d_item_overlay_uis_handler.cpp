@@ -49,7 +49,8 @@ void Floating3DItemOverlayUIsHandler::OnUpdate()
 
 Vec3 Floating3DItemOverlayUIsHandler::PointAt(Vec2 viewportPoint) const
 {
-    return _camera->ViewportToWorld({viewportPoint, glm::distance(_camera->Node().Position(), _overlaysParent->Position())});
+    return _camera->ViewportToWorld(
+        {viewportPoint, glm::distance(_camera->Node().Position(), _overlaysParent->Position())});
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem()
     if (RewardedAdvert::IsReadyOrApologize()) {
         _blocked = true;
         Collider->SetEnabled(false);
-        _advert.Show(IsSecondary() ? kHellPlacement : kHeavenPlacement, [this](bool watched) { OnAdvertEnded(watched); });
+        _advert.Show(IsSecondary() ? kHellPlacement : kHeavenPlacement,
+                     [this](bool watched) { OnAdvertEnded(watched); });
     }
 }
 

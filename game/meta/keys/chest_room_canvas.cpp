@@ -34,7 +34,9 @@ void AddHeading(Node& canvas, bool heaven)
 KeyBehaviour& AddKey(Node& tray, int index)
 {
     const float delay = 0.12f * static_cast<float>(index);
-    Node& slot = AddImage(tray, "KeySlot", ui::Slot(), {.Offset = {kKeySpacing * static_cast<float>(index - 1), 0}, .Size = {180, 180}}).Node();
+    Node& slot = AddImage(tray, "KeySlot", ui::Slot(),
+                          {.Offset = {kKeySpacing * static_cast<float>(index - 1), 0}, .Size = {180, 180}})
+                     .Node();
     ui::AddPicture(slot, "Silhouette", ui::KeySilhouette(), {}, 1.15f, kWhite.WithAlpha(0.25f));
     Node& picture = ui::AddPicture(slot, "Key", ui::KeyIcon(), {}, 1.25f).Node();
 
@@ -95,15 +97,16 @@ void AddChestRoomCanvas(ChestOpeningMetaMiniGameManager& room, bool heaven)
     // A canvas is measured from the origin of the world, and the room stands far from there.
     Node& origin = room.Node().AddChild("Screen").SetPosition(Vec3(0));
     Node& canvas = AddCanvas(origin, "Canvas", draw_order::kMetaScreenCanvas).Node();
-    AddImage(canvas, "Shade", ui::Fade(), {.At = anchor::kBottomEdge, .Offset = {0, -8}, .Size = {16, 560}, .Pivot = {0.5f, 0}},
-             VeilColor(heaven));
+    AddImage(canvas, "Shade", ui::Fade(),
+             {.At = anchor::kBottomEdge, .Offset = {0, -8}, .Size = {16, 560}, .Pivot = {0.5f, 0}}, VeilColor(heaven));
     AddHeading(canvas, heaven);
 
     Node& tray = AddElement(canvas, "Keys", {.At = anchor::kBottom, .Offset = {0, kKeyRow}});
     for (int index = 0; index < RewardedKeysManager::kKeysForARoom; ++index) {
         room.KeyBehaviours.emplace_back(AddKey(tray, index));
     }
-    AddLabel(tray, "Hint", "Pick a chest!", ui::CaptionStyle(ui::InkOf(heaven), 56), {.Offset = {0, -128}, .Size = {600, 90}});
+    AddLabel(tray, "Hint", "Pick a chest!", ui::CaptionStyle(ui::InkOf(heaven), 56),
+             {.Offset = {0, -128}, .Size = {600, 90}});
     AddOffer(room, canvas);
     tray.Add<CanvasGroup>();
     tray.Add<KeyTray>(room.NoThanksButton->Node());

@@ -72,7 +72,8 @@ void AddTerraces(Room& room, bool heaven)
 template <class Kind>
 void AddChest(Room& room, bool holdsCoins, art::ChestGrade grade)
 {
-    auto& chest = room.Node().AddChild(grade == art::ChestGrade::Golden ? "RewardedChest" : "Chest").Add<Kind>(holdsCoins);
+    auto& chest =
+        room.Node().AddChild(grade == art::ChestGrade::Golden ? "RewardedChest" : "Chest").Add<Kind>(holdsCoins);
     StageMoneyChest(chest, holdsCoins ? Money::Coin : Money::Gem, grade);
     // Each at a pace of its own, or all would rattle as one.
     chest.Animator->Speed = 1 + 0.025f * static_cast<float>(room.Chests.size());

@@ -52,7 +52,8 @@ void TakeKeyFromMiniGame(Vec3 screenPosition, Quat /*rotation*/)
 
 }  // namespace
 
-RewardedKeysManager::RewardedKeysManager(Room& heavenRoom, Room& hellRoom) : _heavenRoom(heavenRoom), _hellRoom(hellRoom)
+RewardedKeysManager::RewardedKeysManager(Room& heavenRoom, Room& hellRoom)
+    : _heavenRoom(heavenRoom), _hellRoom(hellRoom)
 {
 }
 
@@ -66,7 +67,8 @@ void RewardedKeysManager::Initialize()
     MiniGameSystemManager::MiniGameInGameKeyCollected.Add(this, &TakeKeyFromMiniGame);
     GameDataManager::KeyCountUpdated.Add(this, &RewardedKeysManager::OnKeyCountUpdated);
     LevelManager::LevelSessionStarted.Add(this, &RewardedKeysManager::OnLevelSessionStarted);
-    LevelManager::LevelSessionCompleted.Add(this, [](bool /*success*/) { sdk::UserData::Save(THISLEVELCOLLECTEDKEYCOUNT, 0); });
+    LevelManager::LevelSessionCompleted.Add(
+        this, [](bool /*success*/) { sdk::UserData::Save(THISLEVELCOLLECTEDKEYCOUNT, 0); });
     BaseChestBehaviour::ChestOpened.Add(this, &RewardedKeysManager::OnChestOpened);
     _heavenRoom->ChestGameFinished.Add(this, &RewardedKeysManager::CloseChestRoom);
     _hellRoom->ChestGameFinished.Add(this, &RewardedKeysManager::CloseChestRoom);

@@ -45,7 +45,8 @@ void AddRateUsOverlay(Node& canvas)
     AddCardFace(card, "Rate Us", ui::Hue::Purple, ui::Hue::White, 900);
     TextStyle plea = ui::PlainStyle(ui::InkOf(true), 58);
     plea.Wraps = true;
-    AddLabel(card, "Plea", "Heavenly or hellish? Now it's your turn to judge us!", plea, {.Offset = {0, -40}, .Size = {720, 170}});
+    AddLabel(card, "Plea", "Heavenly or hellish? Now it's your turn to judge us!", plea,
+             {.Offset = {0, -40}, .Size = {720, 170}});
 
     auto& prompt = root.Add<AndroidRateUs>();
     prompt.RateButton = ui::AddTextButton(card, "RateButton", "Rate", ui::Hue::Green,

@@ -5,10 +5,10 @@
 #include "game/core/data/game_data_manager.h"
 #include "game/core/levels/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/hud/feedback_banners.h"
 #include "game/screens/hud/money_counter.h"
 #include "game/screens/popups/level_end_popup_ui.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/reward_progress/level_complete_popup_ui.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "engine/scene/node.h"
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
+#include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "game/screens/overlays/tutorial_hand_overlay_ui.h"
 #include "game/screens/staging.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
 
 namespace game {
 

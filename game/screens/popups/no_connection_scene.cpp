@@ -3,9 +3,9 @@
 #include "game/art/ui/mascots.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/gates/no_connection_popup_ui.h"
+#include "game/screens/popups/card.h"
 #include "game/screens/popups/popup_scenes.h"
 #include "game/screens/staging.h"
-#include "game/screens/popups/card.h"
 
 namespace game {
 

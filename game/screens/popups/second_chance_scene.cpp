@@ -6,10 +6,10 @@
 #include "game/art/ui/mascots.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/utilities/anim_event_trigger_detector.h"
+#include "game/screens/popups/card.h"
 #include "game/screens/popups/popup_scenes.h"
 #include "game/screens/popups/rewarded_option_popup_ui.h"
 #include "game/screens/staging.h"
-#include "game/screens/popups/card.h"
 
 namespace game {
 

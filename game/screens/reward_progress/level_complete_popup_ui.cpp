@@ -60,7 +60,8 @@ void LevelCompletePopupUI::OnAfterOpen(const std::any& data)
 {
     if (std::any_cast<bool>(data)) {
         using enum TransitionParticleTypes;
-        GameManager::UIManager().ShowTransition(MiniGameSystemManager::IsHeavenGame() ? HeavenParticles : HellParticles);
+        GameManager::UIManager().ShowTransition(MiniGameSystemManager::IsHeavenGame() ? HeavenParticles
+                                                                                      : HellParticles);
     }
     FillOneStep(false);
 }
@@ -82,7 +83,8 @@ void LevelCompletePopupUI::FillOneStep(bool closeAfterwards)
 {
     const int from = _currentAmount;
     const int to = SaturatingAdd(from, 1);
-    _currentPopupObject->Fill(from, to, _requiredAmount, [this] { CheckIfFull(); }, closeAfterwards);
+    _currentPopupObject->Fill(
+        from, to, _requiredAmount, [this] { CheckIfFull(); }, closeAfterwards);
     _currentAmount = to;
 }
 

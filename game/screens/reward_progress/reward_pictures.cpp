@@ -49,7 +49,8 @@ void PaintBoot(Brush& brush)
 
 void PaintCape(Brush& brush)
 {
-    const Brush::Shape cloth = Polygon({{-44, 100}, {44, 100}, {126, -100}, {60, -122}, {0, -104}, {-60, -122}, {-126, -100}}, 12);
+    const Brush::Shape cloth =
+        Polygon({{-44, 100}, {44, 100}, {126, -100}, {60, -122}, {0, -104}, {-60, -122}, {-126, -100}}, 12);
     brush.Sticker(cloth, ColorsOf(Hue::Purple), kLine)
         .Fill(Mirrored(Line({34, 40}, {62, -104}, 4)), ColorsOf(Hue::Purple).Lip)
         .Outlined(Arc({0, 190}, 84, 22, 180, 42), ColorsOf(Hue::White), kLine)
@@ -67,7 +68,8 @@ void PaintBelt(Brush& brush)
 void PaintSunglasses(Brush& brush)
 {
     const Brush::Shape frame = Both(Mirrored(Slab({82, -4}, {68, 58}, 46)), Slab({0, 38}, {152, 14}, 12));
-    brush.Sticker(frame, ColorsOf(Hue::Gold), kLine).Outlined(Mirrored(Slab({82, -4}, {48, 38}, 32)), ColorsOf(Hue::Night));
+    brush.Sticker(frame, ColorsOf(Hue::Gold), kLine)
+        .Outlined(Mirrored(Slab({82, -4}, {48, 38}, 32)), ColorsOf(Hue::Night));
     for (const float lens : {-82.0f, 82.0f}) {
         brush.Fill(Line({lens - 24, -10}, {lens + 2, 18}, 7), kShine);
     }

@@ -47,12 +47,13 @@ Node& StageStep(RewardStepUI& step, const char* heading, ui::Hue hue, const char
     const Clip closing = Clip(kClosingSeconds)
                              .Scale(card, {{0, 1}, {kClosingSeconds, 0, Ease::InBack}})
                              .Event(kClosingSeconds, events.Cue("ClosingFinished"));
-    step.Animator = AddUnscaledAnimator(step.Node())
-                        .AddState("Opening", opening)
-                        .AddState("Waiting", Throb(step.OfferButton->Node()))
-                        .AddState("Closing", closing)
-                        .AddTransition({.From = "Opening", .To = "Waiting", .AtEnd = true})
-                        .AddTransition({.From = "Waiting", .To = "Closing", .Trigger = "Close", .Parameter = "ReadyToClose"});
+    step.Animator =
+        AddUnscaledAnimator(step.Node())
+            .AddState("Opening", opening)
+            .AddState("Waiting", Throb(step.OfferButton->Node()))
+            .AddState("Closing", closing)
+            .AddTransition({.From = "Opening", .To = "Waiting", .AtEnd = true})
+            .AddTransition({.From = "Waiting", .To = "Closing", .Trigger = "Close", .Parameter = "ReadyToClose"});
     return card;
 }
 
