@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/motion/spline.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 
@@ -58,25 +59,13 @@ MeshData BuildDais(float radius, Color carpet)
     return dais.Add(shapes::Ring(rug, 0.035f, surfaces::kGold, kDaisSides, 6), {.Position = kUp * kDaisHeight});
 }
 
-/// The Catmull-Rom curve through the points, for t from 0 to 1.
-Vec3 Through(const std::vector<Vec3>& points, float t)
-{
-    const int last = static_cast<int>(points.size()) - 1;
-    const int span = std::clamp(static_cast<int>(t * static_cast<float>(last)), 0, last - 1);
-    const float s = t * static_cast<float>(last) - static_cast<float>(span);
-    const Vec3 b = points[span];
-    const Vec3 c = points[span + 1];
-    const Vec3 a = span > 0 ? points[span - 1] : b * 2.0f - c;
-    const Vec3 d = span + 2 <= last ? points[span + 2] : c * 2.0f - b;
-    return b + 0.5f * s * (c - a + s * (2.0f * a - 5.0f * b + 4.0f * c - d + s * (3.0f * (b - c) + d - a)));
-}
-
 MeshData BuildCarpet(const std::vector<Vec3>& points, float width, Color color)
 {
     const int steps = points.size() == 2 ? 1 : kStepsPerBend * static_cast<int>(points.size() - 1);
+    const Spline spine(points);
     const auto pointAt = [&](Vec2 uv) {
-        const Vec3 ahead = Through(points, uv.y + 0.001f) - Through(points, uv.y - 0.001f);
-        return Through(points, uv.y) + Normalized(glm::cross(kUp, ahead)) * (uv.x - 0.5f) * width;
+        const Vec3 ahead = spine.Evaluate(uv.y + 0.001f) - spine.Evaluate(uv.y - 0.001f);
+        return spine.Evaluate(uv.y) + Normalized(glm::cross(kUp, ahead)) * (uv.x - 0.5f) * width;
     };
     MeshData carpet = shapes::Sheet(2, steps, [&](Vec2 uv) {
         return Vertex{.Position = pointAt(uv) + kUp * 0.005f,
