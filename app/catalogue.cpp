@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "game/core/levels/level_data.h"
+#include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 
@@ -9,10 +10,8 @@ namespace app {
 game::Catalogue MiniGames()
 {
     return {
-        game::judge_the_soul::HeavenOrHell(),
-        game::judge_the_soul::HellOrHeaven(),
-        game::pit_and_portal::HellPit(),
-        game::pit_and_portal::HeavenPortal(),
+        game::hell_temperature::Entry(), game::judge_the_soul::HeavenOrHell(), game::judge_the_soul::HellOrHeaven(),
+        game::pit_and_portal::HellPit(), game::pit_and_portal::HeavenPortal(),
     };
 }
 

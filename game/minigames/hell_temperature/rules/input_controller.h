@@ -9,7 +9,9 @@
 namespace game::hell_temperature {
 
 /// The knob's touch area. Any number of fingers may be on it.
-class HellTemperatureInputController : public engine::Component, public engine::IPressHandler, public engine::IDragHandler {
+class HellTemperatureInputController : public engine::Component,
+                                       public engine::IPressHandler,
+                                       public engine::IDragHandler {
 public:
     engine::Event<> PointerDown;
     engine::Event<> Drag;

@@ -100,12 +100,14 @@ Tween HellTemperatureKnobController::Step(float change, float seconds)
     const float heat = engine::InverseLerp(0, KnobRotationY.Hot, 2 * _tempHolder);
 
     Environment->HandleHellEnvChanges(heat, seconds);
-    Tween::Value(Node(), ButtonMesh->Material.Tint, ButtonColor.At(heat), seconds, [this](engine::Color color) { ButtonMesh->Material.Tint = color; });
+    Tween::Value(Node(), ButtonMesh->Material.Tint, ButtonColor.At(heat), seconds,
+                 [this](engine::Color color) { ButtonMesh->Material.Tint = color; });
     Tween::Value(Node(), ThermometerImage->FillAmount, FillAmount.At(heat), seconds, [this](float fill) {
         VibrationManager::Vibrate(HapticPreset::LightImpact);
         ThermometerImage->FillAmount = fill;
     }).Eased(engine::Ease::InCirc);
-    Tween::Value(Node(), _currentTemp, Temperature.At(heat), seconds, [this](float degrees) { ShowTemperature(degrees); });
+    Tween::Value(Node(), _currentTemp, Temperature.At(heat), seconds,
+                 [this](float degrees) { ShowTemperature(degrees); });
     // Started last, so that it ends after the temperature has arrived and the last step needs no further drag.
     return Tween::RotateLocal(Node(), {0, KnobRotationY.At(heat), 0}, seconds);
 }

@@ -20,7 +20,7 @@ struct Cell {
     int Look = 0;
 };
 
-constexpr Cell kCells[] = {{{-1.75f, 0.3f, 1.6f}, 13}, {{0, 0.2f, 0.4f}, 15}, {{1.75f, 0.3f, 1.6f}, 14}};
+constexpr Cell kCells[] = {{{-1.75f, 0.1f, 1.9f}, 13}, {{0, 0.1f, 0.7f}, 15}, {{1.75f, 0.1f, 1.9f}, 14}};
 
 // The tutorial hand sweeps over the top of the knob.
 constexpr Vec3 kHandFrom{-0.8f, 0.3f, -0.2f};
@@ -42,7 +42,10 @@ MiniGameManager& BuildBoilerRoom(Node& root)
     FindLava(climate, root);
 
     const Vec3 knob = manager.Knob->Node().Position();
-    manager.Tutorial = AddTutorial(root, {{.RenderingCamera = manager.Camera, .HandActionType = HandActionTypes::Drag, .FromObject = root.AddChild("HintFrom", {.Position = knob + kHandFrom}), .ToObject = root.AddChild("HintTo", {.Position = knob + kHandTo})}});
+    manager.Tutorial = AddTutorial(root, {{.RenderingCamera = manager.Camera,
+                                           .HandActionType = HandActionTypes::Drag,
+                                           .FromObject = root.AddChild("HintFrom", {.Position = knob + kHandFrom}),
+                                           .ToObject = root.AddChild("HintTo", {.Position = knob + kHandTo})}});
     return manager;
 }
 

@@ -17,10 +17,12 @@ using engine::Vec3;
 namespace colors = art::colors;
 
 constexpr art::Stage kStage{.Center = {0, 0, 1}, .Size = {5.6f, 12}, .HasFloor = false, .HasLandmark = false};
-constexpr Vec3 kBraziers[] = {{-2.7f, 1, 5}, {2.7f, 1, 5}, {-2.3f, 0.1f, -1.6f}, {2.3f, 0.1f, -1.6f}};
-constexpr float kFireScale = 1.5f;
+constexpr Vec3 kBraziers[] = {{-2.9f, 1.1f, 6.5f}, {2.9f, 1.1f, 6.5f}, {-2.05f, -0.1f, -2.2f}, {2.05f, -0.1f, -2.2f}};
+constexpr float kFireScale = 1.3f;
 /// The share of their size and speed that flames keep as pilot lights.
 constexpr float kPilotLight = 0.3f;
+/// Leans to violet, so that half way to orange it is pink instead of grey.
+constexpr Color kColdFlame = Rgb(0x7C88FF);
 
 /// The colours of the sky that winter changes.
 constexpr std::pair<Color Skybox::*, Color> kWinter[] = {
@@ -42,7 +44,7 @@ ParticleStyle Chilled(ParticleStyle style, float share)
 {
     style.Size = {style.Size.Min * share, style.Size.Max * share};
     style.Speed = {style.Speed.Min * share, style.Speed.Max * share};
-    style.ColorA = colors::kAqua.WithAlpha(style.ColorA.a);
+    style.ColorA = kColdFlame.WithAlpha(style.ColorA.a);
     style.ColorB = engine::kWhite.WithAlpha(style.ColorB.a);
     style.EndTint = engine::kWhite;
     return style;
@@ -80,7 +82,10 @@ void AddSurroundings(HellTemperature& climate)
 HellTemperature& AddClimate(MiniGameManager& manager)
 {
     HellTemperature& climate = manager.Node().AddChild("Climate").Add<HellTemperature>();
-    climate.LavaColors = {{{Rgb(0x3868C8), colors::kLavaCrust}, {Rgb(0x58A0F0), colors::kLavaRed}, {kIce, colors::kLavaOrange}, {engine::kWhite, colors::kLavaYellow}}};
+    climate.LavaColors = {{{Rgb(0x3868C8), colors::kLavaCrust},
+                           {Rgb(0x58A0F0), colors::kLavaRed},
+                           {kIce, colors::kLavaOrange},
+                           {engine::kWhite, colors::kLavaYellow}}};
     climate.FogColor = {kIce, colors::kLavaRed};
     climate.LightIntensity = {0, 5};
     climate.LightRange = {1, 4.5f};
@@ -88,7 +93,9 @@ HellTemperature& AddClimate(MiniGameManager& manager)
 
     manager.Lighting = {.CustomSkyBox = SkyAt(0), .CustomSun = art::AddHellSun(manager.Node())};
     // Both, so that the sky is right now and also when a shop gives the screen back.
-    climate.HeatShown.Add(&manager, [&manager](float heat) { manager.Lighting.CustomSkyBox = engine::Environment::Current().Sky = SkyAt(heat); });
+    climate.HeatShown.Add(&manager, [&manager](float heat) {
+        manager.Lighting.CustomSkyBox = engine::Environment::Current().Sky = SkyAt(heat);
+    });
     return climate;
 }
 
@@ -97,6 +104,8 @@ void FindLava(HellTemperature& climate, const Node& root)
     for (const auto& renderer : root.FindAllInChildren<engine::MeshRenderer>()) {
         if (renderer->Material.Shade == engine::Shading::Flow) {
             climate.FloorLava.push_back(renderer);
+        } else if (renderer->Node().Name() == "Shore") {
+            climate.HeatShown.Add(&*renderer, [renderer](float heat) { renderer->Material.Tint.a = heat; });
         }
     }
 }

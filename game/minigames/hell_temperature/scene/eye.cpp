@@ -18,9 +18,9 @@ using engine::Vec3;
 namespace colors = art::colors;
 namespace shapes = engine::shapes;
 
-constexpr float kTowerHeight = 1.5f;
+constexpr float kTowerHeight = 1.1f;
 constexpr float kRadius = 1.35f;
-constexpr engine::Material kOutlined{.Outline = 0.035f};
+const engine::Material kOutlined{.Outline = 0.035f};
 
 // Degrees that each lid is drawn back from the middle.
 constexpr float kDrowsy = 17;
@@ -32,10 +32,14 @@ constexpr float kWakingSeconds = 1.7f;
 MeshData Eyeball()
 {
     MeshData ball = shapes::Sphere(kRadius, art::Glowing(engine::Rgb(0xFFF6E0), 0.6f), 22);
-    ball.Add(shapes::Ellipsoid({0.72f, 0.72f, 0.25f}, art::Glowing(colors::kLavaRed), 20), {.Position = {0, 0, 0.22f - kRadius}});
-    ball.Add(shapes::Ellipsoid({0.58f, 0.58f, 0.2f}, art::Glowing(colors::kGold), 20), {.Position = {0, 0, 0.15f - kRadius}});
-    ball.Add(shapes::Ellipsoid({0.15f, 0.48f, 0.1f}, art::Glowing(colors::kInk)), {.Position = {0, 0, 0.02f - kRadius}});
-    return ball.Add(shapes::Sphere(0.1f, art::Glowing(engine::kWhite), 8), {.Position = {-0.24f, 0.24f, 0.02f - kRadius}});
+    ball.Add(shapes::Ellipsoid({0.72f, 0.72f, 0.25f}, art::Glowing(colors::kLavaRed), 20),
+             {.Position = {0, 0, 0.22f - kRadius}});
+    ball.Add(shapes::Ellipsoid({0.58f, 0.58f, 0.2f}, art::Glowing(colors::kGold), 20),
+             {.Position = {0, 0, 0.15f - kRadius}});
+    ball.Add(shapes::Ellipsoid({0.15f, 0.48f, 0.1f}, art::Glowing(colors::kInk)),
+             {.Position = {0, 0, 0.02f - kRadius}});
+    return ball.Add(shapes::Sphere(0.1f, art::Glowing(engine::kWhite), 8),
+                    {.Position = {-0.24f, 0.24f, 0.02f - kRadius}});
 }
 
 /// The upper half of a shell, with a thick edge.
@@ -44,7 +48,8 @@ MeshData Lid()
     constexpr float kShell = kRadius + 0.12f;
     std::vector<Vec2> profile;
     for (int degrees = 0; degrees <= 90; degrees += 10) {
-        profile.push_back(kShell * Vec2(engine::CosDegrees(static_cast<float>(degrees)), engine::SinDegrees(static_cast<float>(degrees))));
+        profile.push_back(kShell * Vec2(engine::CosDegrees(static_cast<float>(degrees)),
+                                        engine::SinDegrees(static_cast<float>(degrees))));
     }
     MeshData lid = shapes::Lathe(profile, art::Glossy(colors::kImpRed), 26);
     return lid.Add(shapes::Ring(kShell - 0.03f, 0.09f, art::Matte(colors::kHellInk), 26, 6));
@@ -52,19 +57,27 @@ MeshData Lid()
 
 MeshData Horns()
 {
-    const shapes::TubePath horn = shapes::Bend({{1.1f, -0.9f, 0.3f}, 0.55f}, {{2.9f, -0.4f, 0.3f}, 0.42f}, {{1.9f, 1.8f, 0.3f}, 0.04f});
+    const shapes::TubePath horn =
+        shapes::Bend({{1.1f, -0.9f, 0.3f}, 0.55f}, {{2.9f, -0.4f, 0.3f}, 0.42f}, {{1.9f, 1.6f, 0.3f}, 0.04f});
     return MeshData().AddMirrored(shapes::Tube(horn, art::surfaces::kBone, 12, 10));
 }
 
 /// It starts, stares to both sides, and flares.
 Clip Waking(Node& head, Node& ball, Node& upperLid, Node& lowerLid, HellTemperatureEyeBehaviour& eye)
 {
-    const auto blaze = [&head] { art::PlayEffect(head, art::Effect::FireBurst, head.Position() + engine::kForward, {.Scale = 3}); };
+    const auto blaze = [&head] {
+        art::PlayEffect(head, art::Effect::FireBurst, head.Position() + engine::kForward, {.Scale = 3});
+    };
     return Clip(kWakingSeconds)
         .Scale(head, {{0, 1}, {0.12f, 0.9f}, {0.45f, 1.2f, Ease::OutBack}})
         .Turn(upperLid, {{0, {}}, {0.3f, {kWideOpen - kDrowsy, 0, 0}, Ease::OutBack}})
         .Turn(lowerLid, {{0, {}}, {0.3f, {kWideOpen - kDrowsy, 0, 0}, Ease::OutBack}})
-        .Euler(ball, {{0.45f, {}}, {0.6f, {0, 28, 0}}, {0.85f, {0, 28, 0}}, {1.05f, {0, -28, 0}}, {1.3f, {0, -28, 0}}, {1.45f, {}}})
+        .Euler(ball, {{0.45f, {}},
+                      {0.6f, {0, 28, 0}},
+                      {0.85f, {0, 28, 0}},
+                      {1.05f, {0, -28, 0}},
+                      {1.3f, {0, -28, 0}},
+                      {1.45f, {}}})
         .Event(0.15f, blaze)
         .Event(kWakingSeconds, [&eye] { eye.EndMinigame(); });
 }
@@ -74,8 +87,10 @@ Clip Waking(Node& head, Node& ball, Node& upperLid, Node& lowerLid, HellTemperat
 HellTemperatureEyeBehaviour& AddEye(Node& parent, Vec3 foot, HellTemperature& climate)
 {
     art::AddRockIsle(parent, foot + Vec3(0, 0.3f, -0.4f), 2.2f, 2);
-    Node& tower = art::AddRock(parent, foot + engine::kUp * kTowerHeight, 1.25f, 1);
-    Node& head = AddModel(tower, "Eye", Mesh::Named("temperature/horns", Horns), {.Position = engine::kUp * (kRadius - 0.1f)}, kOutlined);
+    art::AddRock(parent, foot + engine::kUp * kTowerHeight, 1.25f, 1);
+    Node& head =
+        AddModel(parent, "Eye", Mesh::Named("temperature/horns", Horns),
+                 {.Position = foot + engine::kUp * (kTowerHeight + kRadius - 0.1f), .Euler = {-8, 0, 0}}, kOutlined);
     Node& ball = AddModel(head, "Eyeball", Mesh::Named("temperature/eyeball", Eyeball));
     engine::SpriteRenderer& rays = art::AddRays(head, {0, 0, 2}, 9, colors::kLavaYellow);
 
@@ -91,9 +106,11 @@ HellTemperatureEyeBehaviour& AddEye(Node& parent, Vec3 foot, HellTemperature& cl
     });
 
     auto& eye = head.Add<HellTemperatureEyeBehaviour>();
-    eye.Animator = head.Add<engine::Animator>()
-        .AddState("Sleeping", Clip(3).Loop().Scale(head, {{0, 1}, {1.5f, 1.04f}, {3, 1}}))
-        .AddTriggeredState("Finished", Waking(head, ball, AddModel(upperHinge, "Lid", lid, {}, kOutlined), AddModel(lowerHinge, "Lid", lid, {}, kOutlined), eye));
+    eye.Animator =
+        head.Add<engine::Animator>()
+            .AddState("Sleeping", Clip(3).Loop().Scale(head, {{0, 1}, {1.5f, 1.04f}, {3, 1}}))
+            .AddTriggeredState("Finished", Waking(head, ball, AddModel(upperHinge, "Lid", lid, {}, kOutlined),
+                                                  AddModel(lowerHinge, "Lid", lid, {}, kOutlined), eye));
     return eye;
 }
 

@@ -26,7 +26,8 @@ struct Season {
     art::Move Reaction = art::Move::Idle;
 };
 
-constexpr Season kSeasons[] = {{0, art::Move::Cower}, {0.33f, art::Move::Dance}, {0.62f, art::Move::Stomp}, {0.85f, art::Move::Fall}};
+constexpr Season kSeasons[] = {
+    {0, art::Move::Cower}, {0.33f, art::Move::Dance}, {0.62f, art::Move::Stomp}, {0.85f, art::Move::Fall}};
 
 /// A post at one side, and a chain that sags from it to an ankle.
 MeshData Fetter()
@@ -36,12 +37,14 @@ MeshData Fetter()
     fetter.Add(shapes::Drum(0.09f, 0.75f, 0.03f, art::surfaces::kIron, 8), {.Position = kPost});
     fetter.Add(shapes::Sphere(0.14f, art::surfaces::kGold, 8), {.Position = kPost + engine::kUp * 0.8f});
 
-    const shapes::TubePath sag = shapes::Bend({kPost + Vec3(0, 0.62f, -0.1f)}, {{0.6f, -0.05f, -0.55f}}, {{0.12f, 0.1f, -0.3f}});
+    const shapes::TubePath sag =
+        shapes::Bend({kPost + Vec3(0, 0.62f, -0.1f)}, {{0.6f, -0.05f, -0.55f}}, {{0.12f, 0.1f, -0.3f}});
     const MeshData link = shapes::Ring(0.075f, 0.026f, art::surfaces::kSilver, 8, 4);
     for (int i = 0; i < kLinks; ++i) {
         const float t = static_cast<float>(i) / (kLinks - 1);
         const engine::Quat along = engine::LookRotation(sag(t + 0.01f).Position - sag(t - 0.01f).Position);
-        fetter.Add(link, engine::Compose(sag(t).Position, along * engine::FromEuler({0, 0, i % 2 == 0 ? 0 : 90}), {1, 1, 1.35f}));
+        fetter.Add(link, engine::Compose(sag(t).Position, along * engine::FromEuler({0, 0, i % 2 == 0 ? 0 : 90}),
+                                         {1, 1, 1.35f}));
     }
     return fetter;
 }
@@ -54,7 +57,9 @@ MeshData Ice()
     for (int i = 0; i < kCrystals; ++i) {
         const float height = random.Range(0.45f, 0.85f);
         MeshData crystal;
-        crystal.Add(shapes::Lathe({{0.2f, -0.1f}, {0.22f, height * 0.7f}, {0.22f, height * 0.7f}, {0, height}}, {kIce, 1, 0, 0.45f}, 5), {.Position = {0, 0, 0.48f}, .Euler = {random.Range(8.0f, 28.0f), 0, 0}});
+        crystal.Add(shapes::Lathe({{0.2f, -0.1f}, {0.22f, height * 0.7f}, {0.22f, height * 0.7f}, {0, height}},
+                                  {kIce, 1, 0, 0.45f}, 5),
+                    {.Position = {0, 0, 0.48f}, .Euler = {random.Range(8.0f, 28.0f), 0, 0}});
         ice.Add(crystal, {.Euler = {0, 360.0f * static_cast<float>(i) / kCrystals, 0}});
     }
     return ice;
@@ -73,10 +78,11 @@ art::Move ReactionTo(float heat)
 
 PrisonerPeopleBehaviours& AddPrisoner(Node& parent, Vec3 place, int look, HellTemperature& climate)
 {
-    Node& rock = art::AddRock(parent, place, kRockRadius, look);
-    AddModel(rock, "Fetters", Mesh::Named("temperature/fetters", [] { return MeshData().AddMirrored(Fetter()); }));
-    Node& ice = AddModel(rock, "Ice", Mesh::Named("temperature/ice", Ice));
-    art::Figure& figure = art::AddFigure(rock, art::SoulLook(look), {.Euler = art::kFacingCamera});
+    art::AddRock(parent, place, kRockRadius, look);
+    Node& cell = parent.AddChild("Cell", {.Position = place});
+    AddModel(cell, "Fetters", Mesh::Named("temperature/fetters", [] { return MeshData().AddMirrored(Fetter()); }));
+    Node& ice = AddModel(cell, "Ice", Mesh::Named("temperature/ice", Ice));
+    art::Figure& figure = art::AddFigure(cell, art::SoulLook(look), {.Euler = art::kFacingCamera});
     figure.On("Idle", ReactionTo(0));
 
     climate.HeatShown.Add(&figure, [&figure, &ice, shown = ReactionTo(0)](float heat) mutable {

@@ -17,8 +17,11 @@ engine::Routine Wind(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/)
     const engine::Ref knob = miniGame->Node().FindInChildren<HellTemperatureKnobController>();
     const engine::Vec2 middle = miniGame->MiniGameCamera()->WorldToScreen(knob->Node().Position());
     engine::TouchFeed::Press(engine::gestures::kThumb, middle);
-    for (float angle = 0; knob->CurrentTemp() < knob->Temperature.Hot && angle < kLongestWind; angle += kDegreesPerFrame) {
-        engine::TouchFeed::Move(engine::gestures::kThumb, middle + kCirclePixels * engine::Vec2(engine::SinDegrees(angle), engine::CosDegrees(angle)));
+    for (float angle = 0; knob->CurrentTemp() < knob->Temperature.Hot && angle < kLongestWind;
+         angle += kDegreesPerFrame) {
+        engine::TouchFeed::Move(
+            engine::gestures::kThumb,
+            middle + kCirclePixels * engine::Vec2(engine::SinDegrees(angle), engine::CosDegrees(angle)));
         co_await engine::NextFrame();
     }
     engine::TouchFeed::Release(engine::gestures::kThumb);
