@@ -22,14 +22,14 @@ namespace {
 
 constexpr Vec3 kMouth{0, 0.95f, -0.1f};
 /// The amount leaps out of the mouth, and comes to rest over the lock.
-constexpr Vec3 kAmountPlace{0, 0.42f, -0.7f};
+constexpr Vec3 kAmountPlace{0, 0.5f, -0.7f};
 constexpr float kLidMovesAt = 0.28f;
 
 TextRenderer& AddAmount(Node& root, art::Money money)
 {
     auto& text = root.AddChild("Amount", {.Position = kAmountPlace, .Scale = Vec3(0)}).Add<TextRenderer>();
-    text.Style = ui::TitleStyle(money == art::Money::Coin, 0.66f);
-    text.Box = {1.9f, 1};
+    text.Style = ui::TitleStyle(money == art::Money::Coin, 0.72f);
+    text.Box = {2.1f, 1};
     text.FacesCamera = true;
     text.IgnoresDepth = true;
     text.Order = 2;
@@ -41,7 +41,7 @@ Node& AddAdvertBadge(Node& root)
 {
     Node& lure = root.AddChild("Lure", {.Position = {0, 0.7f, 0}});
     art::AddRays(lure, {0, 0.1f, 0.3f}, 4, art::colors::kPaleGold);
-    SpriteRenderer& badge = AddWorldPicture(lure, "Badge", ui::VideoIcon(), {0.62f, -0.42f, -0.75f}, 0.95f);
+    SpriteRenderer& badge = AddWorldPicture(lure, "Badge", ui::VideoIcon(), {0.66f, -0.25f, -0.75f}, 0.9f);
     badge.IgnoresDepth = true;
     badge.Order = 1;
     AddUnscaledAnimator(badge.Node()).AddState("Throb", Throb(badge.Node(), 1.15f));

@@ -32,8 +32,7 @@ struct Finish {
 Finish FinishOf(Money money, ChestGrade grade)
 {
     if (grade == ChestGrade::Golden) {
-        const Surface bands = money == Money::Coin ? Surface{kWhite, 0.6f, 0, 0.3f} : Glossy(colors::kViolet);
-        return {surfaces::kBrightGold, bands, Matte(Rgb(0xB8501C)), surfaces::kRuby};
+        return {surfaces::kBrightGold, Glossy(colors::kViolet), Matte(Rgb(0xB8501C)), surfaces::kRuby};
     }
     if (money == Money::Coin) {
         return {Glossy(colors::kHeavenBlue), surfaces::kBrightGold, Matte(Rgb(0x3868D8)), {Rgb(0x8CF0FF), 1, 0, 0.4f}};

@@ -29,16 +29,16 @@ namespace {
 /// One screen pixel, in this world.
 constexpr float kPixel = Floating3DItemOverlayUIsHandler::kScreenWidth / Screen::kWidth;
 /// High above every mini-game, whose bodies and rays must not meet a bubble.
-constexpr Vec3 kWorldOrigin{0, 300, 0};
+constexpr Vec2 kWorldOrigin{0, 300};
 
 // In pixels.
-constexpr float kBubbleRadius = 118;
+constexpr float kBubbleRadius = 126;
 constexpr float kBubbleSpeed = 210;
 constexpr float kSlotSize = 112;
 constexpr float kSlotRow = -202;
 
 /// Everything here is a flat picture, so these decide what lies on what.
-enum Order { kSlot, kSlotKey, kHalo, kPrize, kFilm, kBadge, kFlyingKey };
+enum Order { kSlotShade, kSlot, kSlotKey, kHalo, kRays, kFilm, kPrize, kBadge, kFlyingKey };
 
 SpriteRenderer& AddPicture(Node& parent, const Sprite& sprite, Vec2 place, float width, Order order)
 {
@@ -118,7 +118,7 @@ Bubble StageBubble(Floating3DItemOverlayUIElement& element, Color halo)
     Node& body = root.AddChild("Body");
     // The tinted disc keeps the prize readable over white clouds and bright lava alike.
     AddPicture(body, ui::Plate(100), {}, 1.98f, kHalo).Tint = halo;
-    art::AddRays(body, {0, 0, -0.01f}, 2, art::colors::kPaleGold).Order = kHalo;
+    art::AddRays(body, Vec3(0), 2, art::colors::kPaleGold).Order = kRays;
     art::AddBubble(body).Get<SpriteRenderer>().Order = kFilm;
     SpriteRenderer& ring = AddPicture(root, {.Picture = art::pictures::Ring(), .Size = Vec2(1)}, {}, 2.4f, kFilm);
     ring.Node().SetLocalScale(0);
@@ -128,7 +128,7 @@ Bubble StageBubble(Floating3DItemOverlayUIElement& element, Color halo)
 void AddKeyBubble(Node& overlays)
 {
     auto& element = AddBubbleNode(overlays, "KeyBubble", {-390, 300}).Add<Floating3DRewardedKeyBubbleUIElement>();
-    const Bubble bubble = StageBubble(element, Rgb(0x7048E8, 0.6f));
+    const Bubble bubble = StageBubble(element, Rgb(0x6830E8, 0.85f));
     element.KeyObject = AddPicture(bubble.Prize, ui::KeyIcon(), {}, 1.6f, kPrize).Node();
     element.Animator = bubble.Animate(bubble.Popping());
     element.Node().Parent()->Add<Floating3DRewardedKeyBubbleOverlayUI>(element);
@@ -150,7 +150,7 @@ void AddMoneyBubble(Node& overlays, bool heaven)
                                      : OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI;
     Node& root = AddBubbleNode(overlays, heaven ? "HeavenMoneyBubble" : "HellMoneyBubble", {390, heaven ? 300 : -20});
     auto& element = root.Add<Floating3DRewardedMoneyBubbleUIElement>(type);
-    const Bubble bubble = StageBubble(element, heaven ? Rgb(0x1878F0, 0.6f) : Rgb(0x58104C, 0.6f));
+    const Bubble bubble = StageBubble(element, heaven ? Rgb(0x1060F0, 0.85f) : Rgb(0x480840, 0.85f));
     for (const Vec2& place : {Vec2(-0.36f, -0.06f), Vec2(0.36f, -0.06f), Vec2(0, 0.2f)}) {
         const bool isFront = place.x == 0;
         AddPicture(bubble.Prize, heaven ? ui::CoinIcon() : ui::GemIcon(), place, isFront ? 1.15f : 0.9f, kPrize)
@@ -174,6 +174,7 @@ KeySlotRect3DOverlayUIElement& AddKeySlot(Node& overlay, float column)
     slot.Offset = Vec2(column * kSlotSize, kSlotRow) * kPixel;
 
     constexpr float kKeySize = 0.86f * kSlotSize;
+    AddPicture(root, ui::Plate(30), {}, 0.86f * kSlotSize, kSlotShade).Tint = Rgb(0x20145A, 0.45f);
     AddPicture(root, ui::Slot(), {}, kSlotSize, kSlot);
     AddPicture(root, ui::KeySilhouette(), {}, kKeySize, kSlot).Tint.a = 0.3f;
     Node& key = AddPicture(root, ui::KeyIcon(), {}, kKeySize, kSlotKey).Node();
@@ -212,23 +213,11 @@ Camera& AddOverlayCamera(Node& root)
     return camera;
 }
 
-/// Keeps its node at the origin of this world, wherever the shape of the window puts the canvas above it.
-class HeldInPlace : public Component {
-    void OnEnable() override { Node().SetPosition(kWorldOrigin); }
-    void OnLateUpdate() override
-    {
-        if (Node().Position() != kWorldOrigin) {
-            Node().SetPosition(kWorldOrigin);
-        }
-    }
-};
-
 }  // namespace
 
 Floating3DItemOverlayUIsHandler& AddFloatingOverlays(Node& canvas)
 {
-    Node& root = canvas.AddChild("FloatingOverlays");
-    root.Add<HeldInPlace>();
+    Node& root = AddElement(canvas, "FloatingOverlays", {.At = anchor::kBottomLeft, .Offset = kWorldOrigin});
     Node& overlays = root.AddChild("Overlays");
     AddKeySlots(overlays);
     AddKeyBubble(overlays);

@@ -16,27 +16,27 @@ namespace ui = art::ui;
 
 namespace {
 
-// From the bottom of the screen.
-constexpr float kKeyRow = 290;
-constexpr float kOfferRow = 330;
-constexpr float kDeclineRow = 180;
+/// The upper edge of the banner advert; the rows are measured from there.
+constexpr Anchor kFoot{{0.5f, 0.06f}, {0.5f, 0.06f}};
+constexpr float kKeyRow = 184;
+constexpr float kOfferRow = 206;
+constexpr float kDeclineRow = 62;
 
 constexpr float kKeySpacing = 190;
 
 void AddHeading(Node& canvas, bool heaven)
 {
-    const ui::Hue hue = heaven ? ui::Hue::Blue : ui::Hue::Red;
-    Node& ribbon = AddHeadingRibbon(canvas, heaven ? "Holy Hoard" : "Devil's Stash", hue,
-                                    {.At = anchor::kTop, .Offset = {0, -250}, .Size = {780, 190}});
-    AddUnscaledAnimator(ribbon).AddState("Entrance", Clip(0.6f).Scale(ribbon, PopIn(0.2f)));
+    Node& title = AddLabel(canvas, "Heading", heaven ? "Holy Hoard" : "Devil's Stash", ui::TitleStyle(heaven, 104),
+                           {.At = anchor::kTop, .Offset = {0, -212}, .Size = {740, 150}}).Node();
+    AddUnscaledAnimator(title).AddState("Entrance", Clip(0.6f).Scale(title, PopIn(0.2f)));
 }
 
 KeyBehaviour& AddKey(Node& tray, int index)
 {
     const float delay = 0.12f * static_cast<float>(index);
-    Node& slot = AddImage(tray, "KeySlot", ui::Slot(),
-                          {.Offset = {kKeySpacing * static_cast<float>(index - 1), 0}, .Size = {180, 180}})
-                     .Node();
+    const Vec2 place{kKeySpacing * static_cast<float>(index - 1), 0};
+    Node& slot = AddImage(tray, "KeySlot", ui::Plate(30), {.Offset = place, .Size = {164, 164}}, Rgb(0x20145A, 0.6f)).Node();
+    AddImage(slot, "Rim", ui::Slot(), {.Size = {180, 180}});
     ui::AddPicture(slot, "Silhouette", ui::KeySilhouette(), {}, 1.15f, kWhite.WithAlpha(0.25f));
     Node& picture = ui::AddPicture(slot, "Key", ui::KeyIcon(), {}, 1.25f).Node();
 
@@ -66,9 +66,9 @@ void AddOffer(ChestOpeningMetaMiniGameManager& room, Node& canvas)
 {
     room.WatchRewardedButton =
         ui::AddTextButton(canvas, "MoreKeysButton", "+3 Keys", ui::Hue::Green,
-                          {.At = anchor::kBottom, .Offset = {0, kOfferRow}, .Size = {680, 220}}, ui::VideoIcon());
+                          {.At = kFoot, .Offset = {0, kOfferRow}, .Size = {660, 200}}, ui::VideoIcon());
     ui::AddPicture(room.WatchRewardedButton->Node(), "Key", ui::KeyIcon(), {310, 80}, 1.1f);
-    room.NoThanksButton = AddNoThanksButton(canvas, {.At = anchor::kBottom, .Offset = {0, kDeclineRow}});
+    room.NoThanksButton = AddNoThanksButton(canvas, {.At = kFoot, .Offset = {0, kDeclineRow}});
     PopUpLate(room.WatchRewardedButton->Node(), 0.4f, true);
     PopUpLate(room.NoThanksButton->Node(), 0.7f, false);
 }
@@ -101,7 +101,7 @@ void AddChestRoomCanvas(ChestOpeningMetaMiniGameManager& room, bool heaven)
              {.At = anchor::kBottomEdge, .Offset = {0, -8}, .Size = {16, 560}, .Pivot = {0.5f, 0}}, VeilColor(heaven));
     AddHeading(canvas, heaven);
 
-    Node& tray = AddElement(canvas, "Keys", {.At = anchor::kBottom, .Offset = {0, kKeyRow}});
+    Node& tray = AddElement(canvas, "Keys", {.At = kFoot, .Offset = {0, kKeyRow}});
     for (int index = 0; index < RewardedKeysManager::kKeysForARoom; ++index) {
         room.KeyBehaviours.emplace_back(AddKey(tray, index));
     }

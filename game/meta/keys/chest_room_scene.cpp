@@ -15,6 +15,7 @@
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/money_chest_scene.h"
 #include "game/screens/staging.h"
+#include "engine/render/shapes.h"
 
 namespace game {
 
@@ -26,24 +27,37 @@ namespace {
 
 /// Far from every mini-game, since time runs again while a room is closing and their bodies would meet its chests.
 constexpr Vec3 kRoomOrigin{-600, 0, 0};
-constexpr art::Shot kShot{.Target = {0, 2.75f, 2.2f}, .Distance = 22, .Pitch = 22, .FieldOfView = 31};
+constexpr art::Shot kShot{.Target = {0, 2.2f, 2.2f}, .Distance = 22, .Pitch = 24, .FieldOfView = 31};
 
 /// The chests stand on terraces that rise from the front, so that none hides another.
 constexpr int kChestsOfTerrace[] = {3, 2, 3, 2};
-constexpr Vec3 kTerraceStep{0, 0.8f, 1.9f};
-constexpr float kChestSpacing = 2.15f;
-constexpr float kPedestalRadius = 1;
+constexpr Vec3 kTerraceStep{0, 0.72f, 1.85f};
+constexpr float kChestSpacing = 2.1f;
+constexpr float kChestScale = 0.84f;
+constexpr float kPedestalRadius = 0.95f;
+constexpr float kRugHeight = 0.06f;
 /// Of the nine plain chests, this many hold the money of the other side.
 constexpr int kForeignChests = 3;
 constexpr int kPlainChests = 9;
-constexpr Vec3 kKeeperPlace{0, 4.2f, 7.6f};
+/// The sky's rays spread from behind the keeper.
+constexpr Vec2 kHaloOnScreen{0.5f, 0.75f};
+constexpr Vec3 kKeeperPlace{0, 2.6f, 7.6f};
+
+/// Hell's chests are dark, and would be lost on bare basalt.
+MeshData BuildRug()
+{
+    constexpr float kRadius = 0.88f * kPedestalRadius;
+    return shapes::Disc(kRadius, art::Glowing(art::colors::kLavaOrange, 0.55f))
+        .Add(shapes::Ring(kRadius, kRugHeight, art::surfaces::kBrightGold, 24, 5));
+}
 
 void AddPedestal(Node& root, bool heaven, Vec3 top, int variant)
 {
     if (heaven) {
-        art::AddDais(root, top - kUp * art::kDaisHeight, kPedestalRadius, art::colors::kLilac);
+        art::AddDais(root, top - kUp * art::kDaisHeight, kPedestalRadius, Rgb(0x8058F0));
     } else {
-        art::AddRock(root, top, kPedestalRadius * 1.1f, variant);
+        art::AddRock(root, top - kUp * kRugHeight, kPedestalRadius * 1.15f, variant);
+        AddModel(root, "Rug", Mesh::Named("chest rug", BuildRug), {.Position = top}, {.CastsShadow = false});
     }
 }
 
@@ -62,7 +76,8 @@ void AddTerraces(Room& room, bool heaven)
             room.ChestParents.emplace_back(place);
         }
         if (heaven) {
-            art::AddCloudBank(root, middle + Vec3(-3.6f, -1.05f, 0.1f), middle + Vec3(3.6f, -1.05f, 0.1f), 0.85f);
+            const Vec3 bank = middle - kUp * 1.3f;
+            art::AddCloudBank(root, bank - kRight * 2.9f, bank + kRight * 2.9f, 1.05f);
         }
         middle += kTerraceStep;
     }
@@ -74,6 +89,7 @@ void AddChest(Room& room, bool holdsCoins, art::ChestGrade grade)
 {
     auto& chest =
         room.Node().AddChild(grade == art::ChestGrade::Golden ? "RewardedChest" : "Chest").Add<Kind>(holdsCoins);
+    chest.Node().SetLocalScale(kChestScale);
     StageMoneyChest(chest, holdsCoins ? Money::Coin : Money::Gem, grade);
     // Each at a pace of its own, or all would rattle as one.
     chest.Animator->Speed = 1 + 0.025f * static_cast<float>(room.Chests.size());
@@ -105,16 +121,16 @@ LightAndShadowSettings AddHeavenVault(Node& root)
 {
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 mirror(side, 1, 1);
-        art::AddColumn(root, Vec3(3.3f, 2.2f, 7.2f) * mirror, 2.4f, 0.9f);
-        art::AddPile(root, Money::Coin, art::PileSize::Medium, {.Position = Vec3(3.1f, 0.6f, 1.9f) * mirror});
-        art::AddPile(root, Money::Coin, art::PileSize::Medium, {.Position = Vec3(3.1f, 2.2f, 5.5f) * mirror});
-        art::AddCloud(root, Vec3(4.6f, 1.5f, 16) * mirror, 1.2f, side < 0 ? 0 : 1);
-        art::AddCloud(root, Vec3(2.6f, -2.6f, -2) * mirror, 1.1f, side < 0 ? 1 : 0);
+        art::AddColumn(root, Vec3(3.35f, 1.8f, 7.2f) * mirror, 2.4f, 0.9f);
+        art::AddPuff(root, Vec3(3.2f, 0.9f, 7.6f) * mirror, 1.1f, side < 0 ? 1 : 2);
+        art::AddSack(root, Money::Coin, {.Position = Vec3(3, 1.85f, 5.2f) * mirror, .Euler = art::kFacingCamera, .Scale = Vec3(0.8f)});
+        art::AddPile(root, Money::Coin, art::PileSize::Small, {.Position = Vec3(2.9f, 0.45f, 1.5f) * mirror});
+        art::AddCloud(root, Vec3(4.8f, 0.6f, 17) * mirror, 1.1f, side < 0 ? 0 : 1);
+        art::AddCloud(root, Vec3(2.2f, -2.6f, -1.5f) * mirror, 1.2f, side < 0 ? 1 : 0);
     }
-    art::AddCloudBank(root, {-4.2f, 1.7f, 7.8f}, {4.2f, 1.7f, 7.8f}, 1);
     art::AddTwinkles(root, {0, 3, 2}, {7, 7, 6}, 24);
     Skybox sky = art::HeavenSky(kShot.Distance + 6);
-    sky.RaysCenter = {0.5f, 0.76f};
+    sky.RaysCenter = kHaloOnScreen;
     return {.CustomSkyBox = sky, .CustomSun = art::AddHeavenSun(root)};
 }
 
@@ -123,18 +139,19 @@ LightAndShadowSettings AddHellVault(Node& root)
     art::AddLavaSea(root);
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 mirror(side, 1, 1);
-        const Vec3 torch = Vec3(3.2f, 3.6f, 7.4f) * mirror;
+        const Vec3 torch = Vec3(3.1f, 3.1f, 7.4f) * mirror;
         art::AddRock(root, torch, 0.55f);
         art::AddEffect(root, art::Effect::Fire, torch, {.Scale = 1.3f});
-        for (const Vec3& ledge : {Vec3(3.2f, 0.6f, 1.9f), Vec3(3.2f, 2.1f, 5.6f)}) {
-            art::AddRock(root, ledge * mirror, 0.9f, 2);
-            art::AddPile(root, Money::Gem, art::PileSize::Medium, {.Position = ledge * mirror});
+        for (const Vec3& ledge : {Vec3(3.1f, 0.3f, 1.7f), Vec3(3.1f, 1.7f, 5.4f)}) {
+            art::AddRock(root, ledge * mirror, 0.7f, 2);
+            art::AddPile(root, Money::Gem, art::PileSize::Small, {.Position = ledge * mirror});
         }
     }
-    art::AddSpires(root, {-14, 0, 19}, {14, 0, 19});
+    art::AddSpires(root, {-14, 0, 17}, {14, 0, 17});
+    art::AddGlow(root, kKeeperPlace + Vec3(0, 1, 1.5f), 7, art::colors::kLavaOrange);
     art::AddEmbers(root, {0, 2.5f, 3}, {8, 7, 8}, 40);
     Skybox sky = art::HellSky(kShot.Distance + 6);
-    sky.RaysCenter = {0.5f, 0.76f};
+    sky.RaysCenter = kHaloOnScreen;
     return {.CustomSkyBox = sky, .CustomSun = art::AddHellSun(root)};
 }
 

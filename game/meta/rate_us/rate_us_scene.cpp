@@ -38,10 +38,10 @@ void AddRateUsOverlay(Node& canvas)
 {
     Node& root = AddScreenElement(canvas, "RateUsOverlay");
     Image& veil = AddVeil(root, VeilColor(true).WithAlpha(0.9f));
-    Node& card = AddElement(root, "Card", {.Offset = {0, -60}});
+    Node& card = AddElement(root, "Card", {.Offset = {0, -110}});
     AddTurningRays(card, {0, 520}, 1.5f, Rgb(0xFFE890, 0.5f));
-    ui::AddMascot(card, false, ui::Mood::Glad, {190, 545}, 0.8f).Root.SetLocalEuler({0, 0, -10});
-    ui::AddMascot(card, true, ui::Mood::Glad, {-190, 545}, 0.8f).Root.SetLocalEuler({0, 0, 10});
+    ui::AddMascot(card, false, ui::Mood::Glad, {185, 605}, 0.8f).Root.SetLocalEuler({0, 0, -10});
+    ui::AddMascot(card, true, ui::Mood::Glad, {-185, 605}, 0.8f).Root.SetLocalEuler({0, 0, 10});
     AddCardFace(card, "Rate Us", ui::Hue::Purple, ui::Hue::White, 900);
     TextStyle plea = ui::PlainStyle(ui::InkOf(true), 58);
     plea.Wraps = true;

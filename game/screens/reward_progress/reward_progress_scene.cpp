@@ -65,7 +65,7 @@ LevelCompletePopupVariantUI& BuildProgressStep(Node& root)
     Node& card = StageStep(step, "Next Reward", ui::Hue::Blue, "Double");
 
     const Sprite prize = NextReward().Sprite;
-    ui::AddPicture(card, "Shadow", prize, kPrizePlace, kPrizeScale, Rgb(0x282860));
+    ui::AddPicture(card, "Shadow", prize, kPrizePlace, kPrizeScale, Rgb(0x7080E0, 0.35f));
     Image& earned = ui::AddPicture(card, "Prize", prize, kPrizePlace, kPrizeScale);
     earned.Fill = FillMode::BottomToTop;
     AddImage(card, "Track", ui::Pill(ui::Hue::Grey), {.Offset = kCaptionPlace, .Size = kBarSize});
