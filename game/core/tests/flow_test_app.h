@@ -24,7 +24,10 @@ namespace game {
 /// A mini-game that does nothing by itself: the test reports in its name.
 class PuppetMiniGame : public MiniGameManager {
 public:
-    engine::Ref<engine::Camera> MiniGameCamera() const override { return Node().FindInChildren<engine::Camera>(); }
+    engine::Ref<engine::Camera> MiniGameCamera() const override
+    {
+        return Node().FindInChildren<engine::Camera>(engine::Search::IncludeInactive);
+    }
     bool IsHeavenGame() const override { return GameType() != MiniGameTypes::HellOrHeaven; }
     bool HideRestartButton() const override { return GameType() == MiniGameTypes::BorderHeaven; }
     bool HasOwnRestartSystem() const override { return OwnsRestart; }

@@ -27,7 +27,8 @@ constexpr float kKeySpacing = 190;
 void AddHeading(Node& canvas, bool heaven)
 {
     Node& title = AddLabel(canvas, "Heading", heaven ? "Holy Hoard" : "Devil's Stash", ui::TitleStyle(heaven, 104),
-                           {.At = anchor::kTop, .Offset = {0, -212}, .Size = {740, 150}}).Node();
+                           {.At = anchor::kTop, .Offset = {0, -212}, .Size = {740, 150}})
+                      .Node();
     AddUnscaledAnimator(title).AddState("Entrance", Clip(0.6f).Scale(title, PopIn(0.2f)));
 }
 
@@ -35,7 +36,8 @@ KeyBehaviour& AddKey(Node& tray, int index)
 {
     const float delay = 0.12f * static_cast<float>(index);
     const Vec2 place{kKeySpacing * static_cast<float>(index - 1), 0};
-    Node& slot = AddImage(tray, "KeySlot", ui::Plate(30), {.Offset = place, .Size = {164, 164}}, Rgb(0x20145A, 0.6f)).Node();
+    Node& slot =
+        AddImage(tray, "KeySlot", ui::Plate(30), {.Offset = place, .Size = {164, 164}}, Rgb(0x20145A, 0.6f)).Node();
     AddImage(slot, "Rim", ui::Slot(), {.Size = {180, 180}});
     ui::AddPicture(slot, "Silhouette", ui::KeySilhouette(), {}, 1.15f, kWhite.WithAlpha(0.25f));
     Node& picture = ui::AddPicture(slot, "Key", ui::KeyIcon(), {}, 1.25f).Node();

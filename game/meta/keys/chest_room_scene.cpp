@@ -1,6 +1,7 @@
 #include "game/meta/keys/chest_room_scene.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/shapes.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
@@ -15,7 +16,6 @@
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/money_chest_scene.h"
 #include "game/screens/staging.h"
-#include "engine/render/shapes.h"
 
 namespace game {
 
@@ -123,7 +123,8 @@ LightAndShadowSettings AddHeavenVault(Node& root)
         const Vec3 mirror(side, 1, 1);
         art::AddColumn(root, Vec3(3.35f, 1.8f, 7.2f) * mirror, 2.4f, 0.9f);
         art::AddPuff(root, Vec3(3.2f, 0.9f, 7.6f) * mirror, 1.1f, side < 0 ? 1 : 2);
-        art::AddSack(root, Money::Coin, {.Position = Vec3(3, 1.85f, 5.2f) * mirror, .Euler = art::kFacingCamera, .Scale = Vec3(0.8f)});
+        art::AddSack(root, Money::Coin,
+                     {.Position = Vec3(3, 1.85f, 5.2f) * mirror, .Euler = art::kFacingCamera, .Scale = Vec3(0.8f)});
         art::AddPile(root, Money::Coin, art::PileSize::Small, {.Position = Vec3(2.9f, 0.45f, 1.5f) * mirror});
         art::AddCloud(root, Vec3(4.8f, 0.6f, 17) * mirror, 1.1f, side < 0 ? 0 : 1);
         art::AddCloud(root, Vec3(2.2f, -2.6f, -1.5f) * mirror, 1.2f, side < 0 ? 1 : 0);
