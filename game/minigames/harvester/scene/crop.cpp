@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shapes.h"
+#include "game/art/effects/pictures.h"
+#include "game/art/palette.h"
+#include "game/minigames/harvester/scene/pieces.h"
+
+namespace game::harvester {
+namespace {
+
+using namespace engine;
+
+constexpr int kTuftsPerRow = 9;
+constexpr float kRowSpacing = 0.85f;
+constexpr float kFirstRowZ = -5.5f;
+constexpr float kLastRowZ = kFinishZ - 2;
+constexpr float kStubble = 0.16f;
+constexpr Color kStalk = Rgb(0x5C2CA8);
+constexpr Color kEar = Rgb(0xC868FF);
+
+/// A few ears of hell's purple wheat.
+MeshData BuildTuft()
+{
+    MeshData ear = shapes::Lathe({{0.03f, 0}, {0.035f, 0.3f}, {0.1f, 0.44f}, {0, 0.74f}}, {}, 4);
+    ear.Edit([](Vertex& vertex) {
+        const float ripeness = SmoothStep(0.15f, 0.7f, vertex.Position.y);
+        vertex.Paint = art::Glowing(Lerp(kStalk, kEar, ripeness), 0.3f + 0.5f * ripeness);
+    });
+    MeshData tuft = ear;
+    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        tuft.Add(ear, {AngleAxis(degrees, kUp) * kForward * 0.08f, {22, degrees, 0}, Vec3(0.85f)});
+    }
+    return tuft;
+}
+
+/// Cuts down to stubble whatever the reel passes over.
+class Swath : public Component {
+public:
+    Ref<engine::Node> Vehicle;
+    Ref<ParticleSystem> Chaff;
+    std::vector<std::array<Ref<engine::Node>, kTuftsPerRow>> Rows;
+
+private:
+    void OnLateUpdate() override
+    {
+        const Vec3 reel = Vehicle->Position() + kForward * kCutterReach;
+        for (; _nextRow < Rows.size() && Rows[_nextRow].front()->LocalPosition().z < reel.z; ++_nextRow) {
+            Mow(_nextRow, reel.x);
+            Chaff->Emit(Vehicle->Position().z > 0 ? 4 : 0);
+        }
+        // The vehicle can also slide sideways into what stands beside it.
+        for (std::size_t row = _nextRow - std::min<std::size_t>(_nextRow, 4); row < _nextRow; ++row) {
+            Mow(row, reel.x);
+        }
+    }
+
+    void Mow(std::size_t row, float x)
+    {
+        for (const auto& tuft : Rows[row]) {
+            if (std::abs(tuft->LocalPosition().x - x) < kCutterWidth / 2) {
+                tuft->SetLocalScale({1, kStubble, 1});
+            }
+        }
+    }
+
+    std::size_t _nextRow = 0;
+};
+
+ParticleSystem& AddChaff(Node& vehicle)
+{
+    auto& chaff = vehicle.AddChild("Chaff", {.Position = {0, 0.7f, kCutterReach}}).Add<ParticleSystem>();
+    chaff.Style = {.BirthBox = {kCutterWidth, 0.2f, 0.3f},
+                   .ConeDegrees = 55,
+                   .Speed = {2.5f, 5},
+                   .Lifetime = {0.4f, 0.6f},
+                   .Acceleration = {0, -11, -4},
+                   .FollowsNode = true,
+                   .Size = {0.1f, 0.18f},
+                   .Angle = {0, 360},
+                   .Spin = {-500, 500},
+                   .ColorA = kEar,
+                   .ColorB = art::colors::kPink,
+                   .Picture = art::pictures::Drop(),
+                   .Tallness = 2};
+    return chaff;
+}
+
+}  // namespace
+
+void AddCrop(Node& parent, Node& vehicle)
+{
+    auto& swath = parent.AddChild("Crop").Add<Swath>();
+    swath.Vehicle = vehicle;
+    swath.Chaff = AddChaff(vehicle);
+
+    const Mesh mesh = Mesh::Named("wheat tuft", BuildTuft);
+    const float spacing = 2 * kFieldHalfWidth / kTuftsPerRow;
+    RandomGenerator random(2);
+    for (float z = kFirstRowZ; z < kLastRowZ; z += kRowSpacing) {
+        float x = spacing / 2 - kFieldHalfWidth;
+        for (Ref<Node>& tuft : swath.Rows.emplace_back()) {
+            const Vec2 stray = random.InsideUnitCircle() * Vec2(0.08f, 0.2f);
+            const Pose pose{{x + stray.x, 0, z + stray.y}, {0, random.Range(0.0f, 90.0f), 0}, Vec3(random.Range(0.85f, 1.15f))};
+            tuft = AddModel(swath.Node(), "Tuft", mesh, pose, {.CastsShadow = false});
+            x += spacing;
+        }
+    }
+}
+
+}  // namespace game::harvester

@@ -1,0 +1,109 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "game/art/effects/effects.h"
+#include "game/art/effects/glow.h"
+#include "game/art/palette.h"
+#include "game/art/scenery/liquids.h"
+#include "game/art/scenery/rocks.h"
+#include "game/minigames/harvester/scene/pieces.h"
+
+namespace game::harvester {
+namespace {
+
+using namespace engine;
+using namespace art;
+
+/// The field is laid in strips of this length, so that only those in sight are drawn.
+constexpr float kStripLength = 8;
+constexpr float kFieldStart = -8;
+constexpr float kFenceX = kFieldHalfWidth + 0.22f;
+constexpr Color kSoil = Rgb(0x70386C);
+constexpr Color kFurrow = Rgb(0x3E1C54);
+constexpr Color kPumpkin = Rgb(0xFF8A1E);
+
+/// Ploughed soil on a bed of basalt, between two fences of bones.
+MeshData BuildStrip()
+{
+    constexpr int kRidges = 9;
+    constexpr int kPosts = 4;
+    MeshData strip = shapes::Sheet(2 * kRidges, 1, [](Vec2 uv) {
+        const float depth = 0.5f + 0.5f * CosDegrees(uv.x * 360 * kRidges);
+        return Vertex{.Position = {(uv.x * 2 - 1) * kFieldHalfWidth, -0.08f * depth, (uv.y - 0.5f) * kStripLength},
+                      .Paint = Matte(Lerp(kSoil, kFurrow, depth))};
+    });
+    strip.AddMirrored(shapes::Box({0.6f, 1, kStripLength + 0.1f}, 0.08f, surfaces::kBasalt), {.Position = {kFenceX, -0.42f, 0}});
+
+    MeshData post = shapes::Rod({Vec3(0), 0.11f}, {kUp * 0.85f, 0.08f}, surfaces::kBone, 6);
+    post.Add(shapes::Sphere(0.13f, surfaces::kBone, 6), {.Position = {0.07f, 0.9f, 0}});
+    post.Add(shapes::Sphere(0.13f, surfaces::kBone, 6), {.Position = {-0.07f, 0.9f, 0}});
+    for (int i = 0; i < kPosts; ++i) {
+        strip.AddMirrored(post, {.Position = {kFenceX, 0, (static_cast<float>(i) / kPosts - 0.5f) * kStripLength}});
+    }
+    const Vec3 end = kForward * kStripLength / 2.0f;
+    return strip.AddMirrored(shapes::Rod({-end, 0.055f}, {end, 0.055f}, surfaces::kBone, 5), {.Position = {kFenceX, 0.58f, 0}});
+}
+
+/// A carved pumpkin that grins towards -z.
+MeshData BuildPumpkin()
+{
+    MeshData pumpkin;
+    for (const float degrees : {30.0f, 90.0f, 150.0f}) {
+        pumpkin.Add(shapes::Ellipsoid({0.36f, 0.45f, 0.58f}, Glowing(kPumpkin, 0.25f), 10), {.Euler = {0, degrees, 0}});
+    }
+    pumpkin.Add(shapes::Rod({kUp * 0.4f, 0.09f}, {{0.08f, 0.62f, 0}, 0.06f}, Matte(colors::kLeaf), 5));
+    const Surface candle = Glowing(colors::kLavaYellow);
+    pumpkin.AddMirrored(shapes::Prism(shapes::PolygonOutline(3, 0.14f), 0.16f, 0, candle), {{0.21f, 0.13f, -0.48f}, {12, -10, 12}});
+    const std::vector<Vec2> grin{{-0.32f, 0}, {-0.18f, -0.18f}, {0.18f, -0.18f}, {0.32f, 0}, {0.1f, -0.07f}, {0, 0}, {-0.1f, -0.07f}};
+    return pumpkin.Add(shapes::Prism(grin, 0.2f, 0, candle), {.Position = {0, -0.07f, -0.47f}});
+}
+
+MeshData BuildScarecrow()
+{
+    MeshData scarecrow = shapes::Rod({Vec3(0), 0.07f}, {kUp * 2.0f, 0.07f}, surfaces::kDarkWood, 5);
+    scarecrow.Add(shapes::Rod({{-0.95f, 1.6f, 0}, 0.06f}, {{0.95f, 1.7f, 0}, 0.06f}, surfaces::kWood, 5));
+    scarecrow.Add(shapes::Rod({{-0.62f, 1.6f, 0}, 0.17f}, {{0.62f, 1.68f, 0}, 0.17f}, Matte(colors::kMint), 6));
+    scarecrow.Add(shapes::Lathe({{0.52f, 0.65f}, {0.3f, 1.3f}, {0.26f, 1.8f}}, Matte(colors::kMint), 8));
+    scarecrow.Add(BuildPumpkin(), {kUp * 2.15f, {10, 0, 8}, Vec3(0.85f)});
+    return scarecrow.Add(shapes::Lathe({{0.68f, 0}, {0.32f, 0.1f}, {0, 0.85f}}, Matte(colors::kViolet), 10), {kUp * 2.45f, {14, 0, 10}});
+}
+
+/// Rocks in the moat, which carry a scarecrow, a pumpkin or a fire in turn.
+void AddVerge(Node& farm, int index, Vec3 top)
+{
+    AddRockIsle(farm, top, 0.8f, index % 2);
+    const float turn = top.x < 0 ? -20.0f : 20.0f;
+    if (index % 3 == 0) {
+        AddModel(farm, "Scarecrow", Mesh::Named("scarecrow", BuildScarecrow), {top, {0, turn, 0}}, {.CastsShadow = false});
+    } else if (index % 3 == 1) {
+        AddModel(farm, "Pumpkin", Mesh::Named("pumpkin", BuildPumpkin), {top + kUp * 0.55f, {15, turn, 0}, Vec3(1.3f)}, {.CastsShadow = false});
+    } else {
+        AddEffect(farm, Effect::Fire, top, {.Scale = 1.3f});
+    }
+}
+
+}  // namespace
+
+void AddFarm(Node& parent)
+{
+    Node& farm = parent.AddChild("Farm");
+    AddLavaSea(farm, kForward * kFinishZ / 2.0f);
+    int index = 0;
+    for (float z = kFieldStart; z < kFinishZ; z += kStripLength, ++index) {
+        AddModel(farm, "Strip", Mesh::Named("field strip", BuildStrip), {.Position = kForward * z}, {.CastsShadow = false});
+        AddVerge(farm, index, {-4.9f, 0.1f, z + 1});
+        AddVerge(farm, index + 1, {4.9f, 0.1f, z + 1 + kStripLength / 2});
+        if (index % 2 == 0) {
+            AddEmbers(farm, {0, 1.5f, z + kStripLength}, {11, 3, 2 * kStripLength}, 26);
+        }
+    }
+
+    const Vec3 near(7, 0, 8);
+    const Vec3 far(7, 0, kYard.z + 12);
+    const Vec3 mirror(-1, 1, 1);
+    AddCliff(farm, near, far, 2.4f);
+    AddCliff(farm, far * mirror, near * mirror, 2.4f);
+    AddRockFloor(farm, kYard + kUp * 0.01f, {8, 16});
+    AddSpires(farm, kYard + Vec3(-18, 0, 19), kYard + Vec3(18, 0, 19));
+}
+
+}  // namespace game::harvester

@@ -1,0 +1,71 @@
+#include "game/art/scenery/sky.h"
+#include "game/art/scenery/stage_camera.h"
+#include "game/minigames/harvester/harvester.h"
+#include "game/minigames/harvester/scene/pieces.h"
+
+namespace game::harvester {
+namespace {
+
+using engine::Node;
+
+constexpr art::Shot kShot{.Target = {0, 0.6f, 4.4f}, .Distance = 15.5f, .Pitch = 25, .FieldOfView = 52};
+constexpr float kSightDistance = 64;
+constexpr float kHintSeconds = 0.9f;
+
+engine::Skybox FarmSky()
+{
+    engine::Skybox sky = art::HellSky();
+    sky.HazeDistances = {26, kSightDistance};
+    sky.HazeStrength = 1;
+    return sky;
+}
+
+CameraController& AddCameraController(Node& root, engine::Camera& camera, Node& vehicle)
+{
+    auto& follow = root.AddChild("CameraController").Add<CameraController>();
+    follow.Camera = camera.Node();
+    follow.PlayerCameraTrans = vehicle.AddChild("CameraAnchor", kShot.ToPose());
+    return follow;
+}
+
+FinishPositionChecker& AddFinishChecker(Node& root, Player& player)
+{
+    auto& checker = root.AddChild("FinishChecker").Add<FinishPositionChecker>();
+    checker.FollowTranform = player.Node();
+    checker.FinishValue = kFinishZ;
+    checker.FinishEvent.Add(&player, &Player::BreakCharacterToChart);
+    return checker;
+}
+
+MiniGameManager& BuildHarvest(Node& root)
+{
+    auto& manager = root.Add<StackDriveMiniGameManager>();
+    manager.Lighting = {.CustomSkyBox = FarmSky(), .CustomSun = art::AddHellSun(root)};
+    engine::Camera& camera = art::AddStageCamera(root, kShot);
+    camera.FarPlane = kSightDistance;
+
+    auto& controller = root.AddChild("Controller").Add<StackDriveController>();
+    SetUpRunner(manager, controller, camera);
+    Player& player = AddVehicle(root, controller);
+    controller.Player = player;
+    controller.CameraController = AddCameraController(root, camera, player.Node());
+    controller.FinishPositionChecker = AddFinishChecker(root, player);
+    AddSteeringHint(controller, root, {-1.7f, 0, -1.6f}, {1.5f, 0, -1.6f}, kHintSeconds);
+
+    AddFarm(root);
+    AddCrop(root, player.Node());
+    AddChart(root, controller);
+    for (const FieldLayout& layout : Fields()) {
+        controller.Levels.emplace_back([&layout](Node& level) -> Level& { return BuildField(level, layout); });
+    }
+    return manager;
+}
+
+}  // namespace
+
+MiniGameEntry GhostRider()
+{
+    return {MiniGameTypes::GhostRider, static_cast<int>(Fields().size()), BuildHarvest};
+}
+
+}  // namespace game::harvester

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/mesh_data.h"
+
+// The parts of the combine, which stands on the origin and drives towards +z.
+namespace game::harvester {
+
+/// The middle of the tube's floor, and its size.
+inline constexpr engine::Vec3 kTubeFoot{0, 0.92f, -1.15f};
+inline constexpr float kTubeRadius = 0.5f;
+inline constexpr float kTubeHeight = 1.05f;
+/// The top of the right exhaust pipe.
+inline constexpr engine::Vec3 kExhaust{0.82f, 2.15f, -0.5f};
+
+engine::MeshData BuildChassis();
+/// A wheel of radius 1, whose axle lies along z.
+engine::MeshData BuildWheel();
+/// Turns about x.
+engine::MeshData BuildReel();
+/// The tube's glass, and what fills it; both stand on the origin.
+engine::MeshData BuildGlass();
+engine::MeshData BuildFill();
+
+}  // namespace game::harvester

@@ -1,0 +1,107 @@
+#include "game/core/data/game_data_manager.h"
+#include "game/minigames/harvester/harvester.h"
+#include "game/minigames/harvester/rules/player.h"
+#include "game/testing/play_test.h"
+
+namespace game::harvester {
+
+ScriptedPlayers Players();
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kThumb{540, 500};
+
+class Harvest : public PlayTest {
+protected:
+    /// Replants the first field: so many figures down the middle, and the rest out of reach.
+    void StartWith(int inLine, bool areDevils)
+    {
+        Start({.MiniGames = {GhostRider()}, .Players = Players(), .Level = "Ka"});
+        _coins = GameDataManager::Score();
+        _gems = GameDataManager::SecondaryScore();
+        int index = 0;
+        for (const auto& figure : Find<Level>().Node().FindAllInChildren<TriggerObjectToPick>()) {
+            figure->Node().SetPosition({index < inLine ? 0 : 9, 0, 8 + 3 * index});
+            figure->isDevil = areDevils;
+            ++index;
+        }
+    }
+
+    /// The coins and the gems that driving straight on pays.
+    std::pair<int, int> DriveStraight()
+    {
+        const std::size_t finished = Results.size();
+        App().Tap(kThumb);
+        EXPECT_TRUE(App().RunUntil([&] { return Results.size() > finished; }, 60) && Results.back());
+        return {GameDataManager::Score() - _coins, GameDataManager::SecondaryScore() - _gems};
+    }
+
+private:
+    int _coins = 0;
+    int _gems = 0;
+};
+
+TEST_F(Harvest, EveryFourthPickPaysInItsOwnMoneyAndTheChartMultipliesTheLoad)
+{
+    struct Case {
+        int Picks;
+        bool AreDevils;
+        std::pair<int, int> Pay;
+    };
+    for (const Case& row : {Case{0, false, {0, 0}},
+                            {4, false, {10, 4 * 1}},
+                            {5, true, {0, 10 + 5 * 2}},
+                            {19, false, {40, 19 * 4}},
+                            {24, true, {0, 60 + 20 * 5}}}) {
+        StartWith(row.Picks, row.AreDevils);
+        EXPECT_EQ(DriveStraight(), row.Pay) << row.Picks;
+    }
+}
+
+TEST_F(Harvest, AFigureThatIsNotCutIsNotPicked)
+{
+    StartWith(8, false);
+    Find<Player>().Node().Find("Cutter")->SetActive(false);
+    EXPECT_EQ(DriveStraight(), std::pair(0, 0));
+}
+
+TEST_F(Harvest, WaitsForAPressKeepsToItsLaneAndStopsGainingSpeedWithAFullTube)
+{
+    StartWith(24, false);
+    const Player& player = Find<Player>();
+    App().Run(4);
+    EXPECT_EQ(player.Node().Position(), Vec3(0));
+
+    App().Tap(kThumb);
+    ASSERT_TRUE(App().RunUntil([this] { return Find<StackDriveController>().TotalCounter == 24; }, 30));
+    App().Drag(kThumb, kThumb + Vec2(500, 0), 0.6);
+    EXPECT_EQ(player.Node().Position().x, player.XClampBorderMax);
+    EXPECT_EQ(player.Speed, 20);
+    EXPECT_EQ(player.PickedObjectsSkinnedMeshRenderer->Weight(), 0);
+}
+
+TEST_F(Harvest, NeitherADragNorALatePickMovesTheParkedVehicle)
+{
+    StartWith(1, false);
+    const StackDriveController& controller = Find<StackDriveController>();
+    const Vec3 parking = controller.TractorPos2->Position();
+    Find<TriggerObjectToPick>().Node().SetPosition(parking);
+    Find<TriggerObjectToPick>().IsCutted = true;
+    // The checker alone must be enough to end the drive.
+    Find<TriggerFinish>().Node().SetActive(false);
+    // As if it had to park outside its lane.
+    controller.Player->XClampBorderMin = parking.x + 1;
+
+    App().Tap(kThumb);
+    ASSERT_TRUE(App().RunUntil([&] { return !controller.CameraController->Follow; }, 60));
+    App().Run(1.6);
+    App().Drag(kThumb, kThumb + Vec2(300, 0));
+    EXPECT_NEAR(glm::distance(controller.Player->Node().Position(), parking), 0, 1e-3f);
+    EXPECT_EQ(DriveStraight(), std::pair(0, 1));
+}
+
+}  // namespace
+}  // namespace game::harvester
