@@ -154,7 +154,9 @@ void Player::BreakCharacterToChart()
         .Delayed(2 * kManoeuvreSeconds)
         .Eased(engine::Ease::InOutSine)
         .OnComplete([this] { RaiseIndicator(); });
-    Tween::Rotate(camera, view.Euler(), kCameraTurnSeconds).Delayed(3 * kManoeuvreSeconds).Eased(engine::Ease::InOutSine);
+    Tween::Rotate(camera, view.Euler(), kCameraTurnSeconds)
+        .Delayed(3 * kManoeuvreSeconds)
+        .Eased(engine::Ease::InOutSine);
 }
 
 void Player::Park()
@@ -164,7 +166,9 @@ void Player::Park()
     Tween::Move(Node(), first.Position(), kManoeuvreSeconds);
     Tween::Rotate(Node(), first.Euler(), kManoeuvreSeconds).Delayed(kManoeuvreSeconds);
     Tween::Move(Node(), second.Position(), kManoeuvreSeconds).Delayed(kManoeuvreSeconds).Eased(engine::Ease::OutSine);
-    Tween::Rotate(Node(), second.Euler(), kManoeuvreSeconds).Delayed(2 * kManoeuvreSeconds).Eased(engine::Ease::OutSine);
+    Tween::Rotate(Node(), second.Euler(), kManoeuvreSeconds)
+        .Delayed(2 * kManoeuvreSeconds)
+        .Eased(engine::Ease::OutSine);
 }
 
 void Player::RaiseIndicator()

@@ -46,21 +46,26 @@ MeshData BuildFrame()
 {
     constexpr float kHalf = kBoardWidth / 2 + 0.22f;
     MeshData frame;
-    frame.Add(shapes::Box({2 * kHalf, kChartTop + 0.25f, 0.8f}, 0.12f, surfaces::kDarkBasalt), {.Position = {0, kChartTop / 2 + 0.12f, 0.45f}});
+    frame.Add(shapes::Box({2 * kHalf, kChartTop + 0.25f, 0.8f}, 0.12f, surfaces::kDarkBasalt),
+              {.Position = {0, kChartTop / 2 + 0.12f, 0.45f}});
     frame.Add(shapes::Box({2 * kHalf + 1.2f, 0.7f, 2}, 0.14f, surfaces::kBasalt), {.Position = {0, 0.3f, 0.3f}});
-    frame.Add(shapes::Box({2 * kHalf + 0.6f, 0.4f, 1.3f}, 0.12f, surfaces::kGold), {.Position = {0, kChartTop + 0.3f, 0.3f}});
-    frame.AddMirrored(shapes::Rod({{kHalf, 0.6f, 0}, 0.13f}, {{kHalf, kChartTop + 0.2f, 0}, 0.13f}, surfaces::kBrightGold));
-    const auto horn = shapes::Bend({{kHalf, kChartTop + 0.4f, 0.3f}, 0.36f}, {{kHalf + 1.1f, kChartTop + 0.6f, 0.3f}, 0.3f},
-                                   {{kHalf + 0.7f, kChartTop + 1.8f, 0.3f}, 0.03f});
+    frame.Add(shapes::Box({2 * kHalf + 0.6f, 0.4f, 1.3f}, 0.12f, surfaces::kGold),
+              {.Position = {0, kChartTop + 0.3f, 0.3f}});
+    frame.AddMirrored(
+        shapes::Rod({{kHalf, 0.6f, 0}, 0.13f}, {{kHalf, kChartTop + 0.2f, 0}, 0.13f}, surfaces::kBrightGold));
+    const auto horn =
+        shapes::Bend({{kHalf, kChartTop + 0.4f, 0.3f}, 0.36f}, {{kHalf + 1.1f, kChartTop + 0.6f, 0.3f}, 0.3f},
+                     {{kHalf + 0.7f, kChartTop + 1.8f, 0.3f}, 0.03f});
     return frame.AddMirrored(shapes::Tube(horn, surfaces::kBone, 10, 10));
 }
 
 /// An arrow on each side, pointing in.
 MeshData BuildPointers()
 {
-    const std::vector<Vec2> arrow{{0, 0},       {0.55f, -0.45f}, {0.55f, -0.2f}, {1.05f, -0.2f},
+    const std::vector<Vec2> arrow{{0, 0},        {0.55f, -0.45f}, {0.55f, -0.2f}, {1.05f, -0.2f},
                                   {1.05f, 0.2f}, {0.55f, 0.2f},   {0.55f, 0.45f}};
-    return MeshData().AddMirrored(shapes::Prism(arrow, 0.25f, 0.06f, Glowing(kSoulLight, 0.7f)), {.Position = {kBoardWidth / 2 - 0.25f, 0, -0.5f}});
+    return MeshData().AddMirrored(shapes::Prism(arrow, 0.25f, 0.06f, Glowing(kSoulLight, 0.7f)),
+                                  {.Position = {kBoardWidth / 2 - 0.25f, 0, -0.5f}});
 }
 
 void AddZone(Node& chart, const Zone& zone, float height)
@@ -68,7 +73,9 @@ void AddZone(Node& chart, const Zone& zone, float height)
     Node& node = chart.AddChild("Zone", {.Position = kUp * height});
     node.Add<BoxCollider>(Vec3(kBoardWidth, kZoneHeight, 1)).IsTrigger = true;
 
-    const Mesh mesh = Mesh::Named("chart board", [] { return shapes::Box({kBoardWidth, kZoneHeight - 0.1f, 0.3f}, 0.12f, Glowing(kWhite, 0.6f)); });
+    const Mesh mesh = Mesh::Named("chart board", [] {
+        return shapes::Box({kBoardWidth, kZoneHeight - 0.1f, 0.3f}, 0.12f, Glowing(kWhite, 0.6f));
+    });
     Node& board = AddModel(node, "Board", mesh, {}, {.Tint = Lerp(zone.Paint, surfaces::kBasalt.Albedo, 0.55f)});
     auto& label = board.AddChild("Label", {.Position = {0, 0.03f, -0.2f}}).Add<TextRenderer>();
     label.Text = "x" + std::to_string(zone.Multiplier);
@@ -88,7 +95,8 @@ void AddZone(Node& chart, const Zone& zone, float height)
 
 Node& AddIndicator(Node& chart)
 {
-    Node& indicator = AddModel(chart, "Indicator", Mesh::Named("chart pointers", BuildPointers), {.Position = kUp * kIndicatorRest}, {.Outline = 0.03f});
+    Node& indicator = AddModel(chart, "Indicator", Mesh::Named("chart pointers", BuildPointers),
+                               {.Position = kUp * kIndicatorRest}, {.Outline = 0.03f});
     AddKinematicBody(indicator);
     indicator.Add<SphereCollider>(kHeightPerLoad / 8).IsTrigger = true;
     indicator.Add<PointIndicatorTrigger>();

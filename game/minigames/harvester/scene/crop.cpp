@@ -104,7 +104,8 @@ void AddCrop(Node& parent, Node& vehicle)
         float x = spacing / 2 - kFieldHalfWidth;
         for (Ref<Node>& tuft : swath.Rows.emplace_back()) {
             const Vec2 stray = random.InsideUnitCircle() * Vec2(0.08f, 0.2f);
-            const Pose pose{{x + stray.x, 0, z + stray.y}, {0, random.Range(0.0f, 90.0f), 0}, Vec3(random.Range(0.85f, 1.15f))};
+            const Pose pose{
+                {x + stray.x, 0, z + stray.y}, {0, random.Range(0.0f, 90.0f), 0}, Vec3(random.Range(0.85f, 1.15f))};
             tuft = AddModel(swath.Node(), "Tuft", mesh, pose, {.CastsShadow = false});
             x += spacing;
         }

@@ -31,7 +31,8 @@ MeshData BuildStrip()
         return Vertex{.Position = {(uv.x * 2 - 1) * kFieldHalfWidth, -0.08f * depth, (uv.y - 0.5f) * kStripLength},
                       .Paint = Matte(Lerp(kSoil, kFurrow, depth))};
     });
-    strip.AddMirrored(shapes::Box({0.6f, 1, kStripLength + 0.1f}, 0.08f, surfaces::kBasalt), {.Position = {kFenceX, -0.42f, 0}});
+    strip.AddMirrored(shapes::Box({0.6f, 1, kStripLength + 0.1f}, 0.08f, surfaces::kBasalt),
+                      {.Position = {kFenceX, -0.42f, 0}});
 
     MeshData post = shapes::Rod({Vec3(0), 0.11f}, {kUp * 0.85f, 0.08f}, surfaces::kBone, 6);
     post.Add(shapes::Sphere(0.13f, surfaces::kBone, 6), {.Position = {0.07f, 0.9f, 0}});
@@ -40,7 +41,8 @@ MeshData BuildStrip()
         strip.AddMirrored(post, {.Position = {kFenceX, 0, (static_cast<float>(i) / kPosts - 0.5f) * kStripLength}});
     }
     const Vec3 end = kForward * kStripLength / 2.0f;
-    return strip.AddMirrored(shapes::Rod({-end, 0.055f}, {end, 0.055f}, surfaces::kBone, 5), {.Position = {kFenceX, 0.58f, 0}});
+    return strip.AddMirrored(shapes::Rod({-end, 0.055f}, {end, 0.055f}, surfaces::kBone, 5),
+                             {.Position = {kFenceX, 0.58f, 0}});
 }
 
 /// A carved pumpkin that grins towards -z.
@@ -52,8 +54,10 @@ MeshData BuildPumpkin()
     }
     pumpkin.Add(shapes::Rod({kUp * 0.4f, 0.09f}, {{0.08f, 0.62f, 0}, 0.06f}, Matte(colors::kLeaf), 5));
     const Surface candle = Glowing(colors::kLavaYellow);
-    pumpkin.AddMirrored(shapes::Prism(shapes::PolygonOutline(3, 0.14f), 0.16f, 0, candle), {{0.21f, 0.13f, -0.48f}, {12, -10, 12}});
-    const std::vector<Vec2> grin{{-0.32f, 0}, {-0.18f, -0.18f}, {0.18f, -0.18f}, {0.32f, 0}, {0.1f, -0.07f}, {0, 0}, {-0.1f, -0.07f}};
+    pumpkin.AddMirrored(shapes::Prism(shapes::PolygonOutline(3, 0.14f), 0.16f, 0, candle),
+                        {{0.21f, 0.13f, -0.48f}, {12, -10, 12}});
+    const std::vector<Vec2> grin{{-0.32f, 0},    {-0.18f, -0.18f}, {0.18f, -0.18f}, {0.32f, 0},
+                                 {0.1f, -0.07f}, {0, 0},           {-0.1f, -0.07f}};
     return pumpkin.Add(shapes::Prism(grin, 0.2f, 0, candle), {.Position = {0, -0.07f, -0.47f}});
 }
 
@@ -64,7 +68,8 @@ MeshData BuildScarecrow()
     scarecrow.Add(shapes::Rod({{-0.62f, 1.6f, 0}, 0.17f}, {{0.62f, 1.68f, 0}, 0.17f}, Matte(colors::kMint), 6));
     scarecrow.Add(shapes::Lathe({{0.52f, 0.65f}, {0.3f, 1.3f}, {0.26f, 1.8f}}, Matte(colors::kMint), 8));
     scarecrow.Add(BuildPumpkin(), {kUp * 2.15f, {10, 0, 8}, Vec3(0.85f)});
-    return scarecrow.Add(shapes::Lathe({{0.68f, 0}, {0.32f, 0.1f}, {0, 0.85f}}, Matte(colors::kViolet), 10), {kUp * 2.45f, {14, 0, 10}});
+    return scarecrow.Add(shapes::Lathe({{0.68f, 0}, {0.32f, 0.1f}, {0, 0.85f}}, Matte(colors::kViolet), 10),
+                         {kUp * 2.45f, {14, 0, 10}});
 }
 
 /// Rocks in the moat, which carry a scarecrow, a pumpkin or a fire in turn.
@@ -73,9 +78,11 @@ void AddVerge(Node& farm, int index, Vec3 top)
     AddRockIsle(farm, top, 0.8f, index % 2);
     const float turn = top.x < 0 ? -20.0f : 20.0f;
     if (index % 3 == 0) {
-        AddModel(farm, "Scarecrow", Mesh::Named("scarecrow", BuildScarecrow), {top, {0, turn, 0}}, {.CastsShadow = false});
+        AddModel(farm, "Scarecrow", Mesh::Named("scarecrow", BuildScarecrow), {top, {0, turn, 0}},
+                 {.CastsShadow = false});
     } else if (index % 3 == 1) {
-        AddModel(farm, "Pumpkin", Mesh::Named("pumpkin", BuildPumpkin), {top + kUp * 0.55f, {15, turn, 0}, Vec3(1.3f)}, {.CastsShadow = false});
+        AddModel(farm, "Pumpkin", Mesh::Named("pumpkin", BuildPumpkin), {top + kUp * 0.55f, {15, turn, 0}, Vec3(1.3f)},
+                 {.CastsShadow = false});
     } else {
         AddEffect(farm, Effect::Fire, top, {.Scale = 1.3f});
     }
@@ -89,7 +96,8 @@ void AddFarm(Node& parent)
     AddLavaSea(farm, kForward * kFinishZ / 2.0f);
     int index = 0;
     for (float z = kFieldStart; z < kFinishZ; z += kStripLength, ++index) {
-        AddModel(farm, "Strip", Mesh::Named("field strip", BuildStrip), {.Position = kForward * z}, {.CastsShadow = false});
+        AddModel(farm, "Strip", Mesh::Named("field strip", BuildStrip), {.Position = kForward * z},
+                 {.CastsShadow = false});
         AddVerge(farm, index, {-4.9f, 0.1f, z + 1});
         AddVerge(farm, index + 1, {4.9f, 0.1f, z + 1 + kStripLength / 2});
         if (index % 2 == 0) {

@@ -23,10 +23,12 @@ void AddCropFigure(Node& level, char kind, Vec3 place, int index)
 {
     const bool isDevil = kind == 'd';
     const art::Look look = isDevil ? art::ImpLook(1 + index % 3) : art::SoulLook(index * 5);
-    art::Figure& figure = art::AddFigure(level, look, {place, art::kFacingCamera, Vec3(kFigureScale)}, art::Detail::Crowd);
+    art::Figure& figure =
+        art::AddFigure(level, look, {place, art::kFacingCamera, Vec3(kFigureScale)}, art::Detail::Crowd);
     figure.On("Cut", Move::Fall);
     figure.Node().Add<BoxCollider>(kFigureBox, kUp * kFigureBox.y / 2.0f).IsTrigger = true;
-    art::AddGlow(figure.Node(), {0, 0.9f, -0.6f}, 3, isDevil ? art::colors::kLavaYellow.WithAlpha(0.5f) : kSoulLight.WithAlpha(0.55f));
+    art::AddGlow(figure.Node(), {0, 0.9f, -0.6f}, 3,
+                 isDevil ? art::colors::kLavaYellow.WithAlpha(0.5f) : kSoulLight.WithAlpha(0.55f));
 
     auto& pick = figure.Node().Add<TriggerObjectToPick>();
     pick.Animator = figure.Animator;
@@ -51,7 +53,9 @@ Level& BuildField(Node& root, const FieldLayout& layout)
         const auto gaps = static_cast<float>(std::max<std::size_t>(furrow.Figures.size(), 2) - 1);
         float step = 0;
         for (const char kind : furrow.Figures) {
-            AddCropFigure(root, kind, {Lerp(furrow.FromX, furrow.ToX, step / gaps), 0, furrow.Z + step * kFigureSpacing}, planted++);
+            AddCropFigure(root, kind,
+                          {Lerp(furrow.FromX, furrow.ToX, step / gaps), 0, furrow.Z + step * kFigureSpacing},
+                          planted++);
             ++step;
         }
     }

@@ -55,7 +55,8 @@ void AddWheels(Node& body, Player& player)
     const Mesh mesh = Mesh::Named("combine wheel", BuildWheel);
     for (const float side : {-1.0f, 1.0f}) {
         for (const auto& [radius, z] : {std::pair{kBigWheel, 0.35f}, {kSmallWheel, -1.25f}}) {
-            player.ObjectsToRotate.emplace_back(AddModel(body, "Wheel", mesh, {{side * 0.84f, radius, z}, {0, 90, 0}, Vec3(radius)}));
+            player.ObjectsToRotate.emplace_back(
+                AddModel(body, "Wheel", mesh, {{side * 0.84f, radius, z}, {0, 90, 0}, Vec3(radius)}));
         }
     }
     player.RotationMultiplier = glm::degrees(1 / kBigWheel);
@@ -64,8 +65,10 @@ void AddWheels(Node& body, Player& player)
 void AddTube(Node& chassis, Player& player)
 {
     Node& tube = chassis.AddChild("Tube", {.Position = kTubeFoot});
-    AddModel(tube, "Glass", Mesh::Named("combine glass", BuildGlass), {}, {.Blend = Blending::Alpha, .CastsShadow = false, .IsDoubleSided = true});
-    player.PickedObjectsSkinnedMeshRenderer = AddModel(tube, "Fill", Mesh::Named("combine fill", BuildFill)).Add<TubeFill>();
+    AddModel(tube, "Glass", Mesh::Named("combine glass", BuildGlass), {},
+             {.Blend = Blending::Alpha, .CastsShadow = false, .IsDoubleSided = true});
+    player.PickedObjectsSkinnedMeshRenderer =
+        AddModel(tube, "Fill", Mesh::Named("combine fill", BuildFill)).Add<TubeFill>();
     player.PickedObjectsSkinnedMeshRenderer->SetWeight(TubeFill::kEmpty);
     player.TubeMouth = tube.AddChild("Mouth", {.Position = kUp * kTubeHeight * 0.7f});
 
@@ -92,7 +95,8 @@ void AddEffects(Node& chassis, Player& player)
         const Vec3 pipe = kExhaust * Vec3(i % 2 == 0 ? 1 : -1, 1, 1);
         player.SmokeParticles.emplace_back(AddEffectOnEnable(chassis, art::Effect::Smoke, pipe, {.Scale = 0.55f}));
     }
-    player.ShredParticle = AddEffectOnEnable(chassis, art::Effect::Sparkles, {0, 1, kCutterReach + 0.5f}, {.Scale = 1.3f, .Tint = kSoulLight});
+    player.ShredParticle = AddEffectOnEnable(chassis, art::Effect::Sparkles, {0, 1, kCutterReach + 0.5f},
+                                             {.Scale = 1.3f, .Tint = kSoulLight});
 }
 
 Animator& AddEngine(Node& chassis, Node& reel)
@@ -119,7 +123,8 @@ Player& AddVehicle(Node& parent, StackDriveController& controller)
     Node& body = vehicle.AddChild("Body");
     body.Add<Swerve>();
     Node& chassis = AddModel(body, "Chassis", Mesh::Named("combine chassis", BuildChassis), {}, kOutlined);
-    Node& reel = AddModel(chassis, "Reel", Mesh::Named("combine reel", BuildReel), {.Position = {0, 0.72f, kCutterReach + 0.1f}});
+    Node& reel = AddModel(chassis, "Reel", Mesh::Named("combine reel", BuildReel),
+                          {.Position = {0, 0.72f, kCutterReach + 0.1f}});
     player.CharacterAnimator = AddEngine(chassis, reel);
     AddWheels(body, player);
     AddTube(chassis, player);

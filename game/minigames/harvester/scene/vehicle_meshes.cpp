@@ -24,15 +24,19 @@ MeshData BuildHeader()
     header.Add(shapes::Box({kCutterWidth, 0.6f, 0.22f}, 0.08f, kPaint), {{0, 0.45f, -0.58f}, {-12, 0, 0}});
     header.AddMirrored(shapes::Box({0.14f, 0.62f, 1.05f}, 0.06f, kPaint), {.Position = {kHalf, 0.45f, -0.15f}});
     header.AddMirrored(shapes::Tube(shapes::Bend({{kHalf, 0.4f, 0.3f}, 0.16f}, {{kHalf + 0.15f, 0.35f, 0.9f}, 0.13f},
-                                                 {{kHalf + 0.05f, 0.95f, 1.05f}, 0.02f}), surfaces::kBone, 7, 7));
+                                                 {{kHalf + 0.05f, 0.95f, 1.05f}, 0.02f}),
+                                    surfaces::kBone, 7, 7));
     return header;
 }
 
 MeshData BuildTubeMount()
 {
     MeshData mount = shapes::Drum(kTubeRadius + 0.1f, 0.14f, 0.05f, kTrim, 18);
-    mount.Add(shapes::Ring(kTubeRadius + 0.02f, 0.075f, surfaces::kBrightGold, 18, 6), {.Position = kUp * (kTubeHeight + 0.1f)});
-    return mount.AddMirrored(shapes::Rod({{kTubeRadius + 0.04f, 0, 0}, 0.04f}, {{kTubeRadius + 0.04f, kTubeHeight + 0.1f, 0}, 0.04f}, surfaces::kBrightGold, 5));
+    mount.Add(shapes::Ring(kTubeRadius + 0.02f, 0.075f, surfaces::kBrightGold, 18, 6),
+              {.Position = kUp * (kTubeHeight + 0.1f)});
+    return mount.AddMirrored(shapes::Rod({{kTubeRadius + 0.04f, 0, 0}, 0.04f},
+                                         {{kTubeRadius + 0.04f, kTubeHeight + 0.1f, 0}, 0.04f}, surfaces::kBrightGold,
+                                         5));
 }
 
 }  // namespace
@@ -45,9 +49,11 @@ MeshData BuildChassis()
     chassis.Add(shapes::Box({0.85f, 0.5f, 0.2f}, 0.09f, kTrim), {{0, 1.58f, -0.32f}, {-8, 0, 0}});
     chassis.Add(shapes::Box({1.45f, 0.18f, 0.2f}, 0.07f, kBlade), {.Position = {0, 0.42f, -1.82f}});
     chassis.AddMirrored(shapes::Sphere(0.12f, Glowing(colors::kRuby), 8), {.Position = {0.42f, 0.68f, -1.78f}});
-    chassis.AddMirrored(shapes::Ellipsoid({0.2f, 0.14f, 0.08f}, Glowing(kWhite), 8), {{0.28f, 1.15f, 1.04f}, {0, 0, 22}});
+    chassis.AddMirrored(shapes::Ellipsoid({0.2f, 0.14f, 0.08f}, Glowing(kWhite), 8),
+                        {{0.28f, 1.15f, 1.04f}, {0, 0, 22}});
     chassis.AddMirrored(shapes::Box({0.5f, 0.14f, 1.05f}, 0.06f, kTrim), {.Position = {0.82f, 1.3f, 0.35f}});
-    chassis.AddMirrored(shapes::Tube(shapes::Bend({{0.55f, 0.8f, -0.45f}, 0.09f}, {{0.9f, 0.9f, -0.45f}, 0.09f}, {kExhaust, 0.13f}), kBlade, 7, 8));
+    chassis.AddMirrored(shapes::Tube(
+        shapes::Bend({{0.55f, 0.8f, -0.45f}, 0.09f}, {{0.9f, 0.9f, -0.45f}, 0.09f}, {kExhaust, 0.13f}), kBlade, 7, 8));
     chassis.Add(shapes::Ring(0.24f, 0.045f, surfaces::kIron, 12, 5), {{0, 1.85f, 0.68f}, {-55, 0, 0}});
     chassis.Add(shapes::Rod({{0, 1.4f, 0.9f}, 0.04f}, {{0, 1.85f, 0.68f}, 0.04f}, surfaces::kIron, 5));
     chassis.Add(BuildHeader(), {.Position = kForward * kCutterReach});
@@ -60,7 +66,8 @@ MeshData BuildWheel()
     MeshData wheel = shapes::Drum(0.92f, 0.7f, 0.18f, kTyre, 14);
     wheel.Add(shapes::Drum(0.52f, 0.8f, 0.1f, kTrim, 10), {.Position = kUp * -0.05f});
     wheel.Add(shapes::Drum(0.2f, 0.94f, 0.06f, surfaces::kBrightGold, 6), {.Position = kUp * -0.12f});
-    const MeshData lug = MeshData().Add(shapes::Box({0.24f, 0.66f, 0.2f}, 0, surfaces::kBasalt), {.Position = {0, 0.35f, 0.92f}});
+    const MeshData lug =
+        MeshData().Add(shapes::Box({0.24f, 0.66f, 0.2f}, 0, surfaces::kBasalt), {.Position = {0, 0.35f, 0.92f}});
     for (int i = 0; i < kLugs; ++i) {
         wheel.Add(lug, {.Euler = {0, 360.0f * static_cast<float>(i) / kLugs, 0}});
     }
