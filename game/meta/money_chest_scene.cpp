@@ -75,7 +75,7 @@ void StageMoneyChest(MoneyChest& chest, art::Money money, art::ChestGrade grade)
         model.OpeningClip()
             .Active(model.Hoard, {{0, false}, {kLidMovesAt, true}})
             .Scale(glow, {{kLidMovesAt, 0}, {kAt, 1.8f, Ease::OutQuad}, {kAt + 0.6f, 1}})
-            .Scale(amount, {{kAt - 0.1f, 0}, {kAt + 0.2f, 1.6f, Ease::OutBack}, {kAt + 0.6f, 1.6f}, {kAt + 0.9f, 1}})
+            .Scale(amount, {{kAt - 0.1f, 0}, {kAt + 0.2f, 1.3f, Ease::OutBack}, {kAt + 0.6f, 1.3f}, {kAt + 0.9f, 1}})
             .Offset(amount, {{kAt - 0.1f, {0, 0.5f, 0}},
                              {kAt + 0.5f, {0, 1.4f, 0}, Ease::OutCubic},
                              {kAt + 0.9f, {}, Ease::InOutBack}})
