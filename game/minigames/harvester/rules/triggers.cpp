@@ -11,8 +11,8 @@ namespace {
 using engine::Ease;
 using engine::Tween;
 
-constexpr float kTossSeconds = 0.55f;
-constexpr float kTossHeight = 2.3f;
+constexpr float kTossSeconds = 0.5f;
+constexpr float kTossHeight = 1.6f;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void TriggerObjectToPick::LeaveField(engine::Node& tubeMouth)
     Tween::Value(figure, 0.0f, 1.0f, kTossSeconds, [&figure, from = figure.LocalPosition()](float t) {
         figure.SetLocalPosition(from * (1 - t) + engine::kUp * kTossHeight * 4.0f * t * (1 - t));
     }).OnComplete([&figure] { figure.SetActive(false); });
-    Tween::Scale(figure, engine::Vec3(0), kTossSeconds).Eased(Ease::InQuart);
+    Tween::Scale(figure, engine::Vec3(0), kTossSeconds).Eased(Ease::InQuad);
 }
 
 void PointTrigger::OnTriggerEnter(engine::Collider& other)

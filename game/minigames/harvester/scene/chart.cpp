@@ -18,17 +18,17 @@ namespace {
 using namespace engine;
 using namespace art;
 
-constexpr float kEmptyHeight = 2.9f;
-constexpr float kHeightPerLoad = 0.24f;
+constexpr float kEmptyHeight = 3.2f;
+constexpr float kHeightPerLoad = 0.22f;
 constexpr int kLoadsPerZone = 5;
 constexpr float kZoneHeight = kLoadsPerZone * kHeightPerLoad;
 /// The zones meet half-way between two loads, so that the indicator never rests on a border.
-constexpr float kFirstZoneBottom = kEmptyHeight - kHeightPerLoad / 2;
+constexpr float kFirstZoneBottom = kEmptyHeight - kZoneHeight / 2;
 constexpr float kBoardWidth = 2.5f;
-constexpr float kIndicatorRest = 2.2f;
+constexpr float kIndicatorRest = 2.3f;
 constexpr Vec3 kChartPlace = kYard + Vec3(0, 0, 4.5f);
 
-/// One board of the chart, from the bottom up. Only a full tube reaches the last.
+/// One board of the chart, from the bottom up.
 struct Zone {
     int Multiplier = 1;
     Color Paint;
@@ -76,7 +76,7 @@ void AddZone(Node& chart, const Zone& zone, float height)
     const Mesh mesh = Mesh::Named("chart board", [] {
         return shapes::Box({kBoardWidth, kZoneHeight - 0.1f, 0.3f}, 0.12f, Glowing(kWhite, 0.6f));
     });
-    Node& board = AddModel(node, "Board", mesh, {}, {.Tint = Lerp(zone.Paint, surfaces::kBasalt.Albedo, 0.55f)});
+    Node& board = AddModel(node, "Board", mesh, {}, {.Tint = Lerp(zone.Paint, surfaces::kDarkBasalt.Albedo, 0.4f)});
     auto& label = board.AddChild("Label", {.Position = {0, 0.03f, -0.2f}}).Add<TextRenderer>();
     label.Text = "x" + std::to_string(zone.Multiplier);
     label.Style = ui::CaptionStyle(colors::kHellInk, 0.95f);
@@ -118,8 +118,8 @@ void AddAudience(Node& chart, StackDriveController& controller)
     }
     controller.Weighed.Add(&controller, [&chart, indicator = controller.ChartIndicator] {
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 place = indicator->Position() + Vec3(side * 1.8f, -0.8f, -1);
-            PlayEffect(chart, Effect::Confetti, place, {.Scale = 1.4f});
+            const Vec3 place = indicator->Position() + Vec3(side * 2.6f, -0.8f, 0.5f);
+            PlayEffect(chart, Effect::Confetti, place, {.Scale = 1.2f});
             PlayEffect(chart, Effect::Gems, place, {.Scale = 1.3f});
         }
     });
@@ -141,9 +141,9 @@ void AddChart(Node& parent, StackDriveController& controller)
     controller.Player->TubePickStartYValue = kEmptyHeight;
     controller.Player->TubePickRaiseYValue = kHeightPerLoad;
     // It swings round to face the camera, which shows off the driver.
-    controller.TractorPos1 = parent.AddChild("TractorPos1", {kYard + Vec3(-1.2f, 0, -2.5f), {0, 70, 0}});
-    controller.TractorPos2 = parent.AddChild("TractorPos2", {kYard + Vec3(-0.2f, 0, 1.4f), {0, 140, 0}});
-    controller.CameraPos1 = parent.AddChild("CameraPos1", {kChartPlace + Vec3(0, 4.5f, -16.5f), {8, 0, 0}});
+    controller.TractorPos1 = parent.AddChild("TractorPos1", {kYard + Vec3(-1.2f, 0, -1.5f), {0, 70, 0}});
+    controller.TractorPos2 = parent.AddChild("TractorPos2", {kYard + Vec3(-0.6f, 0, 1.9f), {0, 125, 0}});
+    controller.CameraPos1 = parent.AddChild("CameraPos1", {kChartPlace + Vec3(0, 4.5f, -17.5f), {5.5f, 0, 0}});
 }
 
 }  // namespace game::harvester

@@ -15,24 +15,27 @@ namespace {
 using namespace engine;
 
 constexpr int kTuftsPerRow = 9;
+constexpr int kChaffPerRow = 4;
+constexpr std::size_t kRowsUnderVehicle = 4;
 constexpr float kRowSpacing = 0.85f;
 constexpr float kFirstRowZ = -5.5f;
-constexpr float kLastRowZ = kFinishZ - 2;
-constexpr float kStubble = 0.16f;
-constexpr Color kStalk = Rgb(0x5C2CA8);
-constexpr Color kEar = Rgb(0xC868FF);
+constexpr float kLastRowZ = kFinishZ - 4;
+constexpr Vec3 kStubble{0.22f, 0.3f, 0.22f};
+constexpr Color kStalk = Rgb(0x6430B0);
+constexpr Color kEar = Rgb(0xC070FF);
 
 /// A few ears of hell's purple wheat.
 MeshData BuildTuft()
 {
-    MeshData ear = shapes::Lathe({{0.03f, 0}, {0.035f, 0.3f}, {0.1f, 0.44f}, {0, 0.74f}}, {}, 4);
+    MeshData ear = shapes::Lathe({{0.02f, 0.15f}, {0.11f, 0.46f}, {0, 0.8f}}, {}, 4);
     ear.Edit([](Vertex& vertex) {
         const float ripeness = SmoothStep(0.15f, 0.7f, vertex.Position.y);
         vertex.Paint = art::Glowing(Lerp(kStalk, kEar, ripeness), 0.3f + 0.5f * ripeness);
     });
-    MeshData tuft = ear;
-    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        tuft.Add(ear, {AngleAxis(degrees, kUp) * kForward * 0.08f, {22, degrees, 0}, Vec3(0.85f)});
+    // The mound hides the soil, which then shows the swath.
+    MeshData tuft = shapes::Lathe({{0.6f, -0.05f}, {0.38f, 0.24f}, {0, 0.34f}}, art::Glowing(kStalk, 0.35f), 5);
+    for (const float degrees : {0.0f, 120.0f, 240.0f}) {
+        tuft.Add(ear, {AngleAxis(degrees, kUp) * Vec3(0, 0.1f, 0.1f), {18, degrees, 0}});
     }
     return tuft;
 }
@@ -50,10 +53,13 @@ private:
         const Vec3 reel = Vehicle->Position() + kForward * kCutterReach;
         for (; _nextRow < Rows.size() && Rows[_nextRow].front()->LocalPosition().z < reel.z; ++_nextRow) {
             Mow(_nextRow, reel.x);
-            Chaff->Emit(Vehicle->Position().z > 0 ? 4 : 0);
+            // The rows behind the start were mown before the player arrived.
+            if (Vehicle->Position().z > 0) {
+                Chaff->Emit(kChaffPerRow);
+            }
         }
         // The vehicle can also slide sideways into what stands beside it.
-        for (std::size_t row = _nextRow - std::min<std::size_t>(_nextRow, 4); row < _nextRow; ++row) {
+        for (std::size_t row = _nextRow - std::min(_nextRow, kRowsUnderVehicle); row < _nextRow; ++row) {
             Mow(row, reel.x);
         }
     }
@@ -62,7 +68,7 @@ private:
     {
         for (const auto& tuft : Rows[row]) {
             if (std::abs(tuft->LocalPosition().x - x) < kCutterWidth / 2) {
-                tuft->SetLocalScale({1, kStubble, 1});
+                tuft->SetLocalScale(kStubble);
             }
         }
     }
@@ -82,7 +88,7 @@ ParticleSystem& AddChaff(Node& vehicle)
                    .Size = {0.1f, 0.18f},
                    .Angle = {0, 360},
                    .Spin = {-500, 500},
-                   .ColorA = kEar,
+                   .ColorA = art::colors::kLilac,
                    .ColorB = art::colors::kPink,
                    .Picture = art::pictures::Drop(),
                    .Tallness = 2};
@@ -104,8 +110,9 @@ void AddCrop(Node& parent, Node& vehicle)
         float x = spacing / 2 - kFieldHalfWidth;
         for (Ref<Node>& tuft : swath.Rows.emplace_back()) {
             const Vec2 stray = random.InsideUnitCircle() * Vec2(0.08f, 0.2f);
-            const Pose pose{
-                {x + stray.x, 0, z + stray.y}, {0, random.Range(0.0f, 90.0f), 0}, Vec3(random.Range(0.85f, 1.15f))};
+            const Pose pose{{x + stray.x, 0, z + stray.y},
+                            {0, random.Range(0.0f, 360.0f), 0},
+                            Vec3(1, random.Range(0.62f, 0.82f), 1)};
             tuft = AddModel(swath.Node(), "Tuft", mesh, pose, {.CastsShadow = false});
             x += spacing;
         }

@@ -3,6 +3,7 @@
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
+#include "game/art/props/treasure.h"
 #include "game/art/scenery/liquids.h"
 #include "game/art/scenery/rocks.h"
 #include "game/minigames/harvester/scene/pieces.h"
@@ -17,8 +18,8 @@ using namespace art;
 constexpr float kStripLength = 8;
 constexpr float kFieldStart = -8;
 constexpr float kFenceX = kFieldHalfWidth + 0.22f;
-constexpr Color kSoil = Rgb(0x70386C);
-constexpr Color kFurrow = Rgb(0x3E1C54);
+constexpr Color kSoil = Rgb(0x8C4860);
+constexpr Color kFurrow = Rgb(0x54244C);
 constexpr Color kPumpkin = Rgb(0xFF8A1E);
 
 /// Ploughed soil on a bed of basalt, between two fences of bones.
@@ -88,6 +89,35 @@ void AddVerge(Node& farm, int index, Vec3 top)
     }
 }
 
+/// A chequered line across the field.
+MeshData BuildFinishLine()
+{
+    constexpr int kColumns = 10;
+    constexpr float kSquare = 2 * kFieldHalfWidth / kColumns;
+    MeshData line;
+    for (int i = 0; i < 2 * kColumns; ++i) {
+        const glm::ivec2 cell(i % kColumns, i / kColumns);
+        const Vec2 place = (Vec2(cell) + 0.5f) * kSquare;
+        const Surface paint = Glowing((cell.x + cell.y) % 2 == 0 ? kWhite : colors::kHellInk, 0.5f);
+        line.Add(shapes::Quad(Vec2(kSquare), paint), {{place.x - kFieldHalfWidth, 0, place.y}, {90, 0, 0}});
+    }
+    return line;
+}
+
+void AddYard(Node& farm)
+{
+    AddModel(farm, "FinishLine", Mesh::Named("chequered line", BuildFinishLine),
+             {.Position = {0, 0.04f, kFinishZ - 3.4f}}, {.CastsShadow = false});
+    AddRockFloor(farm, kYard + kUp * 0.01f, {7, 13});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddModel(farm, "Pumpkin", Mesh::Named("pumpkin", BuildPumpkin),
+                 {kYard + Vec3(side * 3.1f, 0.5f, -1.5f), {10, side * 20, 0}, Vec3(1.15f)});
+        AddSack(farm, Money::Gem, {kYard + Vec3(side * 3.1f, 0, 3.2f), {0, 180 + side * 15, 0}, Vec3(1.2f)});
+        AddRock(farm, kYard + Vec3(side * 3.2f, 0.6f, -4.6f), 0.5f);
+        AddEffect(farm, Effect::Fire, kYard + Vec3(side * 3.2f, 0.6f, -4.6f), {.Scale = 1.3f});
+    }
+}
+
 }  // namespace
 
 void AddFarm(Node& parent)
@@ -110,7 +140,7 @@ void AddFarm(Node& parent)
     const Vec3 mirror(-1, 1, 1);
     AddCliff(farm, near, far, 2.4f);
     AddCliff(farm, far * mirror, near * mirror, 2.4f);
-    AddRockFloor(farm, kYard + kUp * 0.01f, {8, 16});
+    AddYard(farm);
     AddSpires(farm, kYard + Vec3(-18, 0, 19), kYard + Vec3(18, 0, 19));
 }
 

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/collider.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/glow.h"
 #include "game/minigames/harvester/scene/pieces.h"
 #include "game/minigames/shared/onlooker.h"
+#include "game/minigames/shared/variants.h"
 
 namespace game::harvester {
 namespace {
@@ -12,17 +14,19 @@ namespace {
 using namespace engine;
 using art::Move;
 
-constexpr float kFigureScale = 0.86f;
+constexpr float kFigureScale = 0.95f;
 constexpr Vec3 kFigureBox{0.9f, 2, 0.7f};
 constexpr Vec3 kFinishBox{12, 4, 3};
 constexpr int kPicksPerPay = 4;
+/// Any but the purple one, who would vanish in the crop.
+constexpr std::array kDevilLooks{0, 2, 3};
 /// From the camera, which trails the vehicle.
-constexpr float kAlarmDistance = 19;
+constexpr float kAlarmDistance = 20;
 
 void AddCropFigure(Node& level, char kind, Vec3 place, int index)
 {
     const bool isDevil = kind == 'd';
-    const art::Look look = isDevil ? art::ImpLook(1 + index % 3) : art::SoulLook(index * 5);
+    const art::Look look = isDevil ? art::ImpLook(VariantOf(kDevilLooks, index)) : art::SoulLook(index * 5);
     art::Figure& figure =
         art::AddFigure(level, look, {place, art::kFacingCamera, Vec3(kFigureScale)}, art::Detail::Crowd);
     figure.On("Cut", Move::Fall);

@@ -8,14 +8,14 @@ namespace {
 
 using engine::Node;
 
-constexpr art::Shot kShot{.Target = {0, 0.6f, 4.4f}, .Distance = 15.5f, .Pitch = 25, .FieldOfView = 52};
+constexpr art::Shot kShot{.Target = {0, 0.6f, 5.7f}, .Distance = 17.5f, .Pitch = 34, .FieldOfView = 52};
 constexpr float kSightDistance = 64;
 constexpr float kHintSeconds = 0.9f;
 
 engine::Skybox FarmSky()
 {
     engine::Skybox sky = art::HellSky();
-    sky.HazeDistances = {26, kSightDistance};
+    sky.HazeDistances = {30, kSightDistance};
     sky.HazeStrength = 1;
     return sky;
 }
@@ -50,7 +50,7 @@ MiniGameManager& BuildHarvest(Node& root)
     controller.Player = player;
     controller.CameraController = AddCameraController(root, camera, player.Node());
     controller.FinishPositionChecker = AddFinishChecker(root, player);
-    AddSteeringHint(controller, root, {-1.7f, 0, -1.6f}, {1.5f, 0, -1.6f}, kHintSeconds);
+    AddSteeringHint(controller, root, {-2, 0, 0}, {1.8f, 0, 0}, kHintSeconds);
 
     AddFarm(root);
     AddCrop(root, player.Node());

@@ -8,11 +8,11 @@ namespace game::harvester {
 
 inline constexpr engine::Layer kCutterLayer = 8;
 /// The reel's width, and how far it is ahead of the vehicle's node.
-inline constexpr float kCutterWidth = 2.1f;
-inline constexpr float kCutterReach = 1.9f;
+inline constexpr float kCutterWidth = 2.5f;
+inline constexpr float kCutterReach = 2.1f;
 inline constexpr float kFieldHalfWidth = 3.05f;
 /// The middle of the yard where the harvest is weighed.
-inline constexpr engine::Vec3 kYard{0, 0, kFinishZ + 8};
+inline constexpr engine::Vec3 kYard{0, 0, kFinishZ + 5.5f};
 /// What glows in the tube and climbs the chart.
 inline constexpr engine::Color kSoulLight = engine::Rgb(0x4CFFD8);
 

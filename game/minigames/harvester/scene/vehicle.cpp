@@ -83,7 +83,8 @@ void AddDriver(Node& chassis, StackDriveController& controller)
 {
     art::Look look = art::ImpLook();
     look.HasTrident = false;
-    art::Figure& driver = art::AddFigure(chassis, look, {.Position = {0, 1.4f, 0.15f}, .Scale = Vec3(0.78f)});
+    look.Wings = art::WingStyle::None;
+    art::Figure& driver = art::AddFigure(chassis, look, {.Position = {0, 1.3f, 0.1f}, .Scale = Vec3(0.7f)});
     driver.On("Idle", Move::Hold);
     driver.Mood = art::Expression::Laughing;
     controller.Weighed.Add(&driver, [&driver] { driver.Play(Move::Cheer); });
@@ -93,7 +94,8 @@ void AddEffects(Node& chassis, Player& player)
 {
     for (int i = 0; i < kSmokePuffs; ++i) {
         const Vec3 pipe = kExhaust * Vec3(i % 2 == 0 ? 1 : -1, 1, 1);
-        player.SmokeParticles.emplace_back(AddEffectOnEnable(chassis, art::Effect::Smoke, pipe, {.Scale = 0.55f}));
+        player.SmokeParticles.emplace_back(
+            AddEffectOnEnable(chassis, art::Effect::Smoke, pipe, {.Scale = 0.6f, .Tint = Rgb(0xE8D8F0)}));
     }
     player.ShredParticle = AddEffectOnEnable(chassis, art::Effect::Sparkles, {0, 1, kCutterReach + 0.5f},
                                              {.Scale = 1.3f, .Tint = kSoulLight});
@@ -124,7 +126,7 @@ Player& AddVehicle(Node& parent, StackDriveController& controller)
     body.Add<Swerve>();
     Node& chassis = AddModel(body, "Chassis", Mesh::Named("combine chassis", BuildChassis), {}, kOutlined);
     Node& reel = AddModel(chassis, "Reel", Mesh::Named("combine reel", BuildReel),
-                          {.Position = {0, 0.72f, kCutterReach + 0.1f}});
+                          {.Position = {0, 0.85f, kCutterReach + 0.1f}});
     player.CharacterAnimator = AddEngine(chassis, reel);
     AddWheels(body, player);
     AddTube(chassis, player);

@@ -31,7 +31,7 @@ MeshData BuildHeader()
 
 MeshData BuildTubeMount()
 {
-    MeshData mount = shapes::Drum(kTubeRadius + 0.1f, 0.14f, 0.05f, kTrim, 18);
+    MeshData mount = shapes::Drum(kTubeRadius + 0.1f, 0.14f, 0.05f, surfaces::kIron, 18);
     mount.Add(shapes::Ring(kTubeRadius + 0.02f, 0.075f, surfaces::kBrightGold, 18, 6),
               {.Position = kUp * (kTubeHeight + 0.1f)});
     return mount.AddMirrored(shapes::Rod({{kTubeRadius + 0.04f, 0, 0}, 0.04f},
@@ -46,16 +46,18 @@ MeshData BuildChassis()
     MeshData chassis;
     chassis.Add(shapes::Box({1.3f, 0.55f, 2.9f}, 0.18f, kPaint), {.Position = {0, 0.62f, -0.35f}});
     chassis.Add(shapes::Box({1.15f, 0.75f, 1.5f}, 0.24f, kPaint), {.Position = {0, 1.08f, 0.3f}});
-    chassis.Add(shapes::Box({0.85f, 0.5f, 0.2f}, 0.09f, kTrim), {{0, 1.58f, -0.32f}, {-8, 0, 0}});
+    chassis.Add(shapes::Box({0.85f, 0.5f, 0.2f}, 0.09f, surfaces::kIron), {{0, 1.58f, -0.32f}, {-8, 0, 0}});
     chassis.Add(shapes::Box({1.45f, 0.18f, 0.2f}, 0.07f, kBlade), {.Position = {0, 0.42f, -1.82f}});
     chassis.AddMirrored(shapes::Sphere(0.12f, Glowing(colors::kRuby), 8), {.Position = {0.42f, 0.68f, -1.78f}});
     chassis.AddMirrored(shapes::Ellipsoid({0.2f, 0.14f, 0.08f}, Glowing(kWhite), 8),
                         {{0.28f, 1.15f, 1.04f}, {0, 0, 22}});
-    chassis.AddMirrored(shapes::Box({0.5f, 0.14f, 1.05f}, 0.06f, kTrim), {.Position = {0.82f, 1.3f, 0.35f}});
-    chassis.AddMirrored(shapes::Tube(
-        shapes::Bend({{0.55f, 0.8f, -0.45f}, 0.09f}, {{0.9f, 0.9f, -0.45f}, 0.09f}, {kExhaust, 0.13f}), kBlade, 7, 8));
-    chassis.Add(shapes::Ring(0.24f, 0.045f, surfaces::kIron, 12, 5), {{0, 1.85f, 0.68f}, {-55, 0, 0}});
-    chassis.Add(shapes::Rod({{0, 1.4f, 0.9f}, 0.04f}, {{0, 1.85f, 0.68f}, 0.04f}, surfaces::kIron, 5));
+    chassis.AddMirrored(shapes::Box({0.5f, 0.14f, 1.05f}, 0.06f, kPaint), {.Position = {0.82f, 1.3f, 0.35f}});
+    chassis.AddMirrored(
+        shapes::Tube(shapes::Bend({{0.55f, 0.8f, -0.45f}, 0.09f}, {{0.9f, 0.9f, -0.45f}, 0.09f}, {kExhaust, 0.13f}),
+                     surfaces::kSilver, 7, 8));
+    chassis.Add(shapes::Ring(0.24f, 0.045f, surfaces::kIron, 12, 5), {{0, 1.7f, 0.62f}, {-55, 0, 0}});
+    chassis.Add(shapes::Rod({{0, 1.4f, 0.9f}, 0.04f}, {{0, 1.7f, 0.62f}, 0.04f}, surfaces::kIron, 5));
+    chassis.Add(shapes::Box({0.8f, 0.35f, 0.9f}, 0.08f, surfaces::kIron), {{0, 0.7f, 1.25f}, {20, 0, 0}});
     chassis.Add(BuildHeader(), {.Position = kForward * kCutterReach});
     return chassis.Add(BuildTubeMount(), {.Position = kTubeFoot - kUp * 0.1f});
 }
@@ -76,7 +78,7 @@ MeshData BuildWheel()
 
 MeshData BuildReel()
 {
-    constexpr float kRadius = 0.42f;
+    constexpr float kRadius = 0.5f;
     constexpr float kHalf = kCutterWidth / 2 - 0.12f;
     constexpr int kBars = 5;
     MeshData bar = shapes::Rod({{-kHalf, kRadius, 0}, 0.06f}, {{kHalf, kRadius, 0}, 0.06f}, kTrim, 6);
@@ -94,7 +96,7 @@ MeshData BuildReel()
 
 MeshData BuildGlass()
 {
-    return shapes::Lathe({{kTubeRadius, 0}, {kTubeRadius, kTubeHeight}}, {Rgb(0xC8F4FF, 0.32f), 1, 0, 0.5f}, 18);
+    return shapes::Lathe({{kTubeRadius, 0}, {kTubeRadius, kTubeHeight}}, {Rgb(0x90E0FF, 0.42f), 1, 0, 0.5f}, 18);
 }
 
 MeshData BuildFill()

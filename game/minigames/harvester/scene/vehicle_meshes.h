@@ -6,11 +6,11 @@
 namespace game::harvester {
 
 /// The middle of the tube's floor, and its size.
-inline constexpr engine::Vec3 kTubeFoot{0, 0.92f, -1.15f};
+inline constexpr engine::Vec3 kTubeFoot{0, 0.92f, -1.2f};
 inline constexpr float kTubeRadius = 0.5f;
-inline constexpr float kTubeHeight = 1.05f;
+inline constexpr float kTubeHeight = 1;
 /// The top of the right exhaust pipe.
-inline constexpr engine::Vec3 kExhaust{0.82f, 2.15f, -0.5f};
+inline constexpr engine::Vec3 kExhaust{0.85f, 1.55f, -0.75f};
 
 engine::MeshData BuildChassis();
 /// A wheel of radius 1, whose axle lies along z.

@@ -52,9 +52,9 @@ TEST_F(Harvest, EveryFourthPickPaysInItsOwnMoneyAndTheChartMultipliesTheLoad)
         std::pair<int, int> Pay;
     };
     for (const Case& row : {Case{0, false, {0, 0}},
-                            {4, false, {10, 4 * 1}},
-                            {5, true, {0, 10 + 5 * 2}},
-                            {19, false, {40, 19 * 4}},
+                            {2, false, {0, 2 * 1}},
+                            {3, true, {0, 3 * 2}},
+                            {17, false, {40, 17 * 4}},
                             {24, true, {0, 60 + 20 * 5}}}) {
         StartWith(row.Picks, row.AreDevils);
         EXPECT_EQ(DriveStraight(), row.Pay) << row.Picks;

@@ -15,7 +15,7 @@ constexpr float kSwipeSeconds = 0.12f;
 /// The reel is wide enough for a figure this far to the side.
 constexpr float kNearEnough = 0.4f;
 /// A figure nearer than this is already in the reel, or missed.
-constexpr float kReelDistance = 2.2f;
+constexpr float kReelDistance = 2.4f;
 
 /// Steers for the nearest figure that still stands.
 engine::Routine Reap(engine::Ref<MiniGameManager> /*miniGame*/, Goal /*goal*/)

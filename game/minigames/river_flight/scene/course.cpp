@@ -123,11 +123,11 @@ RiverLevel& BuildCourse(Node& root, const CourseLayout& layout, const Twin& twin
 
 Node& AddFinishParticle(Node& parent, const Twin& twin)
 {
-    Node& celebration = AddRiverside(parent, "FinishParticle", kFinishDistance - 1, {0, 0}).SetActive(false);
+    Node& celebration = AddRiverside(parent, "FinishParticle", kFinishDistance + 2, {0, 0}).SetActive(false);
     const art::Effect money = twin.Pickup == art::Money::Coin ? art::Effect::Coins : art::Effect::Gems;
     for (const float x : {-2.0f, 2.0f}) {
-        AddEffectOnEnable(celebration, art::Effect::Confetti, {x, 1.5f, 0}, {.Scale = 1.7f}).SetActive(true);
-        AddEffectOnEnable(celebration, money, {x, 1, 0}, {.Scale = 1.4f}).SetActive(true);
+        AddEffectOnEnable(celebration, art::Effect::Confetti, {x, 1.5f, 0}, {.Scale = 1.05f}).SetActive(true);
+        AddEffectOnEnable(celebration, money, {x, 1, 0}, {.Scale = 1.2f}).SetActive(true);
     }
     return celebration;
 }

@@ -136,11 +136,13 @@ void AddSkyIsles(Node& valley)
 void AddWaterLife(Node& valley)
 {
     RandomGenerator random(8);
-    AlongBanks(-0.5f, 2.4f, [&](int index, float distance, float side) {
-        Node& spot = AddRiverside(valley, "Afloat", distance, {side * random.Range(1.5f, 2.9f), kRiverLevel});
-        if (index % 9 == 3) {
+    AlongBanks(0.3f, 2.4f, [&](int index, float distance, float side) {
+        const bool isSwan = index % 9 == 0;
+        Node& spot =
+            AddRiverside(valley, "Afloat", distance, {side * (isSwan ? 1.4f : random.Range(1.5f, 2.9f)), kRiverLevel});
+        if (isSwan) {
             Node& swan = AddModel(spot, "Swan", Mesh::Named("swan", BuildSwan),
-                                  {.Euler = {-4, 180 + side * 55, 0}, .Scale = Vec3(1.15f)},
+                                  {.Euler = {-4, 180 + side * 55, 0}, .Scale = Vec3(0.95f)},
                                   {.Outline = 0.015f, .CastsShadow = false});
             Tween::RotateAroundLocal(swan, kRight, 8, 1.1f).Eased(Ease::InOutSine).PingPong();
             return;
@@ -213,20 +215,13 @@ Skybox DawnSky()
     return sky;
 }
 
-Look WingedImp()
-{
-    Look imp = ImpLook();
-    imp.Wings = WingStyle::Bat;
-    return imp;
-}
-
 }  // namespace
 
 const Twin& HeavenTwin()
 {
     static const Twin twin{.Courses = HeavenCourses,
                            .RiverSpeedInFlight = 5,
-                           .Flyer = WingedImp(),
+                           .Flyer = ImpLook(),
                            .Pickup = Money::Gem,
                            .PickupGlow = Rgb(0xFFB0D0, 0.7f),
                            .Foam = Rgb(0xFFFFFF, 0.8f),

@@ -39,6 +39,20 @@ MeshData BuildFangs()
     return fangs;
 }
 
+/// Glowing bands set with spikes, which tell a tower from the cliffs behind it.
+MeshData BuildTowerBands()
+{
+    MeshData band = shapes::Ring(0.6f, 0.1f, Glowing(colors::kLavaYellow, 0.8f), 6, 5);
+    const MeshData spike =
+        MeshData().Add(shapes::Cone(0.16f, 0.42f, surfaces::kBone, 6), {{0, 0.25f, -0.45f}, {-70, 0, 0}});
+    band.Add(spike).AddMirrored(spike, {.Euler = {0, 70, 0}});
+    MeshData bands;
+    for (const float height : {1.1f, 2.6f, 4.1f}) {
+        bands.Add(band, {.Position = kUp * height});
+    }
+    return bands;
+}
+
 /// A spiked ball with burning eyes, on a chain that comes down out of the dark.
 MeshData BuildMace()
 {
@@ -129,6 +143,7 @@ void DressHazard(Node& node, HazardKind kind)
         case HazardKind::Tower:
             AddRock(node, kUp * (kTowerSize.y - 0.6f), 0.62f);
             AddRockIsle(node, kUp * 0.5f, 0.7f);
+            AddModel(node, "Bands", Mesh::Named("tower bands", BuildTowerBands));
             AddEffect(node, Effect::Fire, kUp * (kTowerSize.y - 0.6f));
             break;
         case HazardKind::Fence: AddModel(node, "Fangs", Mesh::Named("fangs", BuildFangs)); break;

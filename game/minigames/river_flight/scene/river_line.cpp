@@ -49,6 +49,7 @@ Animator& AddCurrent(Node& follower, Color foam)
     for (int i = 0; i < kStreakCount; ++i) {
         auto& streak = current.AddChild("Streak", {.Euler = {90, 0, 0}}).Add<SpriteRenderer>();
         streak.Picture = art::pictures::Spark();
+        streak.Blend = Blending::Screen;
         streak.Size = {random.Range(0.15f, 0.3f), random.Range(1.6f, 3.2f)};
         const float x = random.Range(-kStreakSpread, kStreakSpread);
         const float headStart = static_cast<float>(i) / kStreakCount;
