@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "game/minigames/complete_the_figure/scene/pieces.h"
+
+namespace game::complete_the_figure {
+namespace {
+
+using namespace engine;
+using art::Expression;
+
+// A ghost's opacity swings between these; it is brighter and quicker while its part is in the hand.
+constexpr Vec2 kWaitingOpacity{0.32f, 0.5f};
+constexpr Vec2 kCallingOpacity{0.6f, 0.95f};
+constexpr float kWaitingPulse = 200;
+constexpr float kCallingPulse = 620;
+
+/// Arms held well out, so that what belongs in the hands stands clear of the head.
+constexpr Vec3 kArmHeldOut{-22, 0, 66};
+constexpr Vec3 kArmRaised{-22, 0, 74};
+
+// clang-format off
+const art::Choreography kWaiting{"Waiting", art::Ending::Loop, {}, 0, {
+    {.Stretch = 0.985f, .Head = {4, 0, -3}, .LeftArm = kArmHeldOut, .RightArm = kArmHeldOut},
+    {.Time = 1.3f, .Stretch = 1.02f, .Head = {1, 0, 3}, .LeftArm = kArmRaised, .RightArm = kArmRaised},
+    {.Time = 2.6f, .Stretch = 0.985f, .Head = {4, 0, -3}, .LeftArm = kArmHeldOut, .RightArm = kArmHeldOut}}};
+// clang-format on
+
+/// The figure mopes while it is bare, gapes at a part in the hand, shakes its head at a dropped one and jumps for a
+/// fitted one. The ghosts pulse.
+class Reactions : public Component {
+public:
+    Ref<art::Figure> Figure;
+    Ref<FigureLevel> Level;
+
+private:
+    void OnStart() override
+    {
+        for (const auto& part : Level->InteractableObjects) {
+            part->OnPlacedObject.Add(this, &Reactions::Rejoice);
+            part->InputManager->ObjectReleased.Add(this, [this, part](Vec3) {
+                if (part->IsInteractable) {
+                    Figure->Play(art::Move::Refuse);
+                }
+            });
+        }
+    }
+
+    void OnUpdate() override
+    {
+        const bool isAnyHeld = std::ranges::any_of(Level->InteractableObjects, &InteractableObject::IsHeld);
+        Figure->Mood = isAnyHeld ? Expression::Surprised : _fitted == 0 ? Expression::Sad : _contentment;
+
+        _phase = Wrap(_phase + (isAnyHeld ? kCallingPulse : kWaitingPulse) * Time::Delta(), 360);
+        for (const auto& ghost : Level->Figure->Attachments) {
+            if (ghost->IsMissing) {
+                Pulse(*ghost);
+            }
+        }
+    }
+
+    void Pulse(const BodyPartBehaviour& ghost) const
+    {
+        const bool isCalling = std::ranges::any_of(Level->InteractableObjects, [&](const auto& part) {
+            return part->IsHeld() && part->BodyPartType == ghost.BodyPartType;
+        });
+        const Vec2 opacity = isCalling ? kCallingOpacity : kWaitingOpacity;
+        for (const auto& renderer : ghost.Node().FindAllInChildren<MeshRenderer>()) {
+            renderer->Material.Tint.a = Lerp(opacity.x, opacity.y, (SinDegrees(_phase) + 1) / 2);
+        }
+    }
+
+    void Rejoice()
+    {
+        if (++_fitted < std::ssize(Level->InteractableObjects)) {
+            Figure->Play(art::Move::Jump);
+        } else {
+            // Two parts fitted in one frame would otherwise leave a jump waiting to cut the ending short.
+            Figure->Play(art::Move::Idle).Animator->ResetTrigger("Idle");
+            Figure->Animator->SetTrigger(kWhole);
+        }
+    }
+
+    void OnCreate() override { _contentment = Figure->Mood; }
+
+    Expression _contentment = Expression::Happy;
+    int _fitted = 0;
+    float _phase = 0;
+};
+
+}  // namespace
+
+void AddReactions(art::Figure& figure, FigureLevel& level)
+{
+    figure.On("Idle", kWaiting);
+    auto& reactions = figure.Node().Add<Reactions>();
+    reactions.Figure = figure;
+    reactions.Level = level;
+}
+
+}  // namespace game::complete_the_figure
