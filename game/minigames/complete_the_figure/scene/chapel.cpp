@@ -47,12 +47,15 @@ MeshData BuildRoseWindow()
 
 void AddChapel(Node& parent)
 {
-    art::AddHeavenBackdrop(parent, {.Center = {0, -1.3f, 0}, .Size = {5.5f, 11}, .HasFloor = false, .HasLandmark = false});
-    AddModel(parent, "RoseWindow", Mesh::Named("rose window", BuildRoseWindow), {kWindowCenter}, {.CastsShadow = false});
+    art::AddHeavenBackdrop(parent,
+                           {.Center = {0, -1.3f, 0}, .Size = {5.5f, 11}, .HasFloor = false, .HasLandmark = false});
+    AddModel(parent, "RoseWindow", Mesh::Named("rose window", BuildRoseWindow), {kWindowCenter},
+             {.CastsShadow = false});
     art::AddRays(parent, kWindowCenter + kForward, 10, art::colors::kPaleGold.WithAlpha(0.6f));
     art::AddDais(parent, kPodiumTop - kUp * art::kDaisHeight, 1.35f, art::colors::kPink);
     art::AddCloudBank(parent, {-3.2f, 0.75f, 1.2f}, {3.2f, 0.75f, 1.2f}, 0.85f);
-    art::AddCarpet(parent, {{0, 1.2f, -0.9f}, {0, 0.2f, -1.7f}, {0, -0.7f, -2.6f}, {0, -1.3f, -6}}, 4.4f, Rgb(0x4C7CF4));
+    art::AddCarpet(parent, {{0, 1.2f, -0.9f}, {0, 0.2f, -1.7f}, {0, -0.7f, -2.6f}, {0, -1.3f, -6}}, 4.4f,
+                   Rgb(0x4C7CF4));
 }
 
 void AddCloudStand(Node& parent, Vec3 top, int /*variant*/)

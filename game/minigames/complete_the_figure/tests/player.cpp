@@ -20,7 +20,8 @@ engine::Routine FitAPart(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/)
     if (part == level.InteractableObjects.end()) {
         co_return;
     }
-    const auto ghost = std::ranges::find(level.Figure->Attachments, (*part)->BodyPartType, &BodyPartBehaviour::BodyPartType);
+    const auto ghost =
+        std::ranges::find(level.Figure->Attachments, (*part)->BodyPartType, &BodyPartBehaviour::BodyPartType);
     const engine::Vec2 from = manager.Camera->WorldToScreen((*part)->Node().Position());
     const engine::Vec2 to = manager.Camera->WorldToScreen((*ghost)->Node().Position());
     co_await engine::gestures::Drag(from, to, kDragSeconds);
