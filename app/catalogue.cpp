@@ -4,6 +4,7 @@
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
+#include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/river_flight/river_flight.h"
@@ -17,16 +18,13 @@ game::Catalogue MiniGames()
         game::river_flight::HeavenRiver(),
         game::river_flight::HellRiver(),
         game::hell_temperature::Entry(),
+        game::harp_master::HarpMaster(),
         game::judge_the_soul::HeavenOrHell(),
         game::judge_the_soul::HellOrHeaven(),
         game::pit_and_portal::HellPit(),
         game::pit_and_portal::HeavenPortal(),
         game::complete_the_figure::CompleteTheAngel(),
         game::complete_the_figure::CompleteTheDemon(),
-        game::judge_the_soul::HeavenOrHell(),
-        game::judge_the_soul::HellOrHeaven(),
-        game::pit_and_portal::HellPit(),
-        game::pit_and_portal::HeavenPortal(),
     };
 }
 

@@ -40,6 +40,14 @@ MeshData BuildSeal()
     return seal;
 }
 
+/// Red velvet in a golden rim, with its top at the origin.
+MeshData BuildCushion()
+{
+    return MeshData()
+        .Add(shapes::Ellipsoid({0.54f, 0.11f, 0.54f}, art::Glowing(art::colors::kRuby, 0.3f), 18), {-kUp * 0.08f})
+        .Add(shapes::Ring(0.55f, 0.06f, surfaces::kBrightGold), {-kUp * 0.09f});
+}
+
 }  // namespace
 
 void AddAltar(Node& parent)
@@ -54,16 +62,16 @@ void AddAltar(Node& parent)
         const Vec3 torch(side * 2.15f, 1.35f, 0.3f);
         art::AddRock(parent, torch, 0.5f, 2);
         art::AddEffect(parent, art::Effect::Fire, torch, {.Scale = 0.8f});
-        art::AddRock(parent, {side * 1.45f, 0.95f, -0.5f}, 0.7f, 3);
-        art::AddRock(parent, {side * 2.5f, 0.55f, -0.8f}, 0.7f, 4);
+        
         art::AddRock(parent, {side * 1.2f, 1.2f, 1.5f}, 1.1f, 5);
     }
-    art::AddRock(parent, {0, 0.6f, -1.1f}, 0.95f, 6);
+    
 }
 
 void AddRockStand(Node& parent, Vec3 top, int variant)
 {
-    art::AddRock(parent, top, 0.72f, variant);
+    art::AddRock(parent, top - kUp * 0.12f, 0.68f, variant);
+    AddModel(parent, "Cushion", Mesh::Named("altar cushion", BuildCushion), {top});
 }
 
 }  // namespace game::complete_the_figure

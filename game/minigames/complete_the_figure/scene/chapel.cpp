@@ -13,6 +13,9 @@ namespace surfaces = art::surfaces;
 
 constexpr Vec3 kWindowCenter = kPodiumTop + Vec3(0, 1.6f, 1.7f);
 constexpr float kWindowRadius = 2.55f;
+/// The radius and the height of each round step below the podium.
+constexpr Vec2 kSteps[] = {{1.75f, 1.22f}, {2.1f, 0.7f}, {2.45f, 0.18f}, {2.9f, -0.34f}, {3.5f, -0.86f}};
+constexpr Color kStairCarpet = Rgb(0x4C7CF4);
 constexpr int kPanes = 16;
 constexpr Pose kUpright{.Euler = {90, 0, 0}};
 
@@ -53,14 +56,17 @@ void AddChapel(Node& parent)
              {.CastsShadow = false});
     art::AddRays(parent, kWindowCenter + kForward, 10, art::colors::kPaleGold.WithAlpha(0.6f));
     art::AddDais(parent, kPodiumTop - kUp * art::kDaisHeight, 1.35f, art::colors::kPink);
-    art::AddCloudBank(parent, {-3.2f, 0.75f, 1.2f}, {3.2f, 0.75f, 1.2f}, 0.85f);
-    art::AddCarpet(parent, {{0, 1.2f, -0.9f}, {0, 0.2f, -1.7f}, {0, -0.7f, -2.6f}, {0, -1.3f, -6}}, 4.4f,
-                   Rgb(0x4C7CF4));
+    art::AddCloudBank(parent, {-3.2f, 0.75f, 1.5f}, {3.2f, 0.75f, 1.5f}, 0.85f);
+    for (const Vec2& step : kSteps) {
+        art::AddDais(parent, kUp * (step.y - art::kDaisHeight), step.x, kStairCarpet);
+    }
 }
 
-void AddCloudStand(Node& parent, Vec3 top, int /*variant*/)
+void AddMarbleStand(Node& parent, Vec3 top, int variant)
 {
-    art::AddDais(parent, top - kUp * 0.15f, 1.28f, art::colors::kPink).SetLocalScale(0.5f);
+    constexpr float kScale = 0.5f;
+    art::AddDais(parent, top - kUp * (art::kDaisHeight * kScale), 1.28f, art::colors::kPink).SetLocalScale(kScale);
+    art::AddPuff(parent, top - kUp * 0.52f, 0.4f, variant);
 }
 
 }  // namespace game::complete_the_figure

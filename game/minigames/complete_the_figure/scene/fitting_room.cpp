@@ -16,7 +16,7 @@ constexpr Twin kAngelTwin{.Layouts = AngelLayouts,
                           .Attachments = AngelAttachments,
                           .Look = art::AngelLook,
                           .AddBehaviour = AddAngelBehaviour,
-                          .AddStand = AddCloudStand,
+                          .AddStand = AddMarbleStand,
                           .Ghost = Rgb(0xC8F4FF),
                           .Glow = art::colors::kHolyLight.WithAlpha(0.55f),
                           .Fitted = Effect::Sparkles};
@@ -26,7 +26,7 @@ constexpr Twin kDemonTwin{.Layouts = DemonLayouts,
                           .AddBehaviour = AddDemonBehaviour,
                           .AddStand = AddRockStand,
                           .Ghost = Rgb(0xF0D0FF),
-                          .Glow = art::colors::kLavaYellow.WithAlpha(0.55f),
+                          .Glow = art::colors::kLavaOrange.WithAlpha(0.95f),
                           .Fitted = Effect::FireBurst};
 
 template <class Manager>
@@ -38,7 +38,7 @@ Manager& AddManager(Node& root, const Twin& twin)
     manager.LevelParent = root.AddChild("LevelParent");
     for (const FigureLayout& layout : twin.Layouts()) {
         manager.LevelPrefabs.emplace_back(
-            [&layout, &twin](Node& level) -> FigureLevel& { return BuildLevel(level, layout, twin); });
+            [&layout, &twin, camera = manager.Camera](Node& level) -> FigureLevel& { return BuildLevel(level, layout, twin, *camera); });
     }
     return manager;
 }

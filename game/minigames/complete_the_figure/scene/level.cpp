@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/art/characters/attributes.h"
 #include "game/minigames/complete_the_figure/scene/pieces.h"
+#include "game/minigames/shared/carry_hint.h"
 
 namespace game::complete_the_figure {
 namespace {
@@ -63,7 +64,7 @@ FigureBehaviour& AddDemonBehaviour(art::Figure& figure)
     return figure.Node().Add<DemonBehaviour>();
 }
 
-FigureLevel& BuildLevel(Node& root, const FigureLayout& layout, const Twin& twin)
+FigureLevel& BuildLevel(Node& root, const FigureLayout& layout, const Twin& twin, Camera& camera)
 {
     art::Figure& figure =
         AddFigure(root, Bare(twin.Look(layout.Look)), {kPodiumTop, art::kFacingCamera, Vec3(kFigureScale)});
@@ -81,7 +82,11 @@ FigureLevel& BuildLevel(Node& root, const FigureLayout& layout, const Twin& twin
             level.InteractableObjects.emplace_back(AddLoosePart(root, attachment, place, twin));
         }
     }
-    AddReactions(figure, level);
+    AddReactions(figure, level, camera);
+
+    InteractableObject& first = *level.InteractableObjects.at(0);
+    const auto ghost = std::ranges::find(level.Figure->Attachments, first.BodyPartType, &BodyPartBehaviour::BodyPartType);
+    AddCarryHint(root, camera, first.Node(), (*ghost)->Node());
     return level;
 }
 

@@ -35,16 +35,16 @@ inline constexpr const char* kWhole = AngelBehaviour::kRise;
 // The scenery: everything but the level, the sun and the camera.
 void AddChapel(engine::Node& parent);
 void AddAltar(engine::Node& parent);
-void AddCloudStand(engine::Node& parent, engine::Vec3 top, int variant);
+void AddMarbleStand(engine::Node& parent, engine::Vec3 top, int variant);
 void AddRockStand(engine::Node& parent, engine::Vec3 top, int variant);
 
-FigureLevel& BuildLevel(engine::Node& root, const FigureLayout& layout, const Twin& twin);
+FigureLevel& BuildLevel(engine::Node& root, const FigureLayout& layout, const Twin& twin, engine::Camera& camera);
 FigureBehaviour& AddAngelBehaviour(art::Figure& figure);
 FigureBehaviour& AddDemonBehaviour(art::Figure& figure);
 InteractableObject& AddLoosePart(engine::Node& parent, const Attachment& attachment, engine::Vec3 place,
                                  const Twin& twin);
 /// Makes the figure and its ghosts answer to what happens to the level's loose parts.
-void AddReactions(art::Figure& figure, FigureLevel& level);
+void AddReactions(art::Figure& figure, FigureLevel& level, engine::Camera& camera);
 
 /// Makes an inactive child that plays the effect when it is switched on.
 engine::Node& AddWaitingEffect(engine::Node& parent, art::Effect effect, engine::Vec3 position, float scale);

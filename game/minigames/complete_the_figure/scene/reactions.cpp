@@ -14,6 +14,10 @@ constexpr Vec2 kCallingOpacity{0.6f, 0.95f};
 constexpr float kWaitingPulse = 200;
 constexpr float kCallingPulse = 620;
 
+/// At the end the camera rises, which brings the figure's face out from under the banner.
+constexpr Vec3 kFinalCameraShift{0, 2, 0};
+constexpr float kFinalCameraSeconds = 0.7f;
+
 /// Arms held well out, so that what belongs in the hands stands clear of the head.
 constexpr Vec3 kArmHeldOut{-22, 0, 66};
 constexpr Vec3 kArmRaised{-22, 0, 74};
@@ -31,6 +35,7 @@ class Reactions : public Component {
 public:
     Ref<art::Figure> Figure;
     Ref<FigureLevel> Level;
+    Ref<engine::Node> Camera;
 
 private:
     void OnStart() override
@@ -77,6 +82,7 @@ private:
             // Two parts fitted in one frame would otherwise leave a jump waiting to cut the ending short.
             Figure->Play(art::Move::Idle).Animator->ResetTrigger("Idle");
             Figure->Animator->SetTrigger(kWhole);
+            Tween::Move(*Camera, Camera->Position() + kFinalCameraShift, kFinalCameraSeconds).Eased(Ease::OutCubic);
         }
     }
 
@@ -89,12 +95,13 @@ private:
 
 }  // namespace
 
-void AddReactions(art::Figure& figure, FigureLevel& level)
+void AddReactions(art::Figure& figure, FigureLevel& level, Camera& camera)
 {
     figure.On("Idle", kWaiting);
     auto& reactions = figure.Node().Add<Reactions>();
     reactions.Figure = figure;
     reactions.Level = level;
+    reactions.Camera = camera.Node();
 }
 
 }  // namespace game::complete_the_figure

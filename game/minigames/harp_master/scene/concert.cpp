@@ -1,0 +1,89 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "game/art/effects/glow.h"
+#include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/marble.h"
+#include "game/minigames/harp_master/harp_master.h"
+#include "game/minigames/harp_master/scene/pieces.h"
+#include "game/minigames/shared/carry_hint.h"
+
+namespace game::harp_master {
+namespace {
+
+using namespace engine;
+
+/// Swings round and up, which also brings the harp out from under the banner.
+constexpr art::Shot kFinalShot{.Target = {0.1f, 2.9f, 0}, .Distance = 14, .Pitch = 6, .Yaw = -12};
+constexpr float kFinalShotSeconds = 1.1f;
+constexpr Vec3 kRainbowCenter{0, -1.6f, 9};
+
+/// Pale, so that it does not compete with the ropes.
+MeshData BuildRainbow()
+{
+    constexpr float kOuterRadius = 6;
+    constexpr float kBandWidth = 0.3f;
+    MeshData rainbow;
+    float radius = kOuterRadius;
+    for (const Color color : {Rgb(0xFFB0C8), Rgb(0xFFD8A8), Rgb(0xFFF6B0), Rgb(0xB8F6CC), Rgb(0xC8C0FF)}) {
+        rainbow.Add(shapes::Sheet(36, 1, [=](Vec2 uv) {
+            const Vec3 outward(-CosDegrees(180 * uv.x), SinDegrees(180 * uv.x), 0);
+            return Vertex{.Position = outward * (radius - kBandWidth * (1 - uv.y)), .Paint = art::Glowing(color)};
+        }));
+        radius -= kBandWidth;
+    }
+    return rainbow;
+}
+
+void AddScenery(Node& root)
+{
+    art::AddHeavenBackdrop(root, {.Center = {0, -1.5f, 0}, .Size = {6, 10}, .HasLandmark = false});
+    AddModel(root, "Rainbow", Mesh::Named("rainbow", BuildRainbow), {kRainbowCenter}, {.CastsShadow = false});
+    art::AddRays(root, {0, 2.2f, 2.5f}, 9, art::colors::kPaleGold.WithAlpha(0.45f));
+
+    // Oval steps, shallow enough for the pins to hover in front of them.
+    constexpr Color kCarpet = Rgb(0xFFA8CC);
+    art::AddDais(root, {0, -0.3f, 0}, 2.65f, kCarpet).SetLocalScale({1, 1, 0.5f});
+    art::AddDais(root, {0, -0.8f, 0}, 3.1f, kCarpet).SetLocalScale({1, 1, 0.54f});
+    art::AddDais(root, {0, -1.45f, -0.8f}, 3.6f, kCarpet).SetLocalScale({1, 1, 0.85f});
+}
+
+Animator& AddCameraAnimator(Node& camera)
+{
+    const Pose from = kShot.ToPose();
+    const Pose to = kFinalShot.ToPose();
+    Clip completed(kFinalShotSeconds);
+    completed.Position(camera, {{0, from.Position}, {kFinalShotSeconds, to.Position}});
+    completed.Euler(camera, {{0, from.Euler}, {kFinalShotSeconds, to.Euler}});
+    return camera.Add<Animator>()
+        .AddState("Still", Clip())
+        .AddTriggeredState(HarpMasterMinigameManager::kCompleted, std::move(completed));
+}
+
+MiniGameManager& BuildConcert(Node& root)
+{
+    auto& manager = root.Add<HarpMasterMinigameManager>();
+    manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};
+    manager.Camera = art::AddStageCamera(root, kShot);
+    manager.Camera->PointerMask &= ~MaskOf(kSlotLayer);
+    manager.CameraAnimator = AddCameraAnimator(manager.Camera->Node());
+
+    AddScenery(root);
+    AddHarp(root);
+    std::vector<HarpString> strings;
+    for (const StringLayout& layout : kStrings) {
+        manager.RopeControllers.emplace_back(strings.emplace_back(AddString(root, layout)).Pin);
+    }
+    AddListeners(root, manager);
+    AddCherub(root);
+    AddCarryHint(root, *manager.Camera, strings.front().Pin.Node(), strings.front().Slot.Node());
+    return manager;
+}
+
+}  // namespace
+
+MiniGameEntry HarpMaster()
+{
+    return {MiniGameTypes::HarpMaster, 1, BuildConcert};
+}
+
+}  // namespace game::harp_master

@@ -1,0 +1,114 @@
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/render/rope_renderer.h"
+#include "game/art/characters/figure.h"
+#include "game/art/effects/effects.h"
+#include "game/art/scenery/clouds.h"
+#include "game/minigames/harp_master/rules/harp_rope_controller.h"
+#include "game/minigames/harp_master/scene/pieces.h"
+
+namespace game::harp_master {
+namespace {
+
+using namespace engine;
+using art::Expression;
+using art::Move;
+
+constexpr Pose kHarpist{{1.85f, 0.05f, -0.55f}, {0, 200, 0}, Vec3(0.82f)};
+constexpr Vec3 kHarpMiddle{0, 2.6f, -1};
+
+/// A soul on a cloud of its own.
+struct Seat {
+    int Look = 0;
+    Vec3 Place{0};
+    float Yaw = 180;
+};
+
+constexpr Seat kSeats[] = {{0, {-3.05f, 0.5f, 3.5f}, 155}, {2, {3.1f, 1.6f, 4}, 205}};
+
+constexpr Rect kCherubsSky{{-1.4f, 3.9f}, {2.8f, 5.6f}};
+constexpr float kCherubsDepth = 2;
+constexpr float kStreamerLength = 2.6f;
+/// Stands behind all else that can be touched, and fills the view.
+constexpr Pose kSkySurface{.Position = {0, 0, 6}, .Scale = {40, 40, 1}};
+
+/// The harpist frets until the first string is in, and everyone is glad of each one more.
+class Listeners : public Component {
+public:
+    Ref<HarpMasterMinigameManager> Manager;
+    Ref<art::Figure> Harpist;
+    std::vector<Ref<art::Figure>> Audience;
+
+private:
+    void OnStart() override
+    {
+        for (const auto& rope : Manager->RopeControllers) {
+            rope->Snapped.Add(this, &Listeners::Applaud);
+            rope->Input->ObjectReleased.Add(this, [this, rope](Vec3) {
+                if (rope->AllowInteract()) {
+                    Harpist->Play(Move::Flinch);
+                }
+            });
+        }
+    }
+
+    void OnUpdate() override
+    {
+        const bool isAnyHeld = std::ranges::any_of(Manager->RopeControllers, &RopeController::IsHeld);
+        Harpist->Mood = isAnyHeld ? Expression::Surprised : Manager->Score == 0 ? Expression::Sad : Expression::Happy;
+    }
+
+    void Applaud()
+    {
+        const bool isStrung = Manager->Score >= HarpMasterMinigameManager::kSnapsToWin;
+        Harpist->Play(isStrung ? Move::Cheer : Move::Jump);
+        for (const auto& soul : Audience) {
+            soul->Play(isStrung ? Move::Dance : Move::Nod).Mood = Expression::Happy;
+        }
+        if (isStrung) {
+            art::PlayEffect(Node(), art::Effect::Confetti, kHarpMiddle, {.Scale = 1.4f});
+            for (const StringLayout& string : kStrings) {
+                PlayNotes(Node(), SlotPlace(string.Along) + kUp, string.Paint, 4);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void AddListeners(Node& parent, HarpMasterMinigameManager& manager)
+{
+    Node& root = parent.AddChild("Listeners");
+    auto& listeners = root.Add<Listeners>();
+    listeners.Manager = manager;
+    listeners.Harpist = AddFigure(root, art::AngelLook(3), kHarpist);
+    for (const Seat& seat : kSeats) {
+        art::AddCloudPlatform(root, seat.Place, 0.75f);
+        listeners.Audience.emplace_back(
+            AddFigure(root, art::SoulLook(seat.Look), {seat.Place, kUp * seat.Yaw, Vec3(0.72f)}, art::Detail::Crowd));
+    }
+}
+
+void AddCherub(Node& parent)
+{
+    Node& sky = parent.AddChild("Sky", kSkySurface);
+    sky.Add<BoxCollider>();
+    sky.Add<InputEventHandler>();
+
+    const Pose start{{kCherubsSky.Center(), kCherubsDepth}, art::kFacingCamera, Vec3(0.5f)};
+    art::Figure& cherub = AddFigure(parent, art::AngelLook(2), start, art::Detail::Crowd).On("Idle", Move::Hover);
+    auto& mover = cherub.Node().Add<HarpRopeController>();
+    mover.InputManager = sky.Add<HarpMasterInputManager>();
+    mover.MinX = kCherubsSky.Min.x;
+    mover.MaxX = kCherubsSky.Max.x;
+    mover.MinY = kCherubsSky.Min.y;
+    mover.MaxY = kCherubsSky.Max.y;
+
+    RopeRenderer& streamer = AddRope(parent, cherub.LeftHand, nullptr, kStreamerLength);
+    streamer.Radius = 0.035f;
+    streamer.Paint = art::Glowing(kWhite, 0.7f);
+    streamer.Node().Get<Rope>().Gravity = {3, -1, 0};
+}
+
+}  // namespace game::harp_master
