@@ -2,9 +2,9 @@
 
 #include "game/core/levels/level_data.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
+#include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
-#include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/river_flight/river_flight.h"

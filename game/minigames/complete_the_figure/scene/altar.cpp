@@ -62,10 +62,9 @@ void AddAltar(Node& parent)
         const Vec3 torch(side * 2.15f, 1.35f, 0.3f);
         art::AddRock(parent, torch, 0.5f, 2);
         art::AddEffect(parent, art::Effect::Fire, torch, {.Scale = 0.8f});
-        
+
         art::AddRock(parent, {side * 1.2f, 1.2f, 1.5f}, 1.1f, 5);
     }
-    
 }
 
 void AddRockStand(Node& parent, Vec3 top, int variant)

@@ -37,8 +37,9 @@ Manager& AddManager(Node& root, const Twin& twin)
     manager.Plane = root.AddChild("Plane", kDragPlane);
     manager.LevelParent = root.AddChild("LevelParent");
     for (const FigureLayout& layout : twin.Layouts()) {
-        manager.LevelPrefabs.emplace_back(
-            [&layout, &twin, camera = manager.Camera](Node& level) -> FigureLevel& { return BuildLevel(level, layout, twin, *camera); });
+        manager.LevelPrefabs.emplace_back([&layout, &twin, camera = manager.Camera](Node& level) -> FigureLevel& {
+            return BuildLevel(level, layout, twin, *camera);
+        });
     }
     return manager;
 }

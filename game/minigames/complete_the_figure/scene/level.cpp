@@ -85,7 +85,8 @@ FigureLevel& BuildLevel(Node& root, const FigureLayout& layout, const Twin& twin
     AddReactions(figure, level, camera);
 
     InteractableObject& first = *level.InteractableObjects.at(0);
-    const auto ghost = std::ranges::find(level.Figure->Attachments, first.BodyPartType, &BodyPartBehaviour::BodyPartType);
+    const auto ghost =
+        std::ranges::find(level.Figure->Attachments, first.BodyPartType, &BodyPartBehaviour::BodyPartType);
     AddCarryHint(root, camera, first.Node(), (*ghost)->Node());
     return level;
 }

@@ -34,7 +34,8 @@ MeshData BuildPillar()
     MeshData pillar = shapes::Lathe({{0.2f, 0.5f}, {0.24f, 1.4f}, {0.17f, 4}}, kIvory, 16);
     pillar.Add(shapes::Lathe({{0.44f, 0}, {0.46f, 0.2f}, {0.3f, 0.42f}, {0.34f, 0.66f}, {0.2f, 0.9f}}, kGold, 16));
     pillar.Add(shapes::Lathe(
-        {{0.16f, 3.7f}, {0.28f, 3.85f}, {0.22f, 4}, {0.36f, 4.3f}, {0.42f, 4.6f}, {0.3f, 4.74f}, {0, 4.8f}}, kGold, 16));
+        {{0.16f, 3.7f}, {0.28f, 3.85f}, {0.22f, 4}, {0.36f, 4.3f}, {0.42f, 4.6f}, {0.3f, 4.74f}, {0, 4.8f}}, kGold,
+        16));
     const auto vine = [](float t) {
         const float radius = Lerp(0.23f, 0.18f, t);
         return shapes::TubePoint{{radius * CosDegrees(1620 * t), Lerp(0.8f, 3.8f, t), radius * SinDegrees(1620 * t)},

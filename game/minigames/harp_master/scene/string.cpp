@@ -96,7 +96,8 @@ private:
 Mesh MeshOf(const char* name, const StringLayout& layout, MeshData (*build)(Surface))
 {
     const Surface paint{layout.Paint, 0.9f, 0, 0.3f};
-    return Mesh::Named(fmt::format("harp {} {}", name, static_cast<int>(layout.SlotColor)), [=] { return build(paint); });
+    return Mesh::Named(fmt::format("harp {} {}", name, static_cast<int>(layout.SlotColor)),
+                       [=] { return build(paint); });
 }
 
 MeshData BuildJewel(Surface paint)
@@ -121,7 +122,8 @@ MeshData BuildPeg(Surface paint)
 
 HarpSlot& AddSlot(Node& parent, const StringLayout& layout)
 {
-    Node& node = parent.AddChild("Slot", {SlotPlace(layout.Along)}).LookAt(kShot.ToPose().Position).SetLayer(kSlotLayer);
+    Node& node =
+        parent.AddChild("Slot", {SlotPlace(layout.Along)}).LookAt(kShot.ToPose().Position).SetLayer(kSlotLayer);
     node.Add<BoxCollider>(kSlotReach, kForward * kSlotReach / 2.0f).IsTrigger = true;
     auto& slot = node.Add<HarpSlot>();
     slot.SlotColor = layout.SlotColor;
