@@ -27,14 +27,17 @@ using engine::gestures::TapOn;
 /// Long enough for a picture a second to catch every screen.
 constexpr float kReadingSeconds = 1;
 
-bool IsAdvertUp()
+/// Asked in every frame, so it does not search the whole scene.
+bool IsOnTheRoot(std::string_view name)
 {
     bool found = false;
-    engine::SceneRoot().ForEachChild([&](const engine::Node& child) {
-        found |=
-            child.Name() == services::advert_nodes::kInterstitial || child.Name() == services::advert_nodes::kRewarded;
-    });
+    engine::SceneRoot().ForEachChild([&](const engine::Node& child) { found |= child.Name() == name; });
     return found;
+}
+
+bool IsAdvertUp()
+{
+    return IsOnTheRoot(services::advert_nodes::kInterstitial) || IsOnTheRoot(services::advert_nodes::kRewarded);
 }
 
 Routine AcceptAlert(Temper& /*temper*/)
@@ -112,6 +115,17 @@ Routine OpenChests(Temper& /*temper*/)
     co_await TapOn(target);
 }
 
+/// A level has begun behind these, but they catch every touch until they are gone.
+bool IsCurtainDown()
+{
+    return GameManager::UIManager().ActivePopupType() || IsOnTheRoot("LoadingScreen");
+}
+
+Routine Wait(Temper& /*temper*/)
+{
+    co_await engine::NextFrame();
+}
+
 engine::Node& KeyBubble()
 {
     return GameManager::UIManager()
@@ -134,8 +148,13 @@ Routine PopKeyBubble(Temper& /*temper*/)
 
 /// The topmost first.
 constexpr Interruption kInterruptions[] = {
-    {engine::Alert::IsShowing, AcceptAlert}, {IsAdvertUp, CloseAdvert},   {IsRateUsUp, DeclineToRate},
-    {IsSecondChanceUp, AnswerSecondChance},  {IsSagaMapUp, LeaveSagaMap}, {IsChestRoomUp, OpenChests},
+    {engine::Alert::IsShowing, AcceptAlert},
+    {IsAdvertUp, CloseAdvert},
+    {IsRateUsUp, DeclineToRate},
+    {IsSecondChanceUp, AnswerSecondChance},
+    {IsSagaMapUp, LeaveSagaMap},
+    {IsChestRoomUp, OpenChests},
+    {IsCurtainDown, Wait},
     {IsKeyBubbleInReach, PopKeyBubble},
 };
 
