@@ -20,17 +20,17 @@ constexpr float kFlickResponse = 20;
 
 float ScrollView::Offset() const
 {
-    return Content->Node().LocalPosition().y;
+    return glm::dot(Vec2(Content->Node().LocalPosition()), Direction());
 }
 
 float ScrollView::MaxOffset() const
 {
-    return std::max(0.0f, Content->Size().y - Node().Get<RectTransform>().Size().y);
+    return std::max(0.0f, glm::dot(Content->Size() - Node().Get<RectTransform>().Size(), glm::abs(Direction())));
 }
 
 void ScrollView::ScrollTo(float offset)
 {
-    Content->Node().SetLocalPosition({0, std::clamp(offset, 0.0f, MaxOffset()), 0});
+    Content->Node().SetLocalPosition({Direction() * std::clamp(offset, 0.0f, MaxOffset()), 0});
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& /*pointer*/)
@@ -41,8 +41,9 @@ void ScrollView::OnBeginDrag(const PointerEvent& /*pointer*/)
 
 void ScrollView::OnDrag(const PointerEvent& pointer)
 {
-    _draggedThisFrame += pointer.Delta.y;
-    ScrollTo(Offset() + pointer.Delta.y);
+    const float dragged = glm::dot(pointer.Delta, Direction());
+    _draggedThisFrame += dragged;
+    ScrollTo(Offset() + dragged);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& /*pointer*/)
@@ -61,15 +62,17 @@ void ScrollView::OnLateUpdate()
         return;
     }
     _velocity *= std::pow(kGlideRetention, deltaTime);
-    ScrollTo(Offset() + _velocity * deltaTime - Input::Wheel() * kPixelsPerNotch);
+    ScrollTo(Offset() + _velocity * deltaTime - Input::Wheel() * kPixelsPerNotch * Direction().y);
 }
 
-ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement)
+ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement, ScrollAxis axis)
 {
+    constexpr Placement kFromTop{.At = anchor::kTopEdge, .Pivot = {0.5f, 1}};
+    constexpr Placement kFromLeft{.At = {{0, 0}, {0, 1}}, .Pivot = {0, 0.5f}};
     Node& window = AddTouchArea(parent, std::move(name), placement).Node();
     window.Add<ClipRect>();
-    Node& content = AddElement(window, "Content", {.At = anchor::kTopEdge, .Pivot = {0.5f, 1}});
-    ScrollView& view = window.Add<ScrollView>();
+    Node& content = AddElement(window, "Content", axis == ScrollAxis::Vertical ? kFromTop : kFromLeft);
+    ScrollView& view = window.Add<ScrollView>(axis);
     view.Content = content.Get<RectTransform>();
     return view;
 }

@@ -7,13 +7,18 @@
 
 namespace engine {
 
-/// A window on taller content, which is moved by dragging or the wheel and glides on after a flick.
+/// The way that the content of a scroll view moves.
+enum class ScrollAxis { Vertical, Horizontal };
+
+/// A window on larger content, which is moved by dragging and glides on after a flick. The wheel moves a vertical one.
 class ScrollView : public Component, public IDragHandler {
 public:
-    /// Hangs on the top edge; give it its height with SetSize.
+    explicit ScrollView(ScrollAxis axis) : _axis(axis) {}
+
+    /// Hangs on the top or the left edge; give it its length with SetSize.
     Ref<RectTransform> Content;
 
-    /// Pixels of content hidden above the top.
+    /// Pixels of content hidden beyond that edge.
     float Offset() const;
     float MaxOffset() const;
     void ScrollTo(float offset);
@@ -24,13 +29,16 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// The way the content moves as the offset grows.
+    Vec2 Direction() const { return _axis == ScrollAxis::Vertical ? Vec2(0, 1) : Vec2(-1, 0); }
 
+    ScrollAxis _axis;
     float _velocity = 0;
     float _draggedThisFrame = 0;
     bool _dragging = false;
 };
 
 /// Makes a child that is a clipped scroll view with empty content.
-ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement);
+ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement, ScrollAxis axis = ScrollAxis::Vertical);
 
 }  // namespace engine

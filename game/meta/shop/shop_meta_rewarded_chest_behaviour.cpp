@@ -2,10 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/random.h"
 #include "game/core/config/game_config.h"
-#include "game/core/haptics/vibration_manager.h"
-#include "game/core/utilities/saturating.h"
 #include "game/meta/shop/shop_meta_minigame.h"
 
 namespace game {
@@ -43,60 +40,33 @@ void ShopMetaRewardedChestBehaviour::Initialize(bool open, ShopMetaMinigame& scr
 {
     _shopMetaMinigame = screen;
     Node().SetActive(open);
-    if (!open) {
-        return;
+    if (open) {
+        Timer->Initialize();
     }
-    Detector->AnimEventOccured.Add(this, [this](const std::string& tag) {
-        if (tag == "Opened") {
-            Pay();
-        }
-    });
-    Timer->Initialize();
 }
 
 void ShopMetaRewardedChestBehaviour::Close()
 {
-    Pay();
-    Detector->AnimEventOccured.RemoveAll(this);
     _clickBlock = false;
     Timer->StopCounting();
 }
 
 void ShopMetaRewardedChestBehaviour::OnClick()
 {
-    if (!Node().IsActive() || _clickBlock || !RewardedAdvert::IsReadyOrApologize()) {
-        return;
+    if (Node().IsActive() && !_clickBlock && RewardedAdvert::IsReadyOrApologize()) {
+        _clickBlock = true;
+        _advert.Show("ShopRewardedChest", [this](bool watched) { OnAdvertEnded(watched); });
     }
-    _clickBlock = true;
-    _advert.Show("ShopRewardedChest", [this](bool watched) {
-        if (watched) {
-            Open();
-        } else {
-            _clickBlock = false;
-        }
-    });
 }
 
-void ShopMetaRewardedChestBehaviour::Open()
+void ShopMetaRewardedChestBehaviour::OnAdvertEnded(bool watched)
 {
+    if (!watched) {
+        _clickBlock = false;
+        return;
+    }
     _shopMetaMinigame->SendChestRWWatchedEvent();
-    const auto& config = GameConfig::Table();
-    _containingMoney = engine::Random().Range(config.MegaChestMinScore, SaturatingAdd(config.MegaChestMaxScore, 1));
-    // The shop may have been left while the advert was loading.
-    if (!Node().IsActive()) {
-        Pay();
-        return;
-    }
-    MoneyAmountText->Text = std::to_string(*_containingMoney);
-    VibrationManager::Vibrate(HapticPreset::Success);
-    Animator->SetTrigger("Open");
-}
-
-void ShopMetaRewardedChestBehaviour::Pay()
-{
-    if (const std::optional<int> money = std::exchange(_containingMoney, std::nullopt)) {
-        ChestOpened.Raise(*money, true, IsPrimaryScore);
-    }
+    OpenWithMoney(GameConfig::Table().MegaChestMinScore, GameConfig::Table().MegaChestMaxScore);
 }
 
 }  // namespace game

@@ -1,0 +1,127 @@
+#include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/art/effects/glow.h"
+#include "game/art/scenery/clouds.h"
+#include "game/art/scenery/gates.h"
+#include "game/art/scenery/liquids.h"
+#include "game/meta/shop/scene/scene_parts.h"
+#include "game/meta/shop/wares/modelling.h"
+
+namespace game::shop {
+namespace {
+
+constexpr Vec3 kLawnCenter{0, 0, 1};
+constexpr float kLawnLevel = -0.16f;
+constexpr std::array kPonds{Vec3(-6.7f, kLawnLevel, 0), Vec3(5.9f, kLawnLevel, -9)};
+constexpr std::array kGrove{Vec3(6.6f, 0, 0.4f), Vec3(7.6f, 0, -1.2f),   Vec3(-6, 0, -9),  Vec3(-6.4f, 0, 9),
+                            Vec3(6.6f, 0, 9.4f), Vec3(-4.6f, 0, 12.8f), Vec3(4.6f, 0, 13)};
+
+/// The rim of the lawn, in this direction from its middle.
+Vec3 RimAt(float degrees)
+{
+    return kLawnCenter + OnCircle(degrees, 1 + 0.04f * CosDegrees(degrees * 4 + 180)) * Vec3(9.4f, 0, 17.2f);
+}
+
+MeshData Lawn()
+{
+    return Sheet(48, 14, [](Vec2 uv) {
+        const Vec3 place = Lerp(kLawnCenter, RimAt(180 - uv.x * 360), uv.y + 0.001f);
+        const float patch = SinDegrees(place.x * 41 + place.z * 17) * SinDegrees(place.z * 33 - place.x * 12);
+        const float fall = SmoothStep(0.9f, 1, uv.y) * 0.7f;
+        return Vertex{.Position = place + kUp * (kLawnLevel - fall),
+                      .Paint = {Lerp(Rgb(0x58CC58), Rgb(0x9CE85C), 0.5f + 0.5f * patch), 0}};
+    });
+}
+
+MeshData Pad()
+{
+    return Lathe({{kPlotRadius + 0.08f, kLawnLevel}, {kPlotRadius, -0.02f}, {kPlotRadius - 0.14f, 0}}, surfaces::kMarble)
+        .Add(Disc(kPlotRadius - 0.13f, Matte(Rgb(0x74C4FF))));
+}
+
+bool IsFree(Vec3 place, float margin)
+{
+    const auto isClearOf = [=](Vec3 other, float radius) { return glm::distance(place, other) > radius + margin; };
+    return std::ranges::all_of(kOffers, [&](const Offer& offer) { return isClearOf(offer.Place, kPlotRadius); }) &&
+           std::ranges::all_of(kPonds, [&](Vec3 pond) { return isClearOf(pond, 1.3f); }) && isClearOf(kChestPlace, 1.3f);
+}
+
+/// Stepping stones that lead from the chest to the gate, round both sides of the plots in the way.
+MeshData Path()
+{
+    constexpr float kStride = 0.72f;
+    const MeshData stone = Drum(0.27f, 0.07f, 0.03f, Matte(Rgb(0xFFEEB8)), 7);
+    MeshData path;
+    for (float z = kChestPlace.z; z < kLandmarkPlace.z;) {
+        const float x = std::abs(z) < 9.2f ? 1.2f - 1.2f * CosDegrees(z / 9.2f * 360) : 0;
+        if (const Vec3 place(x, kLawnLevel, z); IsFree(place, 0.1f)) {
+            x > 0.25f ? path.AddMirrored(stone, {place}) : path.Add(stone, {place * Vec3(0, 1, 1)});
+        }
+        z += kStride * (1 - 0.35f * std::abs(SinDegrees(z / 9.2f * 360)) * (x > 0 ? 1.0f : 0.0f));
+    }
+    return path;
+}
+
+MeshData Flowers()
+{
+    constexpr std::array kPetals{kWhite, kPink, kCoral, kLilac};
+    RandomGenerator random(7);
+    MeshData flowers;
+    for (std::size_t i = 0; i < 170; ++i) {
+        const Vec3 place = Lerp(kLawnCenter, RimAt(random.Range(0.0f, 360.0f)), random.Range(0.4f, 0.88f));
+        if (IsFree(place, 0.4f) && std::abs(place.x) > 0.8f) {
+            flowers.Add(Flower(kPetals[i % kPetals.size()]), {place + kUp * kLawnLevel, {}, Vec3(0.8f)});
+        }
+    }
+    return flowers;
+}
+
+MeshData Cypress()
+{
+    const std::vector<Vec2> crown{{0, 0.35f}, {0.5f, 0.5f}, {0.66f, 1}, {0.5f, 1.7f}, {0.2f, 2.3f}, {0, 2.5f}};
+    return Lathe(crown, Matte(Rgb(0x28B078)), 10)
+        .Add(Cone(0.2f, 1, surfaces::kWood, 6), {kUp * kLawnLevel})
+        .Add(Sphere(0.42f, Matte(Rgb(0x40C060)), 8), {{0.7f, 0.05f, -0.4f}});
+}
+
+void AddCloudSea(Node& landscape)
+{
+    constexpr int kRimPuffs = 26;
+    constexpr int kFarClouds = 14;
+    RandomGenerator random(4);
+    for (int i = 0; i < kRimPuffs; ++i) {
+        // Crowded towards the long sides, where equal angles lie farthest apart.
+        const float even = 360.0f * static_cast<float>(i) / kRimPuffs;
+        art::AddPuff(landscape, RimAt(even + 8 * SinDegrees(2 * even)) * 1.04f - kUp, random.Range(1.3f, 1.6f), i);
+    }
+    for (int i = 0; i < kFarClouds; ++i) {
+        const Vec3 place = RimAt(360.0f * (static_cast<float>(i) + 0.5f) / kFarClouds) * Vec3(1.85f, 1, 1.5f);
+        art::AddCloud(landscape, place - kUp * random.Range(2.5f, 5.0f), random.Range(1.7f, 2.3f), i);
+    }
+}
+
+}  // namespace
+
+void AddHeavenLandscape(Node& landscape)
+{
+    const Material flat{.CastsShadow = false};
+    AddModel(landscape, "Lawn", Mesh::Named("shop lawn", Lawn), {}, flat);
+    AddModel(landscape, "Path", Mesh::Named("shop path", Path), {}, flat);
+    AddModel(landscape, "Flowers", Mesh::Named("shop flowers", Flowers), {}, flat);
+    const Mesh pad = Mesh::Named("shop pad", Pad);
+    for (const Offer& offer : kOffers) {
+        AddModel(landscape, "Pad", pad, {offer.Place}, flat);
+    }
+    AddModel(landscape, "Pad", pad, {kChestPlace, {}, {0.7f, 1, 0.7f}}, flat);
+    for (const Vec3 place : kPonds) {
+        art::AddWaterPool(landscape, place, 1.15f);
+    }
+    for (const Vec3 place : kGrove) {
+        AddModel(landscape, "Cypress", Mesh::Named("shop cypress", Cypress), {place});
+    }
+    art::AddHeavenGate(landscape, {kLandmarkPlace + kUp * kLawnLevel});
+    AddCloudSea(landscape);
+    art::AddTwinkles(landscape, {0, 3, 0}, {22, 4, 30}, 30);
+}
+
+}  // namespace game::shop

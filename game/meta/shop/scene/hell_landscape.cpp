@@ -1,0 +1,73 @@
+#include "engine/render/mesh_renderer.h"
+#include "game/art/effects/glow.h"
+#include "game/art/scenery/gates.h"
+#include "game/art/scenery/liquids.h"
+#include "game/art/scenery/rocks.h"
+#include "game/meta/shop/scene/scene_parts.h"
+#include "game/meta/shop/wares/modelling.h"
+
+namespace game::shop {
+namespace {
+
+/// Plots nearer to each other than this are neighbours.
+constexpr float kLongestBridge = 5.6f;
+constexpr float kShore = 10.5f;
+constexpr float kSkyline = 27;
+constexpr std::array kBraziers{Vec3(6.6f, 0.3f, 0), Vec3(6, 0.1f, -9.2f), Vec3(6.9f, 0.5f, 9.4f), Vec3(3.4f, 0.6f, 14)};
+
+/// A gangway of planks along z.
+MeshData Bridge()
+{
+    MeshData bridge;
+    for (int i = -2; i <= 2; ++i) {
+        const auto step = static_cast<float>(i);
+        bridge.Add(Block({0.85f, 0.1f, 0.34f}, surfaces::kWood),
+                   {{0, 0.06f - 0.03f * step * step, step * 0.39f}, {step * 7, 0, 0}});
+    }
+    return bridge;
+}
+
+/// Joins each plot to the neighbours in the row behind it.
+void AddBridges(Node& landscape)
+{
+    for (const Offer& near : kOffers) {
+        for (const Offer& far : kOffers) {
+            const Vec3 span = far.Place - near.Place;
+            if (span.z > 0 && glm::length(span) < kLongestBridge) {
+                AddModel(landscape, "Bridge", Mesh::Named("shop bridge", Bridge),
+                         {near.Place + span / 2.0f, ToEuler(LookRotation(span))}, {.CastsShadow = false});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void AddHellLandscape(Node& landscape)
+{
+    art::AddLavaSea(landscape);
+    int variant = 0;
+    for (const Offer& offer : kOffers) {
+        art::AddRock(landscape, offer.Place, kPlotRadius + 0.25f, variant++);
+    }
+    AddBridges(landscape);
+    art::AddRockIsle(landscape, kChestPlace, 1.4f, 2);
+    art::AddRockIsle(landscape, kLandmarkPlace, 2.1f, 1);
+    art::AddHellPortal(landscape, {.Position = kLandmarkPlace, .Scale = Vec3(1.2f)});
+
+    const Vec3 mirror(-1, 1, 1);
+    for (const Vec3 place : kBraziers) {
+        for (const Vec3 top : {place, place * mirror}) {
+            art::AddRockIsle(landscape, top, 0.6f, variant++);
+            AddFire(landscape, top, 1);
+        }
+    }
+    const Vec3 near(kShore - 1.5f, 0, -18);
+    const Vec3 far(kShore, 0, 20);
+    art::AddCliff(landscape, near, far, 2);
+    art::AddCliff(landscape, far * mirror, near * mirror, 2);
+    art::AddSpires(landscape, {-34, 0, kSkyline}, {34, 0, kSkyline});
+    art::AddEmbers(landscape, {0, 1.5f, 0}, {22, 3, 30}, 60);
+}
+
+}  // namespace game::shop
