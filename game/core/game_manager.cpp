@@ -13,6 +13,8 @@
 #include "game/meta/rate_us/android_rate_us.h"
 #include "game/screens/popups/level_end_popup_ui.h"
 #include "sdk/core/quillox_sdk.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 
 namespace game {
 
@@ -58,6 +60,11 @@ ConnectionCheckerManager& GameManager::ConnectionCheckerManager()
     return *_instance->_managers.ConnectionChecker;
 }
 
+ShopMetaManager& GameManager::ShopMetaManager()
+{
+    return *_instance->_managers.ShopMeta;
+}
+
 SagaMapManager& GameManager::SagaMapManager()
 {
     return *_instance->_managers.SagaMap;
@@ -98,17 +105,29 @@ void GameManager::InitializeManagers()
     _managers.Tutorial->Initialize();
     _managers.Levels->Initialize();
     _managers.RateUs->Initialize();
+    _managers.ShopMeta->Initialize();
     _managers.SagaMap->Initialize();
 }
 
 void GameManager::OnLevelSessionStarted()
 {
+    OpenNewShop();
     const game::LevelManager::SessionData& session = game::LevelManager::Session();
     if (session.IsPrimaryMoneyBubbledLevel) {
         UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
     }
     if (session.IsSecondaryMoneyBubbledLevel) {
         UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+    }
+}
+
+void GameManager::OpenNewShop()
+{
+    const engine::Ref<GamePanelUI> hud = UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
+    if (GameConfig::CanShowHeavenShopMeta() && !game::GameDataManager::HeavenShopOpenedBefore()) {
+        hud->OpenHeavenShopMeta();
+    } else if (GameConfig::CanShowHellShopMeta() && !game::GameDataManager::HellShopOpenedBefore()) {
+        hud->OpenHellShopMeta();
     }
 }
 

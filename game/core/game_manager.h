@@ -13,6 +13,7 @@ class MiniGameSystemManager;
 class RateUsManager;
 class RewardedKeysManager;
 class SagaMapManager;
+class ShopMetaManager;
 class TutorialManager;
 class UIManager;
 
@@ -26,6 +27,7 @@ struct Managers {
     engine::Ref<RewardedKeysManager> RewardedKeys;
     engine::Ref<RateUsManager> RateUs;
     engine::Ref<TutorialManager> Tutorial;
+    engine::Ref<ShopMetaManager> ShopMeta;
     engine::Ref<SagaMapManager> SagaMap;
     engine::Ref<ConnectionCheckerManager> ConnectionChecker;
 };
@@ -45,6 +47,7 @@ public:
     static game::RewardedKeysManager& RewardedKeysManager();
     static game::TutorialManager& TutorialManager();
     static game::ConnectionCheckerManager& ConnectionCheckerManager();
+    static game::ShopMetaManager& ShopMetaManager();
     static game::SagaMapManager& SagaMapManager();
 
 protected:
@@ -54,6 +57,7 @@ private:
     void OnRemoteValuesFetched();
     void InitializeManagers();
     void OnLevelSessionStarted();
+    static void OpenNewShop();
     void OnLevelSessionCompleted(bool success);
     void OnNextLevelClicked();
 

@@ -7,6 +7,8 @@ namespace game {
 /// The shops, the chest room and the saga map. Their cameras see nothing else, so the mini-game can stay where it is.
 /// What floats in front of the level is on engine::kUiLayer, and the layers from 8 up belong to the running mini-game.
 inline constexpr engine::Layer kMetaScreenLayer = 6;
+/// A model while its picture is taken.
+inline constexpr engine::Layer kPortraitLayer = 7;
 
 /// The Order of every camera and canvas, from the back to the front. Adverts and alerts lie above all of these.
 namespace draw_order {

@@ -23,6 +23,9 @@
 #include "game/screens/saga/saga_map_scene.h"
 #include "game/screens/screen_canvas.h"
 #include "sdk/integrations/no_touch_interstitial_controller.h"
+#include "game/meta/shop/scene/shop_scene.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 
 namespace game {
 
@@ -50,6 +53,7 @@ Managers AddManagers(Node& root, const Catalogue& catalogue)
         .RewardedKeys = AddRewardedKeys(root),
         .RateUs = root.AddChild("RateUsManager").Add<RateUsManager>(),
         .Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>(),
+        .ShopMeta = AddShops(root, *canvas.Hud.ShopButtons),
         .SagaMap = AddSagaMap(root),
         .ConnectionChecker =
             root.AddChild("ConnectionCheckerManager").Add<ConnectionCheckerManager>(canvas.NoConnectionPopup),

@@ -16,6 +16,8 @@
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 #include "sdk/core/quillox_sdk.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/meta/shop/shop_meta_minigame.h"
 
 namespace game {
 
@@ -98,6 +100,8 @@ void MiniGameSystemManager::Initialize()
     RewardedKeysManager::ChestMiniGameOpening.Add(this,
                                                   &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
     RewardedKeysManager::RewardedGameClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
+    ShopMetaManager::ShopOpened.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
+    ShopMetaManager::ShopClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
     SagaMapManager::SagaMapOpened.Add(this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
     SagaMapManager::SagaMapClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
 }

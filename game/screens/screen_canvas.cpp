@@ -49,7 +49,7 @@ ScreenCanvas AddScreenCanvas(Node& parent)
 
     manager.FloatingOverlays = AddFloatingOverlays(canvas);
     AddDescriptionOverlay(canvas);
-    AddGamePanel(canvas);
+    GamePanelUI& hud = AddGamePanel(canvas);
     AddTutorialHandOverlay(canvas);
     AddTransitions(AddCanvas(canvas, "Transitions", draw_order::kTransitions).Node());
 
@@ -61,7 +61,7 @@ ScreenCanvas AddScreenCanvas(Node& parent)
     NoConnectionPopupUI& noConnection = AddNoConnectionPopup(popups);
 
     AddFeedbackText(AddCanvas(canvas, "Notices", draw_order::kFeedbackText).Node(), manager);
-    return {manager, noConnection};
+    return {manager, hud, noConnection};
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@ class Node;
 
 namespace game {
 
+class GamePanelUI;
 class NoConnectionPopupUI;
 class UIManager;
 
 /// The parts of the screen canvas that a manager needs.
 struct ScreenCanvas {
     UIManager& Manager;
+    GamePanelUI& Hud;
     NoConnectionPopupUI& NoConnectionPopup;
 };
 

@@ -16,6 +16,9 @@
 #include "game/meta/rate_us/android_rate_us.h"
 #include "game/screens/popups/rewarded_option_popup_ui.h"
 #include "services/advert_nodes.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/meta/shop/shop_meta_minigame.h"
+#include "game/meta/screen_takeover.h"
 
 namespace game {
 namespace {
@@ -146,6 +149,18 @@ Routine PopKeyBubble(Temper& /*temper*/)
     co_await TapOn(KeyBubble());
 }
 
+bool IsShopUp()
+{
+    return ScreenTakeover::IsHeldBy(GameManager::ShopMetaManager());
+}
+
+Routine LeaveShop(Temper& /*temper*/)
+{
+    co_await engine::RealSeconds(kReadingSeconds);
+    const bool heaven = GameManager::ShopMetaManager().Shop(true).Node().IsActive();
+    co_await TapOn(FindShown(heaven ? "HeavenShopBackButton" : "HellShopBackButton"));
+}
+
 /// The topmost first.
 constexpr Interruption kInterruptions[] = {
     {engine::Alert::IsShowing, AcceptAlert},
@@ -155,6 +170,7 @@ constexpr Interruption kInterruptions[] = {
     {IsSagaMapUp, LeaveSagaMap},
     {IsChestRoomUp, OpenChests},
     {IsCurtainDown, Wait},
+    {IsShopUp, LeaveShop},
     {IsKeyBubbleInReach, PopKeyBubble},
 };
 

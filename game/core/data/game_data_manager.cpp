@@ -10,6 +10,8 @@
 #include "game/meta/keys/chests.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/hud/game_panel_ui.h"
+#include "game/meta/shop/shop_meta_minigame.h"
+#include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 
 namespace game {
 namespace {
@@ -62,6 +64,8 @@ void GameDataManager::Initialize()
     RewardedKeysManager::RewardedGameOpening.Add(this, &GameDataManager::OnRewardedGameOpening);
     BaseChestBehaviour::ChestOpened.Add(this, &GameDataManager::OnChestOpened);
     Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Add(this, &GameDataManager::OnMoneyBubbleWatched);
+    ShopMetaRewardedChestBehaviour::ChestOpened.Add(this, &GameDataManager::OnChestOpened);
+    ShopMetaMinigame::ShopBoughtItem.Add(this, &GameDataManager::OnShopBoughtItem);
     GamePanelUI::VibrationButtonClicked.Add(this, [] { Progress().SetVibration(!Progress().Vibration()); });
     BonusGameEvents::BonusGameScored.Add(this, &GameDataManager::OnBonusGameScored);
 }

@@ -19,7 +19,10 @@ protected:
         setup.MiniGames = PuppetCatalogue();
         setup.Level = setup.Level.empty() ? R"("Aa","Fb")" : setup.Level;
         setup.RemoteValues.emplace_back("KeyUseGames", R"("A","F")");
-        setup.BeforeScene = [this, keys] {
+        setup.BeforeScene = [this, keys, plant = setup.BeforeScene] {
+            if (plant) {
+                plant();
+            }
             if (keys) {
                 sdk::UserData::Save(GameData::REWARDEDKEYKEY, *keys);
             }

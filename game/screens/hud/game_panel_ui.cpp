@@ -10,8 +10,19 @@
 #include "game/screens/hud/money_counter.h"
 #include "game/screens/popups/level_end_popup_ui.h"
 #include "game/screens/reward_progress/level_complete_popup_ui.h"
+#include "game/meta/shop/shop_meta_buttons_controller.h"
 
 namespace game {
+
+void GamePanelUI::OpenHeavenShopMeta() const
+{
+    ShopButtons->OpenHeavenShopMeta();
+}
+
+void GamePanelUI::OpenHellShopMeta() const
+{
+    ShopButtons->OpenHellShopMeta();
+}
 
 void GamePanelUI::OnBeforeOpen(const std::any& /*data*/)
 {
@@ -19,13 +30,16 @@ void GamePanelUI::OnBeforeOpen(const std::any& /*data*/)
     HearButtons();
     HearLevel();
     HearMoney();
+    HearShops();
     ShowVibrationState();
     HideableObjects->SetActive(true);
+    ShopButtons->Initialize();
 }
 
 void GamePanelUI::OnBeforeClose()
 {
     _subscriptions.reset();
+    ShopButtons->Close();
 }
 
 void GamePanelUI::HearButtons()
@@ -44,10 +58,10 @@ void GamePanelUI::HearLevel()
     Hear(LevelManager::LevelSessionStarted, [this] { OnLevelSessionStarted(); });
     Hear(MiniGameSystemManager::MiniGameStartedWithHideRestartOption, switching(restart, false));
     Hear(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption, switching(restart, true));
-    Hear(LevelEndPopupUI::OnLevelEndPopUpOpen, switching(*HideableObjects, false));
-    Hear(LevelEndPopupUI::OnLevelEndPopUpClose, switching(*HideableObjects, true));
-    Hear(LevelCompletePopupUI::OnLevelCompletePopUpOpen, switching(*HideableObjects, false));
-    Hear(LevelCompletePopupUI::OnLevelCompletePopUpClose, switching(*HideableObjects, true));
+    Hear(LevelEndPopupUI::OnLevelEndPopUpOpen, [this] { OnPopupOpened(); });
+    Hear(LevelEndPopupUI::OnLevelEndPopUpClose, [this] { OnPopupClosed(); });
+    Hear(LevelCompletePopupUI::OnLevelCompletePopUpOpen, [this] { OnPopupOpened(); });
+    Hear(LevelCompletePopupUI::OnLevelCompletePopUpClose, [this] { OnPopupClosed(); });
     Hear(RewardedKeysManager::RewardedGameOpened, [this] { OnChestRoomOpened(); });
     Hear(RewardedKeysManager::RewardedGameClosed, [this] { OnChestRoomClosed(); });
 }
@@ -68,18 +82,54 @@ void GamePanelUI::HearMoney()
     Hear(LevelManager::NonMiniGameRelatedSecondaryScoreUpdated, fromElsewhere(false));
 }
 
+void GamePanelUI::HearShops()
+{
+    Hear(LevelManager::LevelRestarted, [this] { OfferKnownShops(); });
+    Hear(ShopButtons->ShopOpening, [this] { SetShopOpen(true); });
+    Hear(ShopButtons->ShopClosing, [this] { SetShopOpen(false); });
+}
+
 void GamePanelUI::OnLevelSessionStarted()
 {
     const LevelManager::SessionData& session = LevelManager::Session();
     LevelText->Text = "Level " + std::to_string(session.LevelNumber());
     HeavenCounter->SetTotal(session.Score);
     HellCounter->SetTotal(session.SecondaryScore);
+    OfferKnownShops();
+}
+
+void GamePanelUI::OnPopupOpened() const
+{
+    ShopButtons->ButtonsUnclickable();
+    HideableObjects->SetActive(false);
+}
+
+void GamePanelUI::OnPopupClosed() const
+{
+    HideableObjects->SetActive(!_shopOpen);
+}
+
+void GamePanelUI::SetShopOpen(bool open)
+{
+    _shopOpen = open;
+    HideableObjects->SetActive(!open);
+}
+
+void GamePanelUI::OfferKnownShops() const
+{
+    if (!_shopOpen) {
+        ShopButtons->ButtonsClickable(GameDataManager::HeavenShopOpenedBefore(), GameDataManager::HellShopOpenedBefore());
+    }
 }
 
 void GamePanelUI::OnChestRoomOpened()
 {
+    if (_shopOpen) {
+        return;
+    }
     GameDataManager::EnableMultitouch();
     ChestroomOpen = true;
+    ShopButtons->HideShopButtons(false, false);
     _restartWasShown = RefreshLevelButton->Node().IsActiveSelf();
     RefreshLevelButton->Node().SetActive(false);
 }
@@ -92,6 +142,7 @@ void GamePanelUI::OnChestRoomClosed()
     if (!MiniGameSystemManager::IsMultiTouchOn()) {
         GameDataManager::DisableMultitouch();
     }
+    ShopButtons->ShowShopButtons(false);
     RefreshLevelButton->Node().SetActive(_restartWasShown);
 }
 

@@ -15,6 +15,7 @@ namespace game {
 
 class FeedbackBanners;
 class MoneyCounter;
+class ShopMetaButtonsController;
 
 /// The HUD: the level's number, both kinds of money, and the buttons. It hears the game only while it is open.
 class GamePanelUI : public PanelUI {
@@ -34,8 +35,12 @@ public:
     engine::Ref<MoneyCounter> HeavenCounter;
     engine::Ref<MoneyCounter> HellCounter;
     engine::Ref<FeedbackBanners> Banners;
+    engine::Ref<ShopMetaButtonsController> ShopButtons;
     /// From when the chest room is shown until it has closed.
     bool ChestroomOpen = false;
+
+    void OpenHeavenShopMeta() const;
+    void OpenHellShopMeta() const;
 
 protected:
     void OnBeforeOpen(const std::any& data) override;
@@ -52,12 +57,18 @@ private:
     void HearButtons();
     void HearLevel();
     void HearMoney();
+    void HearShops();
     void OnLevelSessionStarted();
+    void OnPopupOpened() const;
+    void OnPopupClosed() const;
+    void SetShopOpen(bool open);
+    void OfferKnownShops() const;
     void OnChestRoomOpened();
     void OnChestRoomClosed();
     void OnMoneyChanged(bool heaven, int amount, bool showTextChange, FeedbackType feedback);
     void ShowVibrationState();
 
+    bool _shopOpen = false;
     bool _restartWasShown = false;
     /// Owns the handlers, so that ending it ends them all.
     std::optional<engine::Object> _subscriptions;

@@ -8,6 +8,8 @@
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/hud/money_counter.h"
 #include "game/screens/staging.h"
+#include "game/meta/shop/scene/shop_scene.h"
+#include "game/meta/shop/shop_meta_buttons_controller.h"
 
 namespace game {
 
@@ -130,6 +132,7 @@ GamePanelUI& AddGamePanel(Node& canvas)
     Node& counters = AddCanvas(panel, "Counters", draw_order::kMoneyCounters).Node();
     hud.HeavenCounter = AddMoneyCounter(counters, true);
     hud.HellCounter = AddMoneyCounter(counters, false);
+    hud.ShopButtons = AddShopButtons(hud);
     hud.Banners = AddFeedbackBanners(panel);
     return hud;
 }

@@ -5,7 +5,6 @@
 #include "game/meta/shop/scene/shop_scene.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/screens/hud/game_panel_ui.h"
-#include "game/screens/hud/money_counter.h"
 #include "game/screens/staging.h"
 
 namespace game {
@@ -18,6 +17,8 @@ namespace {
 
 /// In the HUD's row of buttons, each below the money that it spends.
 constexpr Vec2 kEnterOffset{218, -214};
+constexpr Vec2 kCounterOffset{180, -88};
+constexpr Vec2 kCounterSize{310, 100};
 constexpr Vec2 kBackOffset{104, -234};
 constexpr float kPopSeconds = 0.35f;
 constexpr float kShrinkSeconds = 0.2f;
@@ -94,13 +95,20 @@ Button& AddBackButton(Node& panel, bool heaven)
     return button;
 }
 
+/// The counter of a shop's money leads there too, by an unseen button that a popup covers as it does the others.
+Button& AddPlainButton(Node& menu, bool heaven)
+{
+    const Placement corner{.At = heaven ? anchor::kTopLeft : anchor::kTopRight,
+                           .Offset = kCounterOffset * Vec2(heaven ? 1 : -1, 1),
+                           .Size = kCounterSize};
+    return AddTouchArea(menu, heaven ? "HeavenShopUIButton" : "HellShopUIButton", corner).Node().Add<Button>();
+}
+
 ShopButtons AddButtonsOf(GamePanelUI& hud, bool heaven)
 {
-    // The counter of a shop's money leads to that shop as well.
-    Node& counter = (heaven ? hud.HeavenCounter : hud.HellCounter)->Node();
-    counter.Get<Image>().TakesTouches = true;
+    Button& plain = AddPlainButton(*hud.HideableObjects, heaven);
     Button& enter = AddEnterButton(*hud.HideableObjects, heaven);
-    return {counter.Add<Button>(), enter, AddBriefButton(enter.Node(), heaven), AddBackButton(hud.Node(), heaven)};
+    return {plain, enter, AddBriefButton(enter.Node(), heaven), AddBackButton(hud.Node(), heaven)};
 }
 
 }  // namespace

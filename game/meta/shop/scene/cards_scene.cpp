@@ -27,7 +27,7 @@ constexpr float kRowHeight = 470;
 constexpr float kRowBottom = 104;
 constexpr Placement kButtonPlace{.Offset = {0, -168}, .Size = {264, 120}};
 constexpr Vec2 kPictureOffset{0, -2};
-constexpr float kPictureScale = 1.08f;
+constexpr float kPictureScale = 1.14f;
 
 /// A button at the foot of the card, which a tap anywhere on the card presses.
 Button& AddCardButton(Node& card, std::string name, Hue hue, const Sprite& icon, std::string caption)
@@ -85,17 +85,17 @@ ShopMetaUICardBehaviour& AddCard(ScrollView& row, const Ware& ware, bool heaven)
                                  {.At = anchor::kLeft, .Offset = {left + kCardPitch / 2, 8}, .Size = kCardSize});
     Node& node = background.Node();
     auto& card = node.Add<ShopMetaUICardBehaviour>();
-    const Hue face = heaven ? Hue::White : Hue::Night;
-    card.Sprites = {ui::Panel(Hue::Grey, heaven ? Hue::Grey : Hue::Night), ui::Panel(heaven ? Hue::Blue : Hue::Red, face),
+    const Hue face = heaven ? Hue::Blue : Hue::Night;
+    card.Sprites = {ui::Panel(Hue::Grey, heaven ? Hue::Grey : Hue::Night), ui::Panel(heaven ? Hue::White : Hue::Red, face),
                     ui::Panel(Hue::Purple, face), ui::Panel(Hue::Gold, face)};
     card.BgImage = background;
     background.Sprite = card.Sprites.front();
 
     card.NormalObjectSprite = AddPortrait(node, ware, false);
     card.EpicObjectSprite = AddPortrait(node, ware, true);
-    ui::AddPicture(node, "Light", ui::Glow(), kPictureOffset, 1.4f, heaven ? Rgb(0x8CD4FF) : Rgb(0xFF8450, 0.6f));
+    ui::AddPicture(node, "Light", ui::Glow(), kPictureOffset, 1.4f, heaven ? kWhite.WithAlpha(0.55f) : Rgb(0xFF8450, 0.6f));
     card.ObjectImage = ui::AddPicture(node, "Picture", card.NormalObjectSprite, kPictureOffset, kPictureScale);
-    AddLabel(node, "Name", ware.Name, ui::CaptionStyle(ui::InkOf(heaven), 44), {.Offset = {0, 152}, .Size = {240, 64}});
+    AddLabel(node, "Name", ware.Name, ui::CaptionStyle(ui::InkOf(heaven), 44), {.Offset = {0, 146}, .Size = {216, 64}});
 
     card.LockedButton = ui::AddPicture(node, "Lock", ui::LockIcon(), kPictureOffset, 1.1f).Node();
     card.MoneyButton = AddCardButton(node, "Price", Hue::Green, heaven ? ui::CoinIcon() : ui::GemIcon(), "");

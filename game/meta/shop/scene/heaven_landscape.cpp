@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/art/effects/glow.h"
@@ -12,14 +14,14 @@ namespace {
 
 constexpr Vec3 kLawnCenter{0, 0, 1};
 constexpr float kLawnLevel = -0.16f;
-constexpr std::array kPonds{Vec3(-6.7f, kLawnLevel, 0), Vec3(5.9f, kLawnLevel, -9)};
-constexpr std::array kGrove{Vec3(6.6f, 0, 0.4f), Vec3(7.6f, 0, -1.2f),   Vec3(-6, 0, -9),  Vec3(-6.4f, 0, 9),
-                            Vec3(6.6f, 0, 9.4f), Vec3(-4.6f, 0, 12.8f), Vec3(4.6f, 0, 13)};
+constexpr std::array kPonds{Vec3(-7.2f, kLawnLevel, 0), Vec3(6.7f, kLawnLevel, -9.8f)};
+constexpr std::array kGrove{Vec3(7.2f, 0, 0.8f),  Vec3(8.4f, 0, -1.2f), Vec3(-6.7f, 0, -10), Vec3(-7, 0, 10.5f),
+                            Vec3(7.2f, 0, 10.8f), Vec3(-4.8f, 0, 15),   Vec3(4.6f, 0, 15.2f), Vec3(-8.8f, 0, 2.8f)};
 
 /// The rim of the lawn, in this direction from its middle.
 Vec3 RimAt(float degrees)
 {
-    return kLawnCenter + OnCircle(degrees, 1 + 0.04f * CosDegrees(degrees * 4 + 180)) * Vec3(9.4f, 0, 17.2f);
+    return kLawnCenter + OnCircle(degrees, 1 + 0.04f * CosDegrees(degrees * 4 + 180)) * Vec3(10.8f, 0, 19.6f);
 }
 
 MeshData Lawn()
@@ -36,7 +38,7 @@ MeshData Lawn()
 MeshData Pad()
 {
     return Lathe({{kPlotRadius + 0.08f, kLawnLevel}, {kPlotRadius, -0.02f}, {kPlotRadius - 0.14f, 0}}, surfaces::kMarble)
-        .Add(Disc(kPlotRadius - 0.13f, Matte(Rgb(0x74C4FF))));
+        .Add(Disc(kPlotRadius - 0.13f, Matte(Rgb(0x38B474))));
 }
 
 bool IsFree(Vec3 place, float margin)
@@ -49,15 +51,19 @@ bool IsFree(Vec3 place, float margin)
 /// Stepping stones that lead from the chest to the gate, round both sides of the plots in the way.
 MeshData Path()
 {
-    constexpr float kStride = 0.72f;
-    const MeshData stone = Drum(0.27f, 0.07f, 0.03f, Matte(Rgb(0xFFEEB8)), 7);
+    constexpr float kStride = 0.75f;
+    constexpr float kWavelength = 10.8f;
+    constexpr float kSwing = 1.45f;
+    const MeshData stone = Drum(0.29f, 0.07f, 0.03f, Matte(Rgb(0xFFEEB8)), 7);
     MeshData path;
-    for (float z = kChestPlace.z; z < kLandmarkPlace.z;) {
-        const float x = std::abs(z) < 9.2f ? 1.2f - 1.2f * CosDegrees(z / 9.2f * 360) : 0;
-        if (const Vec3 place(x, kLawnLevel, z); IsFree(place, 0.1f)) {
-            x > 0.25f ? path.AddMirrored(stone, {place}) : path.Add(stone, {place * Vec3(0, 1, 1)});
+    for (float z = kChestPlace.z; z < kLandmarkPlace.z; z += kStride) {
+        const float x = std::abs(z) < kWavelength ? kSwing * (1 - CosDegrees(z / kWavelength * 360)) : 0;
+        const Vec3 place(x, kLawnLevel, z);
+        if (x > kStride / 2) {
+            path.AddMirrored(stone, {place});
+        } else if (IsFree(place, 0.2f)) {
+            path.Add(stone, {{0, kLawnLevel, z}});
         }
-        z += kStride * (1 - 0.35f * std::abs(SinDegrees(z / 9.2f * 360)) * (x > 0 ? 1.0f : 0.0f));
     }
     return path;
 }
@@ -67,7 +73,7 @@ MeshData Flowers()
     constexpr std::array kPetals{kWhite, kPink, kCoral, kLilac};
     RandomGenerator random(7);
     MeshData flowers;
-    for (std::size_t i = 0; i < 170; ++i) {
+    for (std::size_t i = 0; i < 220; ++i) {
         const Vec3 place = Lerp(kLawnCenter, RimAt(random.Range(0.0f, 360.0f)), random.Range(0.4f, 0.88f));
         if (IsFree(place, 0.4f) && std::abs(place.x) > 0.8f) {
             flowers.Add(Flower(kPetals[i % kPetals.size()]), {place + kUp * kLawnLevel, {}, Vec3(0.8f)});
@@ -92,7 +98,7 @@ void AddCloudSea(Node& landscape)
     for (int i = 0; i < kRimPuffs; ++i) {
         // Crowded towards the long sides, where equal angles lie farthest apart.
         const float even = 360.0f * static_cast<float>(i) / kRimPuffs;
-        art::AddPuff(landscape, RimAt(even + 8 * SinDegrees(2 * even)) * 1.04f - kUp, random.Range(1.3f, 1.6f), i);
+        art::AddPuff(landscape, RimAt(even + 8 * SinDegrees(2 * even)) * 1.04f - kUp, random.Range(1.45f, 1.8f), i);
     }
     for (int i = 0; i < kFarClouds; ++i) {
         const Vec3 place = RimAt(360.0f * (static_cast<float>(i) + 0.5f) / kFarClouds) * Vec3(1.85f, 1, 1.5f);
@@ -112,11 +118,11 @@ void AddHeavenLandscape(Node& landscape)
     for (const Offer& offer : kOffers) {
         AddModel(landscape, "Pad", pad, {offer.Place}, flat);
     }
-    AddModel(landscape, "Pad", pad, {kChestPlace, {}, {0.7f, 1, 0.7f}}, flat);
-    for (const Vec3 place : kPonds) {
+    AddModel(landscape, "Pad", pad, {kChestPlace, {}, {0.8f, 1, 0.8f}}, flat);
+    for (const Vec3& place : kPonds) {
         art::AddWaterPool(landscape, place, 1.15f);
     }
-    for (const Vec3 place : kGrove) {
+    for (const Vec3& place : kGrove) {
         AddModel(landscape, "Cypress", Mesh::Named("shop cypress", Cypress), {place});
     }
     art::AddHeavenGate(landscape, {kLandmarkPlace + kUp * kLawnLevel});

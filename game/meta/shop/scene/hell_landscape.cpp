@@ -10,10 +10,12 @@ namespace game::shop {
 namespace {
 
 /// Plots nearer to each other than this are neighbours.
-constexpr float kLongestBridge = 5.6f;
-constexpr float kShore = 10.5f;
-constexpr float kSkyline = 27;
-constexpr std::array kBraziers{Vec3(6.6f, 0.3f, 0), Vec3(6, 0.1f, -9.2f), Vec3(6.9f, 0.5f, 9.4f), Vec3(3.4f, 0.6f, 14)};
+constexpr float kLongestBridge = 6.5f;
+constexpr float kShore = 11;
+constexpr float kSkyline = 29;
+constexpr std::array kBraziers{Vec3(7.4f, 0.3f, 0), Vec3(6.9f, 0.1f, -11), Vec3(7.6f, 0.5f, 11), Vec3(4, 0.6f, 16.4f)};
+/// Cooler than the lava of the levels, so that the wares are the brightest things here.
+constexpr std::array kEmbers{Rgb(0x600C24), Rgb(0xA01824), Rgb(0xE84C10), Rgb(0xFFB038)};
 
 /// A gangway of planks along z.
 MeshData Bridge()
@@ -45,25 +47,27 @@ void AddBridges(Node& landscape)
 
 void AddHellLandscape(Node& landscape)
 {
-    art::AddLavaSea(landscape);
+    Material& lava = art::AddLavaSea(landscape).Get<MeshRenderer>().Material;
+    lava = art::LavaMaterial(0.7f);
+    lava.Ramp = kEmbers;
     int variant = 0;
     for (const Offer& offer : kOffers) {
-        art::AddRock(landscape, offer.Place, kPlotRadius + 0.25f, variant++);
+        art::AddRock(landscape, offer.Place, kPlotRadius + 0.6f, variant++);
     }
     AddBridges(landscape);
-    art::AddRockIsle(landscape, kChestPlace, 1.4f, 2);
-    art::AddRockIsle(landscape, kLandmarkPlace, 2.1f, 1);
-    art::AddHellPortal(landscape, {.Position = kLandmarkPlace, .Scale = Vec3(1.2f)});
+    art::AddRockIsle(landscape, kChestPlace, 1.6f, 2);
+    art::AddRockIsle(landscape, kLandmarkPlace, 2.5f, 1);
+    art::AddHellPortal(landscape, {.Position = kLandmarkPlace, .Scale = Vec3(1.4f)});
 
     const Vec3 mirror(-1, 1, 1);
-    for (const Vec3 place : kBraziers) {
-        for (const Vec3 top : {place, place * mirror}) {
+    for (const Vec3& place : kBraziers) {
+        for (const Vec3& top : {place, place * mirror}) {
             art::AddRockIsle(landscape, top, 0.6f, variant++);
             AddFire(landscape, top, 1);
         }
     }
-    const Vec3 near(kShore - 1.5f, 0, -18);
-    const Vec3 far(kShore, 0, 20);
+    const Vec3 near(kShore - 1.5f, 0, -21);
+    const Vec3 far(kShore, 0, 23);
     art::AddCliff(landscape, near, far, 2);
     art::AddCliff(landscape, far * mirror, near * mirror, 2);
     art::AddSpires(landscape, {-34, 0, kSkyline}, {34, 0, kSkyline});

@@ -25,7 +25,7 @@ ShopMetaCloudParentBehaviour& AddClouds(Node& plot, int variant, bool heaven)
     constexpr std::array kPuffs{Vec4(-0.8f, 0.55f, -0.4f, 0.8f), Vec4(0.85f, 0.55f, -0.3f, 0.78f),
                                 Vec4(0, 1.2f, 0.35f, 1)};
     Node& clouds = plot.AddChild("Clouds", {.Scale = Vec3(1 / kScale)});
-    for (const Vec4 puff : kPuffs) {
+    for (const Vec4& puff : kPuffs) {
         Node& cloud = clouds.AddChild("Cloud", {.Position = Vec3(puff) * kScale});
         Material& look = art::AddPuff(cloud, Vec3(0), puff.w, variant++).Get<MeshRenderer>().Material;
         look.Tint = heaven ? kWhite : kSmoke;

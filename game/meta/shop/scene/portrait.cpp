@@ -2,6 +2,7 @@
 #include "game/art/scenery/stage_camera.h"
 #include "game/core/layers.h"
 #include "game/meta/shop/scene/scene_parts.h"
+#include "game/art/scenery/sky.h"
 
 namespace game::shop {
 

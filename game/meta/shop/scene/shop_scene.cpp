@@ -22,16 +22,16 @@ using namespace shop;
 
 namespace {
 
-constexpr Vec3 kCameraStart{kLandscapeCenter.x, ShopMetaCamera::kHeight, -290};
-constexpr float kStartView = 52;
-constexpr float kCloseUpView = 28;
+constexpr Vec3 kCameraStart{kLandscapeCenter.x, ShopMetaCamera::kHeight, -275};
+constexpr float kStartView = 50;
+constexpr float kCloseUpView = 25;
 /// Makes the ground follow the finger in the opening view.
 constexpr float kMovementDepth = 1.1f;
 constexpr float kNearPlane = 150;
 constexpr float kFarPlane = 5000;
 constexpr float kShadowDistance = 1150;
 /// In the landscape's own measure: where the haze begins.
-constexpr float kViewDistance = 36;
+constexpr float kViewDistance = 42;
 
 /// The flight that puts a plot just above the cards. It ends where a pan can go on from without a jump.
 AnimationSequence CloseUpOf(Vec3 place)
@@ -71,7 +71,7 @@ ShopMetaCamera& AddShopCamera(Node& root)
 
 ShopMetaRewardedChestBehaviour& AddShopChest(Node& landscape, bool heaven)
 {
-    Node& root = landscape.AddChild("ShopChest", {.Position = kChestPlace, .Scale = Vec3(1.15f)});
+    Node& root = landscape.AddChild("ShopChest", {.Position = kChestPlace, .Scale = Vec3(1.3f)});
     auto& chest = root.Add<ShopMetaRewardedChestBehaviour>();
     chest.IsPrimaryScore = heaven;
     StageMoneyChest(chest, heaven ? art::Money::Coin : art::Money::Gem, art::ChestGrade::Golden);

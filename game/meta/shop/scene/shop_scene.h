@@ -13,7 +13,7 @@ class ShopMetaManager;
 /// Builds both shops, closed.
 ShopMetaManager& AddShops(engine::Node& parent, ShopMetaButtonsController& buttons);
 
-/// Gives a HUD that has its menu and its counters the ways into the shops and out of them.
+/// Gives a HUD that has its menu the ways into the shops and out of them.
 ShopMetaButtonsController& AddShopButtons(GamePanelUI& hud);
 
 }  // namespace game

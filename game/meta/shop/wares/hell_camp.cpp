@@ -43,7 +43,7 @@ MeshData Gourd(const Surface& rind)
 
 MeshData Pumpkin(bool epic)
 {
-    MeshData pumpkin = Gourd(Glossy(Rgb(0xFF8C1C)));
+    MeshData pumpkin = Gourd(Glossy(Rgb(0xF87010)));
     if (!epic) {
         return pumpkin;
     }

@@ -81,7 +81,7 @@ MeshData Volcano(bool epic)
     MeshData volcano = Lathe(slope, Matte(Rgb(0xA85C64)), 10)
                            .Add(Ring(0.6f, 0.17f, lava, 12, 6), {{0, height, 0}})
                            .Add(Disc(0.6f, Glowing(kLavaYellow), 10), {{0, height + 0.05f, 0}});
-    for (const Vec2 flow : {Vec2(-62, 1.2f), Vec2(-12, 1.62f), Vec2(35, 1.05f), Vec2(85, 1.5f)}) {
+    for (const Vec2& flow : {Vec2(-62, 1.2f), Vec2(-12, 1.62f), Vec2(35, 1.05f), Vec2(85, 1.5f)}) {
         const float foot = height * Lerp(0.5f, 0.03f, InverseLerp(1, 1.65f, flow.y));
         volcano.Add(Curl({OnCircle(flow.x, 0.64f, height), 0.16f}, OnCircle(flow.x, 0.78f, (height + foot) * 0.46f),
                          {OnCircle(flow.x, flow.y, foot), 0.18f}, lava));
