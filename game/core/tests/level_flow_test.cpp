@@ -162,6 +162,7 @@ TEST_F(LevelFlow, ACoveringScreenBorrowsTheLightAndTheOverlays)
 
 TEST_F(LevelFlow, TheSagaMapStopsTimeBeforeEveryFifthLevelWhileItHasAStage)
 {
+    RemoteValues["ShowHeavenShopMetaAfterLevel"] = RemoteValues["ShowHellShopMetaAfterLevel"] = 0;
     RemoteValues["ShowRateUsAfterLevel"] = 1000;
     Start();
     std::vector<int> shownBefore;

@@ -18,7 +18,7 @@ protected:
     {
         setup.MiniGames = PuppetCatalogue();
         setup.Level = setup.Level.empty() ? R"("Aa","Fb")" : setup.Level;
-        setup.RemoteValues.emplace_back("KeyUseGames", R"("A","F")");
+        setup.RemoteValues.emplace(setup.RemoteValues.begin(), "KeyUseGames", R"("A","F")");
         setup.BeforeScene = [this, keys, plant = setup.BeforeScene] {
             if (plant) {
                 plant();

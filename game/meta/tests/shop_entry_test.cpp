@@ -87,7 +87,8 @@ class ShopAndThirdKey : public ShopEntry, public WithParamInterface<bool> {};
 TEST_P(ShopAndThirdKey, TakeTurnsAndGiveTheLevelBack)
 {
     const bool shopFirst = GetParam();
-    BeginWith(0, {.Adverts = AdvertMode::NoFill}, 2);
+    const auto standBy = [](engine::Ref<MiniGameManager>, Goal) -> Routine { co_return; };
+    BeginWith(0, {.Players = {{MiniGameTypes::HeavenOrHell, standBy}}, .Adverts = AdvertMode::NoFill}, 2);
     App().Run(1);
     Tap(shopFirst ? "HeavenShopButton" : "KeyBubble");
     Tap(shopFirst ? "KeyBubble" : "HeavenShopButton");

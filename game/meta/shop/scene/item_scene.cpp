@@ -13,7 +13,7 @@ using art::Effect;
 
 namespace {
 
-constexpr Color kSmoke = Rgb(0xA888D0);
+constexpr Color kSmoke = Rgb(0xE0B4EC);
 constexpr Vec3 kHeart{0, 1.6f, -0.6f};
 /// When the epic model takes over.
 constexpr float kTransformation = 0.45f;
