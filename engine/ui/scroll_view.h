@@ -39,6 +39,7 @@ private:
 };
 
 /// Makes a child that is a clipped scroll view with empty content.
-ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement, ScrollAxis axis = ScrollAxis::Vertical);
+ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement,
+                          ScrollAxis axis = ScrollAxis::Vertical);
 
 }  // namespace engine

@@ -11,10 +11,10 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/rate_us/android_rate_us.h"
-#include "game/screens/popups/level_end_popup_ui.h"
-#include "sdk/core/quillox_sdk.h"
 #include "game/meta/shop/shop_meta_manager.h"
 #include "game/screens/hud/game_panel_ui.h"
+#include "game/screens/popups/level_end_popup_ui.h"
+#include "sdk/core/quillox_sdk.h"
 
 namespace game {
 

@@ -19,13 +19,13 @@
 #include "game/meta/keys/chest_room_scene.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/rate_us/android_rate_us.h"
+#include "game/meta/shop/scene/shop_scene.h"
+#include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/loading_scene.h"
 #include "game/screens/saga/saga_map_scene.h"
 #include "game/screens/screen_canvas.h"
 #include "sdk/integrations/no_touch_interstitial_controller.h"
-#include "game/meta/shop/scene/shop_scene.h"
-#include "game/meta/shop/shop_meta_manager.h"
-#include "game/screens/hud/game_panel_ui.h"
 
 namespace game {
 

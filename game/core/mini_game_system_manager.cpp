@@ -14,10 +14,10 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
-#include "game/screens/overlays/mini_game_description_overlay_ui.h"
-#include "sdk/core/quillox_sdk.h"
 #include "game/meta/shop/shop_meta_manager.h"
 #include "game/meta/shop/shop_meta_minigame.h"
+#include "game/screens/overlays/mini_game_description_overlay_ui.h"
+#include "sdk/core/quillox_sdk.h"
 
 namespace game {
 

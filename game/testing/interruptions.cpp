@@ -14,11 +14,11 @@
 #include "game/meta/keys/chests.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/meta/rate_us/android_rate_us.h"
-#include "game/screens/popups/rewarded_option_popup_ui.h"
-#include "services/advert_nodes.h"
+#include "game/meta/screen_takeover.h"
 #include "game/meta/shop/shop_meta_manager.h"
 #include "game/meta/shop/shop_meta_minigame.h"
-#include "game/meta/screen_takeover.h"
+#include "game/screens/popups/rewarded_option_popup_ui.h"
+#include "services/advert_nodes.h"
 
 namespace game {
 namespace {

@@ -9,9 +9,9 @@
 #include "game/meta/bubbles/money_bubble.h"
 #include "game/meta/keys/chests.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
-#include "game/screens/hud/game_panel_ui.h"
 #include "game/meta/shop/shop_meta_minigame.h"
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
+#include "game/screens/hud/game_panel_ui.h"
 
 namespace game {
 namespace {

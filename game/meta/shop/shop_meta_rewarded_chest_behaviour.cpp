@@ -18,10 +18,10 @@ void ChestTimerBehaviour::ResetTimer()
     _chestTimeTween.Cancel();
     _text->Node().SetActive(true);
     ShowTimeLeft(kCountdownSeconds);
-    _chestTimeTween =
-        engine::Tween::Value(Node(), kCountdownSeconds, 0, kCountdownSeconds, [this](float left) { ShowTimeLeft(left); })
-            .Unscaled()
-            .OnComplete([this] { ResetTimer(); });
+    _chestTimeTween = engine::Tween::Value(Node(), kCountdownSeconds, 0, kCountdownSeconds,
+                                           [this](float left) { ShowTimeLeft(left); })
+                          .Unscaled()
+                          .OnComplete([this] { ResetTimer(); });
 }
 
 void ChestTimerBehaviour::StopCounting()

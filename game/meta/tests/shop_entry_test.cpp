@@ -74,7 +74,8 @@ TEST_F(ShopEntry, LeavingHeavensShopRevealsHellsIfThatIsDueAsWell)
 
 TEST_F(ShopEntry, AShopThatIsSwitchedOffCannotBeEntered)
 {
-    Begin(0, {.RemoteValues = {{"ShowHeavenShopMetaAfterLevel", "0"}}, .BeforeScene = GameDataManager::HeavenShopOpened});
+    Begin(0,
+          {.RemoteValues = {{"ShowHeavenShopMetaAfterLevel", "0"}}, .BeforeScene = GameDataManager::HeavenShopOpened});
     EXPECT_FALSE(CanTouch("HeavenShopButton"));
     Tap("HeavenShopUIButton");
     App().Run(1);

@@ -1,8 +1,8 @@
+#include "engine/motion/animator.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/meta/tests/shop_test_app.h"
-#include "engine/motion/animator.h"
 
 namespace game {
 namespace {

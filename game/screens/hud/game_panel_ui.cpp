@@ -6,11 +6,11 @@
 #include "game/core/levels/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
+#include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/screens/hud/feedback_banners.h"
 #include "game/screens/hud/money_counter.h"
 #include "game/screens/popups/level_end_popup_ui.h"
 #include "game/screens/reward_progress/level_complete_popup_ui.h"
-#include "game/meta/shop/shop_meta_buttons_controller.h"
 
 namespace game {
 
@@ -118,7 +118,8 @@ void GamePanelUI::SetShopOpen(bool open)
 void GamePanelUI::OfferKnownShops() const
 {
     if (!_shopOpen) {
-        ShopButtons->ButtonsClickable(GameDataManager::HeavenShopOpenedBefore(), GameDataManager::HellShopOpenedBefore());
+        ShopButtons->ButtonsClickable(GameDataManager::HeavenShopOpenedBefore(),
+                                      GameDataManager::HellShopOpenedBefore());
     }
 }
 

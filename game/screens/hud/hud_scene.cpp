@@ -4,12 +4,12 @@
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/layers.h"
+#include "game/meta/shop/scene/shop_scene.h"
+#include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/screens/hud/feedback_banners.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/hud/money_counter.h"
 #include "game/screens/staging.h"
-#include "game/meta/shop/scene/shop_scene.h"
-#include "game/meta/shop/shop_meta_buttons_controller.h"
 
 namespace game {
 

@@ -69,8 +69,8 @@ Button& AddEnterButton(Node& menu, bool heaven)
 {
     const Placement placement{.At = heaven ? anchor::kTopLeft : anchor::kTopRight,
                               .Offset = kEnterOffset * Vec2(heaven ? 1 : -1, 1)};
-    Button& button =
-        ui::AddIconButton(menu, heaven ? "HeavenShopButton" : "HellShopButton", ShopIcon(heaven), HueOf(heaven), placement);
+    Button& button = ui::AddIconButton(menu, heaven ? "HeavenShopButton" : "HellShopButton", ShopIcon(heaven),
+                                       HueOf(heaven), placement);
     AddPopping(button.Node(), "Open", "Close")
         .AddTriggeredState(heaven ? "FirstTimeHeaven" : "FirstTimeHell", FirstTime(button.Node(), heaven));
     return button;
@@ -87,9 +87,9 @@ Button& AddBriefButton(Node& enterButton, bool heaven)
 
 Button& AddBackButton(Node& panel, bool heaven)
 {
-    Button& button = ui::AddIconButton(panel, heaven ? "HeavenShopBackButton" : "HellShopBackButton",
-                                       ui::ArrowIcon(Hue::White), HueOf(heaven),
-                                       {.At = anchor::kTopLeft, .Offset = kBackOffset, .Size = Vec2(176)});
+    Button& button =
+        ui::AddIconButton(panel, heaven ? "HeavenShopBackButton" : "HellShopBackButton", ui::ArrowIcon(Hue::White),
+                          HueOf(heaven), {.At = anchor::kTopLeft, .Offset = kBackOffset, .Size = Vec2(176)});
     button.Node().Child(0).SetLocalScale({-1, 1, 1});
     AddPopping(button.Node(), "Enable", "Disable");
     return button;

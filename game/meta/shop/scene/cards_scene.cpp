@@ -66,8 +66,8 @@ ScrollView& AddCardRow(Node& canvas, ShopMetaMinigame& shop)
         .At = anchor::kBottomEdge, .Offset = {0, kRowBottom}, .Size = {0, kRowHeight}, .Pivot = {0.5f, 0}};
     ScrollView& row = AddScrollView(canvas, "Cards", strip, ScrollAxis::Horizontal);
     ShopMetaManager::ShopOpened.Add(&row, [&row, &shop](ShopMetaMinigame& /*opened*/) {
-        const auto forSale =
-            std::ranges::find_if(shop.Cards, [](const auto& card) { return card->UICardState == UICardState::Unlocked; });
+        const auto forSale = std::ranges::find_if(
+            shop.Cards, [](const auto& card) { return card->UICardState == UICardState::Unlocked; });
         const auto before = forSale == shop.Cards.end() ? 0 : forSale - shop.Cards.begin();
         row.ScrollTo((static_cast<float>(before) - 1.3f) * kCardPitch);
     });
@@ -86,14 +86,16 @@ ShopMetaUICardBehaviour& AddCard(ScrollView& row, const Ware& ware, bool heaven)
     Node& node = background.Node();
     auto& card = node.Add<ShopMetaUICardBehaviour>();
     const Hue face = heaven ? Hue::Blue : Hue::Night;
-    card.Sprites = {ui::Panel(Hue::Grey, heaven ? Hue::Grey : Hue::Night), ui::Panel(heaven ? Hue::White : Hue::Red, face),
-                    ui::Panel(Hue::Purple, face), ui::Panel(Hue::Gold, face)};
+    card.Sprites = {ui::Panel(Hue::Grey, heaven ? Hue::Grey : Hue::Night),
+                    ui::Panel(heaven ? Hue::White : Hue::Red, face), ui::Panel(Hue::Purple, face),
+                    ui::Panel(Hue::Gold, face)};
     card.BgImage = background;
     background.Sprite = card.Sprites.front();
 
     card.NormalObjectSprite = AddPortrait(node, ware, false);
     card.EpicObjectSprite = AddPortrait(node, ware, true);
-    ui::AddPicture(node, "Light", ui::Glow(), kPictureOffset, 1.4f, heaven ? kWhite.WithAlpha(0.55f) : Rgb(0xFF8450, 0.6f));
+    ui::AddPicture(node, "Light", ui::Glow(), kPictureOffset, 1.4f,
+                   heaven ? kWhite.WithAlpha(0.55f) : Rgb(0xFF8450, 0.6f));
     card.ObjectImage = ui::AddPicture(node, "Picture", card.NormalObjectSprite, kPictureOffset, kPictureScale);
     AddLabel(node, "Name", ware.Name, ui::CaptionStyle(ui::InkOf(heaven), 44), {.Offset = {0, 146}, .Size = {216, 64}});
 

@@ -15,7 +15,7 @@ namespace {
 constexpr Vec3 kLawnCenter{0, 0, 1};
 constexpr float kLawnLevel = -0.16f;
 constexpr std::array kPonds{Vec3(-7.2f, kLawnLevel, 0), Vec3(6.7f, kLawnLevel, -9.8f)};
-constexpr std::array kGrove{Vec3(7.2f, 0, 0.8f),  Vec3(8.4f, 0, -1.2f), Vec3(-6.7f, 0, -10), Vec3(-7, 0, 10.5f),
+constexpr std::array kGrove{Vec3(7.2f, 0, 0.8f),  Vec3(8.4f, 0, -1.2f), Vec3(-6.7f, 0, -10),  Vec3(-7, 0, 10.5f),
                             Vec3(7.2f, 0, 10.8f), Vec3(-4.8f, 0, 15),   Vec3(4.6f, 0, 15.2f), Vec3(-8.8f, 0, 2.8f)};
 
 /// The rim of the lawn, in this direction from its middle.
@@ -37,7 +37,8 @@ MeshData Lawn()
 
 MeshData Pad()
 {
-    return Lathe({{kPlotRadius + 0.08f, kLawnLevel}, {kPlotRadius, -0.02f}, {kPlotRadius - 0.14f, 0}}, surfaces::kMarble)
+    return Lathe({{kPlotRadius + 0.08f, kLawnLevel}, {kPlotRadius, -0.02f}, {kPlotRadius - 0.14f, 0}},
+                 surfaces::kMarble)
         .Add(Disc(kPlotRadius - 0.13f, Matte(Rgb(0x38B474))));
 }
 
@@ -45,7 +46,8 @@ bool IsFree(Vec3 place, float margin)
 {
     const auto isClearOf = [=](Vec3 other, float radius) { return glm::distance(place, other) > radius + margin; };
     return std::ranges::all_of(kOffers, [&](const Offer& offer) { return isClearOf(offer.Place, kPlotRadius); }) &&
-           std::ranges::all_of(kPonds, [&](Vec3 pond) { return isClearOf(pond, 1.3f); }) && isClearOf(kChestPlace, 1.3f);
+           std::ranges::all_of(kPonds, [&](Vec3 pond) { return isClearOf(pond, 1.3f); }) &&
+           isClearOf(kChestPlace, 1.3f);
 }
 
 /// Stepping stones that lead from the chest to the gate, round both sides of the plots in the way.

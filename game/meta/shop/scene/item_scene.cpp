@@ -98,7 +98,8 @@ void PrepareUnboughtLook(ShopMetaItemBehaviour& item, bool heaven)
     for (const Ref<MeshRenderer>& renderer : item.MaterialsToBeChanged) {
         item.UnlockedMaterials.push_back(renderer->Material);
         // Washed out, like a plaster model of what could stand here.
-        item.LockedMaterials.emplace_back(renderer->Material).Flash = heaven ? Rgb(0xB8CCFF, 0.68f) : Rgb(0xB4A0E0, 0.68f);
+        item.LockedMaterials.emplace_back(renderer->Material).Flash =
+            heaven ? Rgb(0xB8CCFF, 0.68f) : Rgb(0xB4A0E0, 0.68f);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
+#include "game/art/scenery/sky.h"
 #include "game/art/scenery/stage_camera.h"
 #include "game/core/layers.h"
 #include "game/meta/shop/scene/scene_parts.h"
-#include "game/art/scenery/sky.h"
 
 namespace game::shop {
 

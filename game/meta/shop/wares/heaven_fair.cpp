@@ -49,16 +49,17 @@ MeshData Temple(bool epic)
     const MeshData column = Lathe({{0.2f, 0}, {0.16f, 1.5f}}, surfaces::kMarble, 8)
                                 .Add(Drum(0.25f, 0.14f, 0.03f, trim, 8))
                                 .Add(Drum(0.25f, 0.14f, 0.03f, trim, 8), {{0, 1.4f, 0}});
-    MeshData temple = Block({3.1f, 0.2f, 2.4f}, surfaces::kMarble)
-                          .Add(Block({2.8f, 0.2f, 2}, surfaces::kMarble), {{0, 0.2f, 0.1f}})
-                          .Add(Block({2.1f, 1.6f, 1.1f}, Matte(Rgb(0xC8C0F8))), {{0, 0.4f, 0.4f}})
-                          .Add(RoundTopped({0.6f, 1, 0.1f}, Glowing(kLemon, 0.7f)), {{0, 0.4f, -0.16f}})
-                          .AddMirrored(column, {{0.48f, 0.4f, -0.65f}})
-                          .AddMirrored(column, {{1.13f, 0.4f, -0.65f}})
-                          .Add(Block({2.8f, 0.2f, 1.85f}, trim), {{0, 1.92f, 0.1f}})
-                          .Add(Gable({2.7f, 0.75f, 1.7f}, surfaces::kMarble), {{0, 2.1f, 0.1f}})
-                          .AddMirrored(Block({1.75f, 0.14f, 1.9f}, Glossy(kHeavenBlue)), {{0.74f, 2.42f, 0.12f}, {0, 0, -29}})
-                          .Add(Star(0.24f), {{0, 2.4f, -0.78f}});
+    MeshData temple =
+        Block({3.1f, 0.2f, 2.4f}, surfaces::kMarble)
+            .Add(Block({2.8f, 0.2f, 2}, surfaces::kMarble), {{0, 0.2f, 0.1f}})
+            .Add(Block({2.1f, 1.6f, 1.1f}, Matte(Rgb(0xC8C0F8))), {{0, 0.4f, 0.4f}})
+            .Add(RoundTopped({0.6f, 1, 0.1f}, Glowing(kLemon, 0.7f)), {{0, 0.4f, -0.16f}})
+            .AddMirrored(column, {{0.48f, 0.4f, -0.65f}})
+            .AddMirrored(column, {{1.13f, 0.4f, -0.65f}})
+            .Add(Block({2.8f, 0.2f, 1.85f}, trim), {{0, 1.92f, 0.1f}})
+            .Add(Gable({2.7f, 0.75f, 1.7f}, surfaces::kMarble), {{0, 2.1f, 0.1f}})
+            .AddMirrored(Block({1.75f, 0.14f, 1.9f}, Glossy(kHeavenBlue)), {{0.74f, 2.42f, 0.12f}, {0, 0, -29}})
+            .Add(Star(0.24f), {{0, 2.4f, -0.78f}});
     if (epic) {
         const std::vector<Vec2> onion{{0.55f, 0}, {0.76f, 0.3f}, {0.68f, 0.65f}, {0.25f, 1.05f}, {0, 1.5f}};
         temple.Add(Drum(0.62f, 0.6f, 0.05f, surfaces::kMarble, 14), {{0, 2.55f, 0.35f}})

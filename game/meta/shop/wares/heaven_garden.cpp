@@ -50,7 +50,7 @@ MeshData AppleTree(bool epic)
                         .Add(Sphere(0.95f, Matte(Lerp(leaves, kLemon, 0.18f))), {{0, 2.55f, 0}})
                         .Add(Around(5, Sphere(0.66f, Matte(leaves), 12), {{0, 2.05f, 0.72f}}));
     for (const Vec3& place : {OnCircle(-38, 1.36f, 2.15f), OnCircle(36, 1.36f, 2.2f), OnCircle(0, 0.92f, 2.7f),
-                             OnCircle(-75, 0.8f, 3.05f), OnCircle(60, 0.62f, 3.25f), OnCircle(105, 1.25f, 2.45f)}) {
+                              OnCircle(-75, 0.8f, 3.05f), OnCircle(60, 0.62f, 3.25f), OnCircle(105, 1.25f, 2.45f)}) {
         tree.Add(Bead(0.21f, fruit), {place});
     }
     tree.Add(Bead(0.21f, fruit), {{0.8f, 0.2f, -0.9f}}).Add(Bead(0.21f, fruit), {{1.1f, 0.2f, -0.5f}});

@@ -60,8 +60,8 @@ MeshData Rainbow(bool epic)
         };
         rainbow.Add(Tube(arc, Glowing(kRainbow[i], 0.35f), 14, 6));
     }
-    const MeshData puff = Sphere(0.5f, surfaces::kCloud, 10)
-                              .AddMirrored(Sphere(0.36f, surfaces::kCloud, 10), {{0.42f, -0.08f, -0.15f}});
+    const MeshData puff =
+        Sphere(0.5f, surfaces::kCloud, 10).AddMirrored(Sphere(0.36f, surfaces::kCloud, 10), {{0.42f, -0.08f, -0.15f}});
     rainbow.AddMirrored(puff, {{1.3f, 0.36f, -0.1f}});
     if (epic) {
         rainbow.Add(Prism(StarOutline(10, 0.85f, 0.6f), 0.16f, 0.04f, Glowing(kOrange, 0.6f)), {{0, 3.5f, 0.3f}})
@@ -76,10 +76,11 @@ MeshData Rainbow(bool epic)
 MeshData Windmill(bool epic)
 {
     const Surface roof = Glossy(epic ? kHeavenBlue : kCoral);
-    MeshData mill = Lathe({{1.05f, 0}, {0.66f, 2.2f}}, Matte(Rgb(0xFFF0D8)), 14)
-                        .Add(Lathe({{0, 0}, {0.85f, 0}, {0.78f, 0.35f}, {0.45f, 0.78f}, {0, 1}}, roof, 14), {{0, 2.2f, 0}})
-                        .Add(Ring(1.03f, 0.13f, GildedIf(epic, surfaces::kWood), 16, 6), {{0, 0.1f, 0}})
-                        .Add(RoundTopped({0.6f, 0.9f, 0.3f}, roof), {{0, 0, -0.95f}});
+    MeshData mill =
+        Lathe({{1.05f, 0}, {0.66f, 2.2f}}, Matte(Rgb(0xFFF0D8)), 14)
+            .Add(Lathe({{0, 0}, {0.85f, 0}, {0.78f, 0.35f}, {0.45f, 0.78f}, {0, 1}}, roof, 14), {{0, 2.2f, 0}})
+            .Add(Ring(1.03f, 0.13f, GildedIf(epic, surfaces::kWood), 16, 6), {{0, 0.1f, 0}})
+            .Add(RoundTopped({0.6f, 0.9f, 0.3f}, roof), {{0, 0, -0.95f}});
     if (epic) {
         mill.Add(Flag(kPink), {{0, 3.1f, 0}});
         for (std::size_t i = 0; i < kRainbow.size(); ++i) {
@@ -95,9 +96,9 @@ MeshData Sails(bool epic)
     const Surface spar = GildedIf(epic, surfaces::kWood);
     MeshData sails = Bead(0.22f, spar);
     for (int i = 0; i < count; ++i) {
-        const MeshData sail = Stick({}, {0, 1.7f, 0}, 0.06f, spar)
-                                  .Add(Block({0.52f, 1.2f, 0.07f}, Glowing(epic ? kRainbow.at(i) : kWhite, 0.25f)),
-                                       {{0.29f, 0.48f, 0}});
+        const MeshData sail =
+            Stick({}, {0, 1.7f, 0}, 0.06f, spar)
+                .Add(Block({0.52f, 1.2f, 0.07f}, Glowing(epic ? kRainbow.at(i) : kWhite, 0.25f)), {{0.29f, 0.48f, 0}});
         sails.Add(sail, {.Euler = {0, 0, 45 + 360.0f * static_cast<float>(i) / static_cast<float>(count)}});
     }
     return sails;

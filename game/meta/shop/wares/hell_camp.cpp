@@ -33,7 +33,7 @@ void DressCampfire(Node& model, bool epic)
 MeshData Gourd(const Surface& rind)
 {
     const Surface light = Glowing(kLavaYellow);
-    const std::vector<Vec2> grin{{-0.7f, 0.2f},  {-0.42f, -0.14f}, {0, -0.26f}, {0.42f, -0.14f}, {0.7f, 0.2f},
+    const std::vector<Vec2> grin{{-0.7f, 0.2f},  {-0.42f, -0.14f}, {0, -0.26f}, {0.42f, -0.14f},  {0.7f, 0.2f},
                                  {0.36f, 0.08f}, {0.22f, -0.04f},  {0, 0.08f},  {-0.22f, -0.04f}, {-0.36f, 0.08f}};
     return Around(8, Ellipsoid({0.56f, 0.9f, 0.7f}, rind, 10), {{0, 0.9f, 0.55f}})
         .AddMirrored(Gable({0.5f, 0.42f, 0.3f}, light), {{0.42f, 1.2f, -1}, {28, -16, 0}})
@@ -66,11 +66,12 @@ MeshData Cauldron(bool epic)
 {
     const Surface metal = GildedIf(epic, Glossy(Rgb(0x3C5C98)));
     const std::vector<Vec2> belly{{0, 0.35f}, {0.8f, 0.45f}, {1.25f, 0.9f}, {1.3f, 1.3f}, {1.02f, 1.8f}};
-    MeshData pot = Lathe(belly, metal, 16)
-                       .Add(Ring(1.08f, 0.15f, metal, 18, 6), {{0, 1.82f, 0}})
-                       .Add(Disc(1.05f, kBrew, 16), {{0, 1.84f, 0}})
-                       .Add(Around(7, Flame(), {{0, 0, 1.05f}, {0, 180, 0}, Vec3(0.8f)}))
-                       .Add(Curl({{-0.5f, 1.92f, -0.8f}, 0.17f}, {-0.6f, 2, -1.25f}, {{-0.6f, 1.35f, -1.2f}, 0.11f}, kBrew));
+    MeshData pot =
+        Lathe(belly, metal, 16)
+            .Add(Ring(1.08f, 0.15f, metal, 18, 6), {{0, 1.82f, 0}})
+            .Add(Disc(1.05f, kBrew, 16), {{0, 1.84f, 0}})
+            .Add(Around(7, Flame(), {{0, 0, 1.05f}, {0, 180, 0}, Vec3(0.8f)}))
+            .Add(Curl({{-0.5f, 1.92f, -0.8f}, 0.17f}, {-0.6f, 2, -1.25f}, {{-0.6f, 1.35f, -1.2f}, 0.11f}, kBrew));
     if (!epic) {
         return pot.Add(Stick({0.3f, 1.7f, 0.2f}, {0.95f, 2.9f, 0.5f}, 0.09f, surfaces::kWood));
     }
@@ -85,7 +86,9 @@ MeshData Cauldron(bool epic)
 MeshData Bubbles(bool /*epic*/)
 {
     const Surface froth = Glowing(Rgb(0xC4FF7C), 0.6f);
-    return Bead(0.28f, froth).Add(Bead(0.18f, froth), {{0.6f, 0.05f, -0.2f}}).Add(Bead(0.14f, froth), {{-0.2f, 0.6f, 0}});
+    return Bead(0.28f, froth)
+        .Add(Bead(0.18f, froth), {{0.6f, 0.05f, -0.2f}})
+        .Add(Bead(0.14f, froth), {{-0.2f, 0.6f, 0}});
 }
 
 void DressCauldron(Node& model, bool epic)

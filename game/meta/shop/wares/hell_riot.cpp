@@ -15,7 +15,8 @@ MeshData Tom(float radius, float depth, bool epic)
 
 MeshData Speaker()
 {
-    const MeshData cone = Ring(0.26f, 0.06f, kGilt, 10, 5).Add(Ellipsoid({0.24f, 0.08f, 0.24f}, Glowing(kAqua, 0.6f), 8));
+    const MeshData cone =
+        Ring(0.26f, 0.06f, kGilt, 10, 5).Add(Ellipsoid({0.24f, 0.08f, 0.24f}, Glowing(kAqua, 0.6f), 8));
     return Block({0.85f, 2.5f, 0.7f}, kRubber)
         .Add(cone, {{0, 2.1f, -0.36f}, kToViewer})
         .Add(cone, {{0, 1.4f, -0.36f}, kToViewer})
@@ -87,7 +88,8 @@ MeshData Volcano(bool epic)
                          {OnCircle(flow.x, flow.y, foot), 0.18f}, lava));
     }
     if (epic) {
-        const MeshData crystal = Cone(0.26f, 1, surfaces::kRuby, 5).Add(Cone(0.2f, 0.65f, surfaces::kRuby, 5), {.Euler = {0, 0, -35}});
+        const MeshData crystal =
+            Cone(0.26f, 1, surfaces::kRuby, 5).Add(Cone(0.2f, 0.65f, surfaces::kRuby, 5), {.Euler = {0, 0, -35}});
         volcano.Add(Flame(), {{0, height - 0.1f, 0}, {}, Vec3(1.8f)})
             .Add(Around(5, crystal, {{0, 0, 1.55f}, {20, 0, 0}}))
             .AddMirrored(Bead(0.22f, surfaces::kEmber), {{1.15f, 3.7f, 0}})

@@ -44,11 +44,12 @@ void DressGraveyard(Node& model, bool epic)
 
 MeshData Anvil(bool epic)
 {
-    const std::vector<Vec2> outline{{-0.85f, 0},  {0.85f, 0},     {0.8f, 0.22f},  {0.38f, 0.42f},
-                                    {0.45f, 0.7f}, {1.15f, 0.9f},  {1.15f, 1.25f}, {-1.65f, 1.25f},
+    const std::vector<Vec2> outline{{-0.85f, 0},    {0.85f, 0},     {0.8f, 0.22f},   {0.38f, 0.42f},
+                                    {0.45f, 0.7f},  {1.15f, 0.9f},  {1.15f, 1.25f},  {-1.65f, 1.25f},
                                     {-1.1f, 0.85f}, {-0.45f, 0.7f}, {-0.38f, 0.42f}, {-0.8f, 0.22f}};
     const Surface metal = GildedIf(epic, kSteel);
-    MeshData anvil = Drum(1.1f, 0.6f, 0.08f, surfaces::kWood, 12).Add(Prism(outline, 0.8f, 0.07f, metal), {{0.1f, 0.6f, 0}});
+    MeshData anvil =
+        Drum(1.1f, 0.6f, 0.08f, surfaces::kWood, 12).Add(Prism(outline, 0.8f, 0.07f, metal), {{0.1f, 0.6f, 0}});
     if (!epic) {
         return anvil.Add(Block({0.9f, 0.16f, 0.3f}, surfaces::kEmber), {{-0.2f, 1.85f, 0}});
     }
