@@ -9,7 +9,7 @@ namespace {
 using engine::Node;
 
 constexpr art::Shot kShot{.Target = {0, 0.6f, 5.7f}, .Distance = 17.5f, .Pitch = 34, .FieldOfView = 52};
-constexpr float kSightDistance = 64;
+constexpr float kSightDistance = 56;
 constexpr float kHintSeconds = 0.9f;
 
 engine::Skybox FarmSky()

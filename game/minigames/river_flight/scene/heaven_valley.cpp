@@ -22,6 +22,8 @@ using namespace art;
 
 constexpr float kHalfWidth = 4.4f;
 const Material kUnshadowed{.CastsShadow = false};
+/// High enough for the camera to pass under when the flight is at its highest.
+constexpr Vec3 kRainbowSize{10.6f, 11, 1};
 constexpr Color kStormCloud = Rgb(0x7468C0);
 
 /// One row of puffs down each side. They rise and grow away from the water.
@@ -136,10 +138,10 @@ void AddSkyIsles(Node& valley)
 void AddWaterLife(Node& valley)
 {
     RandomGenerator random(8);
-    AlongBanks(0.3f, 2.4f, [&](int index, float distance, float side) {
+    AlongBanks(1.3f, 2.4f, [&](int index, float distance, float side) {
         const bool isSwan = index % 9 == 0;
         Node& spot =
-            AddRiverside(valley, "Afloat", distance, {side * (isSwan ? 1.4f : random.Range(1.5f, 2.9f)), kRiverLevel});
+            AddRiverside(valley, "Afloat", distance, {side * (isSwan ? 1.55f : random.Range(1.5f, 2.9f)), kRiverLevel});
         if (isSwan) {
             Node& swan = AddModel(spot, "Swan", Mesh::Named("swan", BuildSwan),
                                   {.Euler = {-4, 180 + side * 55, 0}, .Scale = Vec3(0.95f)},
@@ -157,9 +159,9 @@ void AddWaterLife(Node& valley)
 
 void AddRainbowsAndGlints(Node& valley)
 {
-    for (const float distance : {30.0f, 94.0f, 148.0f, 204.0f}) {
+    for (const float distance : {36.0f, 94.0f, 148.0f, 204.0f}) {
         AddModel(AddRiverside(valley, "Rainbow", distance, {0, kRiverLevel}), "Arch",
-                 Mesh::Named("rainbow", BuildRainbow), {.Scale = Vec3(9.4f)},
+                 Mesh::Named("rainbow", BuildRainbow), {.Scale = kRainbowSize},
                  {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .CastsShadow = false, .IsDoubleSided = true});
     }
     AlongBanks(4, 20, [&](int, float distance, float) {
