@@ -52,6 +52,13 @@ MeshData BuildTrident(Detail detail)
 
 }  // namespace
 
+Node& Rehinge(Node& wing, float spread)
+{
+    Node& hinge = wing.Parent()->AddChild("Hinge", {.Position = wing.LocalPosition()});
+    wing.SetParent(hinge).SetLocalEuler({0, 0, -spread});
+    return hinge;
+}
+
 Horns AddHorns(Node& headTop, Detail detail)
 {
     const Mesh horn = DetailedMesh("horn", detail, BuildHorn);

@@ -41,6 +41,8 @@ struct Horns {
 
 /// For Figure::Back. They span about 3.
 Wings& AddWings(engine::Node& back, WingStyle style, Detail detail = Detail::Hero);
+/// Hangs a wing on a new hinge, which it answers: folded when unturned, and spread at this many degrees about z.
+engine::Node& Rehinge(engine::Node& wing, float spread);
 /// For Figure::HeadTop.
 Horns AddHorns(engine::Node& headTop, Detail detail = Detail::Hero);
 /// A glowing ring 0.8 across, lying flat around its node.

@@ -47,15 +47,15 @@ MeshData BuildVeil()
 
 }  // namespace
 
-Node& AddHellPortal(Node& parent, const Pose& pose)
+Node& AddHellPortal(Node& parent, const Pose& pose, const PortalVeil& veil)
 {
     Node& portal = parent.AddChild("HellPortal", pose);
     AddModel(portal, "Frame", Mesh::Named("hell portal frame", BuildFrame));
     Material fire = LavaMaterial(2.5f);
     fire.Scroll = {0, -0.09f};
-    fire.Ramp = {Rgb(0xF0400E), Rgb(0xFF6A14), Rgb(0xFFA424), Rgb(0xFFF6B0)};
+    fire.Ramp = veil.Ramp;
     AddModel(portal, "Veil", Mesh::Named("hell portal veil", BuildVeil), {kMiddle, {90, 0, 0}}, fire);
-    AddGlow(portal, kMiddle + Vec3(0, 0.3f, -1.2f), 4.2f, Rgb(0xFFA020, 0.55f));
+    AddGlow(portal, kMiddle + Vec3(0, 0.3f, -1.2f), 4.2f, veil.Glow);
     AddEmbers(portal, kMiddle - kForward * 0.6f, {2, 1.6f, 0.5f}, 12);
     return portal;
 }

@@ -40,19 +40,11 @@ private:
     Expression _calm;
 };
 
-/// The kit's wings are spread when unturned; the rules want them folded then. So each hangs, turned back, on a hinge.
-Node& Rehinge(Node& wing, float spread)
-{
-    Node& hinge = wing.Parent()->AddChild("Hinge", {.Position = wing.LocalPosition()});
-    wing.SetParent(hinge).SetLocalEuler({0, 0, -spread});
-    return hinge;
-}
-
 void AddFates(Character& soul, const art::Figure& figure)
 {
     const art::Wings& wings = art::AddWings(*figure.Back, art::WingStyle::Feathered);
-    soul.Wing1 = Rehinge(*wings.Right, HeavenController::kWingSpread);
-    soul.Wing2 = Rehinge(*wings.Left, -HeavenController::kWingSpread);
+    soul.Wing1 = art::Rehinge(*wings.Right, HeavenController::kWingSpread);
+    soul.Wing2 = art::Rehinge(*wings.Left, -HeavenController::kWingSpread);
     soul.WingsParent = wings.Node().SetLocalScale(0);
     soul.Halo = art::AddHalo(*figure.HeadTop).SetLocalScale(0);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/contacts.h"
+#include "engine/scene/component.h"
+
+namespace game::throw_halo {
+
+/// A halo. In flight, the first thing that happens to it decides the throw.
+class ThrowedHaloBehaviour : public engine::Component, public engine::IContactHandler {
+public:
+    /// There is no throw to decide.
+    bool IsTriggered = true;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    /// Does nothing to a throw that is already decided.
+    void Miss();
+
+private:
+    void OnUpdate() override;
+};
+
+}  // namespace game::throw_halo
