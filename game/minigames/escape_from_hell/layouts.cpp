@@ -22,7 +22,7 @@ const std::vector<Crossing>& Crossings()
 {
     static const std::vector<Crossing> crossings{
         {kSafe, Lazy(0), kSafe, Lazy(2.6f), kSafe, Lazy(1.2f), kSafe, Lazy(0.3f), Lazy(1), kSafe},
-        {Brisk(0), kSafe, Brisk(1.6f), Brisk(2.3f), kSafe, Brisk(0.8f), kSafe, Brisk(0.2f), Brisk(0.9f), kSafe,
+        {Brisk(0), kSafe, Brisk(0.2f), Brisk(0.9f), kSafe, Brisk(1.3f), kSafe, Brisk(1.4f), Brisk(2.1f), kSafe,
          Brisk(1.2f), Brisk(1.9f), Brisk(2.6f), kSafe},
     };
     return crossings;

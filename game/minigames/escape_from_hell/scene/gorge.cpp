@@ -23,7 +23,7 @@ namespace {
 constexpr float kGorgeWidth = 8.4f;
 /// The camera looks across to the left, so that is where the gorge has its room and its guards.
 constexpr float kGorgeMiddleX = -1.1f;
-constexpr Vec3 kFirstGuardPost{-2.9f, 0.5f, 6.2f};
+constexpr Vec3 kFirstGuardPost{-3.6f, 0.6f, 7.4f};
 constexpr float kGuardSpacing = 3.5f * kStride;
 constexpr float kGuardYaw = 140;
 
@@ -82,7 +82,7 @@ void AddExit(Node& level, float length, EscapeFromHellMiniGameManager& manager)
     manager.Decided.Add(&level, [&level, lastRock = kForward * length](bool gotAway) {
         if (gotAway) {
             art::PlayEffect(level, Effect::Confetti, lastRock + kForward);
-            art::PlayEffect(level, Effect::Gems, lastRock + kUp, {.Scale = 1.2f});
+            art::PlayEffect(level, Effect::Gems, lastRock + kUp + kForward);
             art::PlayEffect(level, Effect::Shockwave, lastRock);
         }
     });
@@ -92,10 +92,12 @@ void AddExit(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 
 void AddGorge(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 {
-    art::AddHellBackdrop(level, {.Center = {kGorgeMiddleX, 0, length / 2 + kStride},
+    Node& backdrop = art::AddHellBackdrop(level, {.Center = {kGorgeMiddleX, 0, length / 2 + kStride},
                                  .Size = {kGorgeWidth, length + 2 * kStride},
                                  .HasFloor = false,
                                  .HasLandmark = false});
+    // The lava is cooler than usual, so that the flames are the brightest thing on it.
+    backdrop.Find("Lava")->Get<MeshRenderer>().Material.Ramp = {Rgb(0x6E0C1C), Rgb(0xC01E14), Rgb(0xF2580E), Rgb(0xFFB43C)};
     AddGuards(level, length, manager);
     AddExit(level, length, manager);
 }

@@ -18,7 +18,7 @@ constexpr float kVentRadius = 0.64f;
 /// A little slimmer than it looks, so that a near miss is a miss.
 constexpr Vec3 kFlameVolume{1, 2.4f, 0.8f};
 constexpr Vec3 kPilotFlame{0.7f, 0.3f, 0.7f};
-constexpr Vec3 kFullFlame{1.55f, 1.75f, 1.55f};
+constexpr Vec3 kFullFlame{1.85f};
 constexpr float kFlareSeconds = 0.12f;
 constexpr float kDyingSeconds = 0.18f;
 constexpr Color kColdCoals = Rgb(0x8E1830);

@@ -15,7 +15,7 @@ using art::Posture;
 
 namespace {
 
-constexpr float kThiefScale = 1.25f;
+constexpr float kThiefScale = 1.15f;
 constexpr float kThiefRadius = 0.3f;
 // He waits half turned to the player, and leaps in profile.
 constexpr float kWaitingYaw = 142;
@@ -23,7 +23,7 @@ constexpr float kLeapingYaw = 85;
 constexpr float kHopHeight = 0.95f;
 constexpr float kSettlingSeconds = 0.22f;
 constexpr Color kStripe = Rgb(0x2C3C9C);
-constexpr Color kSoot = Rgb(0x38183A, 0.55f);
+constexpr Color kSoot = Rgb(0x38183A, 0.42f);
 constexpr Vec3 kArmsUp{15, -20, 122};
 
 constexpr art::Look kThiefLook{.Trim = kStripe,
@@ -86,7 +86,7 @@ Clip Hop(art::Figure& figure, float seconds, Posture air, float spin)
                                {landing, waiting}})
         .Event(landing, [body = Ref(figure.Node())] {
             art::PlayEffect(*body->Parent()->Parent(), Effect::Puff, body->Position(),
-                            {.Scale = 0.5f, .Tint = Rgb(0xC8B4F0)});
+                            {.Scale = 0.65f, .Tint = Rgb(0xC8B4F0)});
         });
 }
 
@@ -111,7 +111,7 @@ Clip Scorched(art::Figure& figure)
         Node& root = *thief->Node().Parent();
         thief->SetFlash(kSoot);
         art::PlayEffect(root, Effect::FireBurst, root.Position() + kUp);
-        art::PlayEffect(root, Effect::Gems, root.Position() + kUp);
+        art::PlayEffect(root, Effect::Gems, root.Position() + kUp + kForward, {.Scale = 0.7f});
         art::AddEffect(*thief->HeadTop, Effect::RisingSmoke, Vec3(0), {.Scale = 0.6f});
     });
 }

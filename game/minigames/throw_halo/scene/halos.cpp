@@ -6,7 +6,6 @@
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/effects/pictures.h"
-#include "game/art/scenery/marble.h"
 #include "game/minigames/throw_halo/rules/gameplay_controller.h"
 #include "game/minigames/throw_halo/rules/parabola_controller.h"
 #include "game/minigames/throw_halo/rules/throw_controller.h"
@@ -36,6 +35,7 @@ constexpr float kRowScale = 0.22f;
 constexpr Pose kRacked{{-0.62f, -0.42f, 0.1f}, {-72, -48, 0}, Vec3(0.7f)};
 constexpr Pose kPresented{{0, 0, 0}, {-16, 0, 0}, Vec3(1.45f)};
 constexpr Pose kFlying{.Euler = {-10, 0, 0}, .Scale = Vec3(1.3f)};
+constexpr float kRaysSize = 2.3f;
 constexpr float kSwellWhileAiming = 1.15f;
 constexpr float kWobbleDegrees = 7;
 constexpr float kWobbleDegreesPerSecond = 170;
@@ -44,7 +44,7 @@ constexpr float kSplashBelowY = 0.5f;
 /// Poses a waiting halo by how near the row has brought it to the throwing place.
 class WaitingPose : public Component {
 public:
-    WaitingPose(Node& model, const ThrowHaloThrowController& aim) : _model(model), _aim(aim) {}
+    WaitingPose(engine::Node& model, SpriteRenderer& rays, const ThrowHaloThrowController& aim) : _model(model), _rays(rays), _aim(aim) {}
 
 private:
     void OnLateUpdate() override
@@ -54,11 +54,13 @@ private:
         _phase += kWobbleDegreesPerSecond * Time::Delta() * (_aim->IsAiming() ? 3.0f : 1.0f);
         const Vec3 wobble = Vec3(CosDegrees(_phase), 0, SinDegrees(_phase)) * kWobbleDegrees;
         const Vec3 size = kPresented.Scale * (_aim->IsAiming() ? kSwellWhileAiming : 1);
-        _model->SetLocalPose({Lerp(kRacked.Position, kPresented.Position, turn),
+        _rays->Tint.a = turn;
+_model->SetLocalPose({Lerp(kRacked.Position, kPresented.Position, turn),
                               Lerp(kRacked.Euler, kPresented.Euler + wobble, turn), Lerp(kRacked.Scale, size, turn)});
     }
 
     Ref<engine::Node> _model;
+Ref<SpriteRenderer> _rays;
     Ref<const ThrowHaloThrowController> _aim;
     float _phase = 0;
 };
@@ -139,7 +141,8 @@ Node& AddRow(Node& parent, ThrowHaloController& controller)
     for (int i = 0; i < kHaloCount; ++i) {
         const Vec3 place = -kRight * GameplayController::kRowSpacing * static_cast<float>(i);
         Node& halo = row.AddChild("WaitingHalo", {.Position = place, .Scale = Vec3(1 / kRowScale)});
-        halo.Add<WaitingPose>(art::AddHalo(halo, kRacked), *controller.ThrowController);
+        SpriteRenderer& rays = art::AddRays(halo, Vec3(0), kRaysSize, art::colors::kHolyLight);
+halo.Add<WaitingPose>(art::AddHalo(halo, kRacked), rays, *controller.ThrowController);
         controller.ObjectToThrowList.emplace_back(halo.Add<ThrowedHaloBehaviour>());
     }
     return row;

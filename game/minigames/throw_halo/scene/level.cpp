@@ -21,7 +21,7 @@ using art::Move;
 
 namespace {
 
-constexpr float kSoulScale = 1.15f;
+constexpr float kSoulScale = 1.08f;
 constexpr float kSoulRadius = 0.52f;
 constexpr float kHornScale = 0.7f;
 constexpr float kPadRadius = 1;
@@ -30,7 +30,7 @@ constexpr float kPadHeight = 0.05f;
 constexpr Spread kSecondsBetweenWaves{2.5f, 7};
 /// A little more than a physics step, so that a dot that stays is never thought to have left.
 constexpr float kHopeSeconds = 0.12f;
-constexpr Color kHopefulGlow = Rgb(0xFFF6B0, 0.18f);
+constexpr Color kHopefulGlow = Rgb(0xFFF6B0, 0.1f);
 constexpr float kHornsShrinkSeconds = 0.25f;
 
 /// A soul's part in the show: it waves for a halo, brightens while it is aimed at, and winces at a miss.

@@ -1,6 +1,5 @@
 #include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
-#include "game/art/effects/glow.h"
 #include "game/art/scenery/marble.h"
 #include "game/minigames/throw_halo/rules/gameplay_controller.h"
 #include "game/minigames/throw_halo/rules/throw_controller.h"
@@ -85,7 +84,7 @@ private:
 void AddThrower(Node& parent, ThrowHaloController& controller)
 {
     art::AddDais(parent, kTerraceFoot, kTerraceRadius, kTerraceCarpet).SetLocalScale({1, 1, 0.62f});
-    art::AddRays(parent, kThrowingPlace + Vec3(0, -0.1f, 0.3f), 2.3f, art::colors::kHolyLight.WithAlpha(0.7f));
+    
 
     art::Figure& angel = art::AddFigure(parent, art::AngelLook(), kAngelPose);
     angel.On("WindUp", WindUp()).On("FollowThrough", FollowThrough());
