@@ -2,12 +2,14 @@
 
 #include "game/core/levels/level_data.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
+#include "game/minigames/escape_from_hell/escape_from_hell.h"
 #include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/river_flight/river_flight.h"
+#include "game/minigames/throw_halo/throw_halo.h"
 
 namespace app {
 
@@ -21,6 +23,8 @@ game::Catalogue MiniGames()
         game::harp_master::HarpMaster(),
         game::judge_the_soul::HeavenOrHell(),
         game::judge_the_soul::HellOrHeaven(),
+        game::throw_halo::ThrowHalo(),
+        game::escape_from_hell::EscapeFromHell(),
         game::pit_and_portal::HellPit(),
         game::pit_and_portal::HeavenPortal(),
         game::complete_the_figure::CompleteTheAngel(),

@@ -93,11 +93,12 @@ void AddExit(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 void AddGorge(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 {
     Node& backdrop = art::AddHellBackdrop(level, {.Center = {kGorgeMiddleX, 0, length / 2 + kStride},
-                                 .Size = {kGorgeWidth, length + 2 * kStride},
-                                 .HasFloor = false,
-                                 .HasLandmark = false});
+                                                  .Size = {kGorgeWidth, length + 2 * kStride},
+                                                  .HasFloor = false,
+                                                  .HasLandmark = false});
     // The lava is cooler than usual, so that the flames are the brightest thing on it.
-    backdrop.Find("Lava")->Get<MeshRenderer>().Material.Ramp = {Rgb(0x6E0C1C), Rgb(0xC01E14), Rgb(0xF2580E), Rgb(0xFFB43C)};
+    backdrop.Find("Lava")->Get<MeshRenderer>().Material.Ramp = {Rgb(0x6E0C1C), Rgb(0xC01E14), Rgb(0xF2580E),
+                                                                Rgb(0xFFB43C)};
     AddGuards(level, length, manager);
     AddExit(level, length, manager);
 }

@@ -23,9 +23,9 @@ constexpr float kHandSeconds = 1.2f;
 /// The hand drags from the halo out over the water, until the first press.
 void AddHint(Node& parent, engine::Camera& camera, ThrowHaloThrowController& aim)
 {
-    GenericTutorialBehaviour& tutorial = AddTutorial(
-        parent, {{camera, HandActionTypes::Drag, parent.AddChild("HandFrom", {.Position = kThrowingPlace}),
-                  parent.AddChild("HandTo", {.Position = kHandGoal}), LoopTypes::Normal, kHandSeconds}});
+    GenericTutorialBehaviour& tutorial =
+        AddTutorial(parent, {{camera, HandActionTypes::Drag, parent.AddChild("HandFrom", {.Position = kThrowingPlace}),
+                              parent.AddChild("HandTo", {.Position = kHandGoal}), LoopTypes::Normal, kHandSeconds}});
     tutorial.StartTutorial(kHandDelay);
     aim.AimBegan.Add(&tutorial, &GenericTutorialBehaviour::EndTutorial);
 }

@@ -44,7 +44,10 @@ constexpr float kSplashBelowY = 0.5f;
 /// Poses a waiting halo by how near the row has brought it to the throwing place.
 class WaitingPose : public Component {
 public:
-    WaitingPose(engine::Node& model, SpriteRenderer& rays, const ThrowHaloThrowController& aim) : _model(model), _rays(rays), _aim(aim) {}
+    WaitingPose(engine::Node& model, SpriteRenderer& rays, const ThrowHaloThrowController& aim)
+        : _model(model), _rays(rays), _aim(aim)
+    {
+    }
 
 private:
     void OnLateUpdate() override
@@ -55,12 +58,12 @@ private:
         const Vec3 wobble = Vec3(CosDegrees(_phase), 0, SinDegrees(_phase)) * kWobbleDegrees;
         const Vec3 size = kPresented.Scale * (_aim->IsAiming() ? kSwellWhileAiming : 1);
         _rays->Tint.a = turn;
-_model->SetLocalPose({Lerp(kRacked.Position, kPresented.Position, turn),
+        _model->SetLocalPose({Lerp(kRacked.Position, kPresented.Position, turn),
                               Lerp(kRacked.Euler, kPresented.Euler + wobble, turn), Lerp(kRacked.Scale, size, turn)});
     }
 
     Ref<engine::Node> _model;
-Ref<SpriteRenderer> _rays;
+    Ref<SpriteRenderer> _rays;
     Ref<const ThrowHaloThrowController> _aim;
     float _phase = 0;
 };
@@ -84,8 +87,9 @@ private:
 
 TrajectoryHitControl& BuildGuideDot(Node& dot)
 {
-    dot.Add<MeshRenderer>().Mesh =
-        Mesh::Named("guide dot", [] { return shapes::Sphere(kDotRadius, {kWhite, 0.6f, 0, 0.4f}, 10); });
+    dot.Add<MeshRenderer>().Mesh = Mesh::Named("guide dot", [] {
+        return shapes::Sphere(kDotRadius, {kWhite, 0.6f, 0, 0.4f}, 10);
+    });
     dot.Add<SphereCollider>(kDotReach).IsTrigger = true;
     return dot.Add<TrajectoryHitControl>();
 }
@@ -142,7 +146,7 @@ Node& AddRow(Node& parent, ThrowHaloController& controller)
         const Vec3 place = -kRight * GameplayController::kRowSpacing * static_cast<float>(i);
         Node& halo = row.AddChild("WaitingHalo", {.Position = place, .Scale = Vec3(1 / kRowScale)});
         SpriteRenderer& rays = art::AddRays(halo, Vec3(0), kRaysSize, art::colors::kHolyLight);
-halo.Add<WaitingPose>(art::AddHalo(halo, kRacked), rays, *controller.ThrowController);
+        halo.Add<WaitingPose>(art::AddHalo(halo, kRacked), rays, *controller.ThrowController);
         controller.ObjectToThrowList.emplace_back(halo.Add<ThrowedHaloBehaviour>());
     }
     return row;

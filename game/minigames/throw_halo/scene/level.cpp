@@ -106,8 +106,8 @@ void AddSoul(Node& level, const SoulLayout& layout, ThrowHaloController& control
 {
     Node& raft = level.AddChild("Mooring", {.Position = {layout.Place.x, kPadHeight, layout.Place.y}}).AddChild("Raft");
     raft.Add<Drift>(layout.Drift);
-    AddModel(raft, "LilyPad", LilyPadMesh(), {.Euler = {0, layout.Place.x > 0 ? 125 : -125, 0}, .Scale = Vec3(kPadRadius)},
-             {.CastsShadow = false});
+    AddModel(raft, "LilyPad", LilyPadMesh(),
+             {.Euler = {0, layout.Place.x > 0 ? 125 : -125, 0}, .Scale = Vec3(kPadRadius)}, {.CastsShadow = false});
 
     art::Figure& figure =
         art::AddFigure(raft, art::SoulLook(layout.Look), {.Euler = art::kFacingCamera, .Scale = Vec3(kSoulScale)});

@@ -38,9 +38,8 @@ MeshData BuildLotus()
         float Lift = 0;
     };
     MeshData petal = shapes::Lathe({{0, 0}, {0.2f, 0.25f}, {0.27f, 0.55f}, {0.17f, 0.82f}, {0, 1}}, {}, 6);
-    petal.Edit([](Vertex& vertex) {
-        vertex.Paint = art::Glowing(Lerp(kWhite, Rgb(0xFF62A8), vertex.Position.y), 0.35f);
-    });
+    petal.Edit(
+        [](Vertex& vertex) { vertex.Paint = art::Glowing(Lerp(kWhite, Rgb(0xFF62A8), vertex.Position.y), 0.35f); });
     MeshData lotus;
     lotus.Add(shapes::Ellipsoid({0.22f, 0.16f, 0.22f}, art::Glowing(art::colors::kLemon, 0.5f), 7), {kUp * 0.3f});
     for (const Whorl& whorl : {Whorl{7, 1.05f, 22}, Whorl{5, 0.85f, 52}}) {
@@ -86,8 +85,9 @@ MeshData BuildBowl(float radius, float top)
 
 MeshData BuildFountain()
 {
-    MeshData fountain = shapes::Lathe(
-        {{0.45f, 0}, {0.2f, 0.25f}, {0.22f, 0.7f}, {0.11f, 0.95f}, {0.1f, kFountainHeight}}, art::surfaces::kMarble, 12);
+    MeshData fountain =
+        shapes::Lathe({{0.45f, 0}, {0.2f, 0.25f}, {0.22f, 0.7f}, {0.11f, 0.95f}, {0.1f, kFountainHeight}},
+                      art::surfaces::kMarble, 12);
     fountain.Add(BuildBowl(0.8f, 0.6f)).Add(BuildBowl(0.48f, 1.25f));
     return fountain.Add(shapes::Sphere(0.15f, art::surfaces::kGold, 10), {kUp * kFountainHeight});
 }

@@ -22,7 +22,8 @@ constexpr Vec3 kConfettiPlace{0, 0.5f, -3.5f};
 art::Choreography WindUp()
 {
     const art::Posture taut{.Stretch = 0.93f,
-                            .Body = {-4, 14, -6}, .Head = {0, 4, 0},
+                            .Body = {-4, 14, -6},
+                            .Head = {0, 4, 0},
                             .LeftArm = {-40, 0, 70},
                             .RightArm = {0, 10, 100},
                             .LeftLeg = {-25, 0, 12}};
@@ -47,7 +48,11 @@ art::Choreography FollowThrough()
                              .RightLeg = {40, 0, 0},
                              .Arrival = Ease::OutQuad};
     const art::Posture watching{.Time = 0.55f, .Body = {0, 60, 0}, .Head = {-6, 20, 0}};
-    return {"FollowThrough", art::Ending::Stay, art::Expression::Surprised, 1, {WindUp().Postures.front(), flung, watching}};
+    return {"FollowThrough",
+            art::Ending::Stay,
+            art::Expression::Surprised,
+            1,
+            {WindUp().Postures.front(), flung, watching}};
 }
 
 /// Acts out the player's throws, and takes their outcome to heart.
@@ -84,7 +89,6 @@ private:
 void AddThrower(Node& parent, ThrowHaloController& controller)
 {
     art::AddDais(parent, kTerraceFoot, kTerraceRadius, kTerraceCarpet).SetLocalScale({1, 1, 0.62f});
-    
 
     art::Figure& angel = art::AddFigure(parent, art::AngelLook(), kAngelPose);
     angel.On("WindUp", WindUp()).On("FollowThrough", FollowThrough());
