@@ -12,7 +12,8 @@ using engine::Node;
 using engine::Vec3;
 
 /// From one side, so that the thief never hides the rock he has to judge.
-constexpr art::Shot kShot{.Target = {-0.25f, 1.5f, 2.2f}, .Distance = 13, .Pitch = 21, .Yaw = -19, .FieldOfView = 44};
+constexpr art::Shot kShot{
+    .Target = {-0.02f, 1.55f, 2.2f}, .Distance = 12.6f, .Pitch = 20, .Yaw = -17, .FieldOfView = 44};
 constexpr float kViewDistance = 20;
 constexpr Vec3 kHandPlace{1.7f, 0, 0};
 

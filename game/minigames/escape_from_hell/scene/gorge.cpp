@@ -28,7 +28,7 @@ constexpr float kGuardSpacing = 3.5f * kStride;
 constexpr float kGuardYaw = 140;
 
 /// From the last rock.
-constexpr Vec3 kExitPlace{-0.3f, 0.05f, 3.9f};
+constexpr Vec3 kExitPlace{-0.8f, 0.05f, 3.9f};
 constexpr Vec3 kDoorway{0, 1.1f, -0.3f};
 constexpr Vec3 kSignPlace{0, 3.05f, -0.65f};
 constexpr Color kDaylight = Rgb(0xC8F4FF);
@@ -38,7 +38,7 @@ constexpr Color kSignGreen = Rgb(0x22C060);
 void AddGuards(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 {
     int index = 0;
-    for (Vec3 post = kFirstGuardPost; post.z < length + kStride; post.z += kGuardSpacing, ++index) {
+    for (Vec3 post = kFirstGuardPost; post.z < length; post.z += kGuardSpacing, ++index) {
         art::AddRockIsle(level, post, 0.75f, index);
         art::Look look = art::ImpLook(index);
         look.HasTrident = true;
@@ -46,7 +46,7 @@ void AddGuards(Node& level, float length, EscapeFromHellMiniGameManager& manager
         guard.On("Idle", Move::Stomp);
         manager.Decided.Add(&guard, [&guard](bool gotAway) { guard.Play(gotAway ? Move::Cry : Move::Laugh); });
 
-        const Vec3 hoard = post + Vec3(-0.4f, -0.5f, kGuardSpacing / 2);
+        const Vec3 hoard = post + Vec3(0.4f, -0.5f, -kGuardSpacing / 3);
         art::AddRockIsle(level, hoard, 0.9f, index + 1);
         art::AddPile(level, art::Money::Gem, art::PileSize::Medium, {hoard});
     }

@@ -22,9 +22,9 @@ namespace {
 constexpr float kAimPerPixel = 0.00022f;
 constexpr float kSidewaysPower = -3.8f;
 
-constexpr int kGuideDots = 24;
-constexpr float kDotRadius = 0.1f;
-constexpr float kDotOutline = 0.035f;
+constexpr int kGuideDots = 20;
+constexpr float kDotRadius = 0.085f;
+constexpr float kDotOutline = 0.025f;
 /// A halo reaches further than a dot, so that a green aim at a soul who keeps still is never a miss.
 constexpr float kDotReach = 0.22f;
 constexpr float kHaloReach = 0.32f;
@@ -36,6 +36,7 @@ constexpr Pose kRacked{{-0.62f, -0.42f, 0.1f}, {-72, -48, 0}, Vec3(0.7f)};
 constexpr Pose kPresented{{0, 0, 0}, {-16, 0, 0}, Vec3(1.45f)};
 constexpr Pose kFlying{.Euler = {-10, 0, 0}, .Scale = Vec3(1.3f)};
 constexpr float kRaysSize = 2.3f;
+constexpr float kRaysStrength = 0.55f;
 constexpr float kSwellWhileAiming = 1.15f;
 constexpr float kWobbleDegrees = 7;
 constexpr float kWobbleDegreesPerSecond = 170;
@@ -57,7 +58,7 @@ private:
         _phase += kWobbleDegreesPerSecond * Time::Delta() * (_aim->IsAiming() ? 3.0f : 1.0f);
         const Vec3 wobble = Vec3(CosDegrees(_phase), 0, SinDegrees(_phase)) * kWobbleDegrees;
         const Vec3 size = kPresented.Scale * (_aim->IsAiming() ? kSwellWhileAiming : 1);
-        _rays->Tint.a = turn;
+        _rays->Tint.a = turn * kRaysStrength;
         _model->SetLocalPose({Lerp(kRacked.Position, kPresented.Position, turn),
                               Lerp(kRacked.Euler, kPresented.Euler + wobble, turn), Lerp(kRacked.Scale, size, turn)});
     }
@@ -88,7 +89,7 @@ private:
 TrajectoryHitControl& BuildGuideDot(Node& dot)
 {
     dot.Add<MeshRenderer>().Mesh = Mesh::Named("guide dot", [] {
-        return shapes::Sphere(kDotRadius, {kWhite, 0.6f, 0, 0.4f}, 10);
+        return shapes::Sphere(kDotRadius, {kWhite, 0.6f, 0, 0.55f}, 10);
     });
     dot.Add<SphereCollider>(kDotReach).IsTrigger = true;
     return dot.Add<TrajectoryHitControl>();
