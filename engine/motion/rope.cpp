@@ -10,6 +10,8 @@ namespace {
 
 /// Many short steps hold a chain together better than many passes over one long step.
 constexpr float kLongestStep = 1.0f / 480;
+/// Takes the kinks out of a jerked rope, and hardly touches its slow swing.
+constexpr float kInnerFriction = 60;
 constexpr float kSettlingSeconds = 1.5f;
 constexpr float kSettlingDrag = 6;
 
@@ -85,6 +87,14 @@ void Rope::Advance(float seconds, float drag)
         for (std::size_t i = 0; i < _points.size(); ++i) {
             _velocities[i] = (_points[i] - before[i]) / step;
         }
+        SmoothVelocities(kInnerFriction * step);
+    }
+}
+
+void Rope::SmoothVelocities(float share)
+{
+    for (std::size_t i = 1; i + 1 < _velocities.size(); ++i) {
+        _velocities[i] = Lerp(_velocities[i], (_velocities[i - 1] + _velocities[i + 1]) / 2.0f, share);
     }
 }
 

@@ -50,6 +50,7 @@ private:
     void OnLateUpdate() override;
     const engine::Node* TargetOf(const char* particleGroup) const;
     void Advance(float seconds, float drag);
+    void SmoothVelocities(float share);
     void KeepLinks(bool isStartTied, bool isEndTied);
 
     std::vector<Vec3> _points;

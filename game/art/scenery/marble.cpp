@@ -49,6 +49,12 @@ MeshData Collar(float radius, float bottom, float top, const Surface& surface)
                          surface, kColumnSides);
 }
 
+MeshData BuildRoundStep(float radius, Color carpet)
+{
+    const MeshData step = shapes::Drum(radius, 1, 0.05f, Glowing(carpet, 0.25f), kDaisSides);
+    return MeshData().Add(step, {.Position = -kUp}).Add(shapes::Ring(radius, 0.035f, surfaces::kGold, kDaisSides, 6));
+}
+
 MeshData BuildDais(float radius, Color carpet)
 {
     const float rug = radius - 0.28f;
@@ -106,6 +112,12 @@ Node& AddDais(Node& parent, Vec3 foot, float radius, Color carpet)
     const Mesh dais =
         Mesh::Named(fmt::format("dais {} {}", radius, KeyOf(carpet)), [=] { return BuildDais(radius, carpet); });
     return AddModel(parent, "Dais", dais, {.Position = foot}, {.CastsShadow = false});
+}
+
+Node& AddRoundStep(Node& parent, Vec3 top, float radius, Color carpet)
+{
+    const Mesh step = Mesh::Named(fmt::format("round step {} {}", radius, KeyOf(carpet)), [=] { return BuildRoundStep(radius, carpet); });
+    return AddModel(parent, "Step", step, {.Position = top}, {.CastsShadow = false});
 }
 
 Node& AddCarpet(Node& parent, const std::vector<Vec3>& points, float width, Color color)

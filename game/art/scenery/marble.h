@@ -19,6 +19,8 @@ engine::Node& AddColumn(engine::Node& parent, engine::Vec3 foot, float height = 
 /// A round carpeted platform of marble and gold. Its top is kDaisHeight above `foot`.
 engine::Node& AddDais(engine::Node& parent, engine::Vec3 foot, float radius = 1.28f,
                       engine::Color carpet = colors::kHeavenBlue);
+/// A round step 1 high, carpeted all over and piped with gold: a plain ground for white and golden things.
+engine::Node& AddRoundStep(engine::Node& parent, engine::Vec3 top, float radius, engine::Color carpet);
 /// A gold-edged carpet that winds smoothly through these points. Two make a straight one, or a rug.
 engine::Node& AddCarpet(engine::Node& parent, const std::vector<engine::Vec3>& points, float width = 1.7f,
                         engine::Color color = colors::kHeavenBlue);

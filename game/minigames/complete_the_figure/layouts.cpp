@@ -17,7 +17,7 @@ const std::vector<FigureLayout>& DemonLayouts()
     using enum DemonBodyPart;
     static const std::vector<FigureLayout> layouts{
         {0, {{Horns, {-1.55f, 1.35f}}, {Wings, {0, 0.85f}}, {Trident, {1.55f, 1.35f}}}},
-        {2, {{Wings, {-1.25f, 0.9f}}, {Trident, {0.3f, 1.25f}}, {Horns, {1.5f, 0.9f}}}},
+        {1, {{Wings, {-1.25f, 0.9f}}, {Trident, {0.3f, 1.25f}}, {Horns, {1.5f, 0.9f}}}},
     };
     return layouts;
 }

@@ -16,10 +16,10 @@ struct StringLayout {
 
 /// The pins are shuffled, so that the ropes cross.
 inline constexpr StringLayout kStrings[HarpMasterMinigameManager::kSnapsToWin] = {
-    {SlotColors::Green, engine::Rgb(0x24C84C), 0.41f, {-1.8f, -0.4f}},
-    {SlotColors::Purple, engine::Rgb(0xAE3CF0), 0.62f, {-0.6f, -0.7f}},
-    {SlotColors::Red, engine::Rgb(0xFF3448), 0.08f, {0.6f, -0.7f}},
-    {SlotColors::Blue, engine::Rgb(0x1C6CFF), 0.235f, {1.8f, -0.4f}},
+    {SlotColors::Green, engine::Rgb(0x24C84C), 0.41f, {-1.85f, -0.2f}},
+    {SlotColors::Purple, engine::Rgb(0xAE3CF0), 0.62f, {-0.65f, -0.65f}},
+    {SlotColors::Red, engine::Rgb(0xFF3448), 0.08f, {0.65f, -0.65f}},
+    {SlotColors::Blue, engine::Rgb(0x1C6CFF), 0.235f, {1.85f, -0.2f}},
 };
 
 }  // namespace game::harp_master

@@ -9,7 +9,7 @@ namespace {
 using namespace engine;
 using art::Figure;
 
-/// A lyre 0.8 high, held by its bowl.
+/// A lyre 0.8 high, standing on its origin.
 MeshData BuildHandHarp()
 {
     constexpr Surface kGold = art::surfaces::kBrightGold;
@@ -32,7 +32,7 @@ MeshData BuildHandHarp()
 
 void AddHandHarp(Node& hand)
 {
-    AddModel(hand, "Harp", Mesh::Named("hand harp", BuildHandHarp), {{-0.06f, -0.02f, 0.14f}, {0, 0, 20}},
+    AddModel(hand, "Harp", Mesh::Named("hand harp", BuildHandHarp), {{-0.2f, -0.36f, 0.1f}, {0, 0, 10}, Vec3(0.9f)},
              {.Outline = art::kFigureOutline * 0.7f});
 }
 
@@ -68,7 +68,7 @@ constexpr Vec3 kWingsReach{2.2f, 0.5f, 0.6f};
 constexpr Attachment kAngelAttachments[] = {
     {AngleBodyPart::Halo, &Figure::HeadTop, AddHalo, {0, 0.33f, -0.05f}, {0.8f, 0.5f, 0.6f}, 1.2f, {14, 0, 6}},
     {AngleBodyPart::Wings, &Figure::Back, AddFeatheredWings, kWingsCenter, kWingsReach, 0.66f},
-    {AngleBodyPart::Harp, &Figure::LeftHand, AddHandHarp, {-0.18f, 0.32f, 0.14f}, Vec3(0.55f), 1.5f, {0, 0, -12}},
+    {AngleBodyPart::Harp, &Figure::LeftHand, AddHandHarp, {-0.26f, -0.04f, 0.1f}, Vec3(0.45f), 1.5f, {0, 0, -4}},
 };
 
 constexpr Attachment kDemonAttachments[] = {

@@ -11,11 +11,13 @@ namespace {
 using namespace engine;
 namespace surfaces = art::surfaces;
 
-constexpr Vec3 kWindowCenter = kPodiumTop + Vec3(0, 1.6f, 1.7f);
+constexpr Vec3 kWindowCenter = kPodiumTop + Vec3(0, 1.5f, 1.7f);
 constexpr float kWindowRadius = 2.55f;
 /// The radius and the height of each round step below the podium.
-constexpr Vec2 kSteps[] = {{1.75f, 1.22f}, {2.1f, 0.7f}, {2.45f, 0.18f}, {2.9f, -0.34f}, {3.5f, -0.86f}};
-constexpr Color kStairCarpet = Rgb(0x4C7CF4);
+constexpr Vec2 kSteps[] = {{1.7f, 1.25f}, {2.15f, 0.55f}, {2.6f, -0.15f}, {3.6f, -0.85f}};
+/// Wide enough to be the ground behind every loose part.
+constexpr Vec3 kStepStretch{1.55f, 1, 1};
+constexpr Color kStairCarpet = Rgb(0x3C6CF0);
 constexpr int kPanes = 16;
 constexpr Pose kUpright{.Euler = {90, 0, 0}};
 
@@ -58,7 +60,7 @@ void AddChapel(Node& parent)
     art::AddDais(parent, kPodiumTop - kUp * art::kDaisHeight, 1.35f, art::colors::kPink);
     art::AddCloudBank(parent, {-3.2f, 0.75f, 1.5f}, {3.2f, 0.75f, 1.5f}, 0.85f);
     for (const Vec2& step : kSteps) {
-        art::AddDais(parent, kUp * (step.y - art::kDaisHeight), step.x, kStairCarpet);
+        art::AddRoundStep(parent, kUp * step.y, step.x, kStairCarpet).SetLocalScale(kStepStretch);
     }
 }
 

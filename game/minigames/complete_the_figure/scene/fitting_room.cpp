@@ -1,6 +1,7 @@
 #include "game/art/effects/glow.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/complete_the_figure/scene/pieces.h"
+#include "game/minigames/shared/effect_on_enable.h"
 
 namespace game::complete_the_figure {
 namespace {
@@ -18,14 +19,14 @@ constexpr Twin kAngelTwin{.Layouts = AngelLayouts,
                           .AddBehaviour = AddAngelBehaviour,
                           .AddStand = AddMarbleStand,
                           .Ghost = Rgb(0xC8F4FF),
-                          .Glow = art::colors::kHolyLight.WithAlpha(0.55f),
+                          .Glow = art::colors::kAqua.WithAlpha(0.6f),
                           .Fitted = Effect::Sparkles};
 constexpr Twin kDemonTwin{.Layouts = DemonLayouts,
                           .Attachments = DemonAttachments,
                           .Look = art::ImpLook,
                           .AddBehaviour = AddDemonBehaviour,
                           .AddStand = AddRockStand,
-                          .Ghost = Rgb(0xF0D0FF),
+                          .Ghost = Rgb(0xD4ECFF),
                           .Glow = art::colors::kLavaOrange.WithAlpha(0.95f),
                           .Fitted = Effect::FireBurst};
 
@@ -49,9 +50,9 @@ MiniGameManager& BuildAngelRoom(Node& root)
     auto& manager = AddManager<CompleteAngelMinigameManager>(root, kAngelTwin);
     manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};
     AddChapel(root);
-    manager.Confetti = AddWaitingEffect(root, Effect::Confetti, kFigureMiddle - kForward * 1.5f, 1.5f);
+    manager.Confetti = AddEffectOnEnable(root, Effect::Confetti, kPodiumTop - kForward * 1.5f, {.Scale = 1.1f});
     manager.LevelFinishParticles = {art::AddTwinkles(root, kFigureMiddle + kForward, {4, 4, 0.5f}).Node(),
-                                    AddWaitingEffect(root, Effect::HolyBeam, kPodiumTop + kForward * 0.8f, 1.8f)};
+                                    AddEffectOnEnable(root, Effect::HolyBeam, kPodiumTop + kForward * 0.8f, {.Scale = 1.8f})};
     return manager;
 }
 
@@ -60,7 +61,8 @@ MiniGameManager& BuildDemonRoom(Node& root)
     auto& manager = AddManager<CompleteDemonMinigameManager>(root, kDemonTwin);
     manager.Lighting = {.CustomSkyBox = art::HellSky(), .CustomSun = art::AddHellSun(root)};
     AddAltar(root);
-    Node& blaze = AddWaitingEffect(root, Effect::FireBurst, kFigureMiddle + kForward, 2.6f);
+    Node& blaze = root.AddChild("Blaze", {kFigureMiddle + kForward}).SetActive(false);
+    AddEffectOnEnable(blaze, Effect::FireBurst, Vec3(0), {.Scale = 2.6f}).SetActive(true);
     for (const float x : {-1.3f, 0.0f, 1.3f}) {
         art::AddEffect(blaze, Effect::Fire, {x, -1.8f, 0}, {.Scale = x == 0 ? 3.2f : 2.2f});
     }

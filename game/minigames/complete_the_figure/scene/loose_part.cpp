@@ -2,6 +2,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/art/effects/glow.h"
 #include "game/minigames/complete_the_figure/scene/pieces.h"
+#include "game/minigames/shared/effect_on_enable.h"
 
 namespace game::complete_the_figure {
 namespace {
@@ -66,13 +67,6 @@ private:
 
 }  // namespace
 
-Node& AddWaitingEffect(Node& parent, art::Effect effect, Vec3 position, float scale)
-{
-    Node& waiting = parent.AddChild("WaitingEffect", {position}).SetActive(false);
-    art::AddEffect(waiting, effect, Vec3(0), {.Scale = scale}).PlaysOnEnable = true;
-    return waiting;
-}
-
 InteractableObject& AddLoosePart(Node& parent, const Attachment& attachment, Vec3 place, const Twin& twin)
 {
     const float scale = attachment.LooseScale;
@@ -84,8 +78,8 @@ InteractableObject& AddLoosePart(Node& parent, const Attachment& attachment, Vec
     auto& part = root.Add<InteractableObject>();
     part.BodyPartType = attachment.Type;
     part.InputManager = root.Add<PartInputManager>();
-    part.CleanParticle = {AddWaitingEffect(root, twin.Fitted, kForward * 0.6f, 0.8f),
-                          AddWaitingEffect(root, art::Effect::Hit, kForward * 0.8f, 0.7f)};
+    part.CleanParticle = {AddEffectOnEnable(root, twin.Fitted, kForward * 0.6f, {.Scale = 0.6f}),
+                          AddEffectOnEnable(root, art::Effect::Hit, kForward * 0.8f, {.Scale = 0.55f})};
 
     auto& levitation = AddCenteredModel(root, attachment).Add<Levitation>();
     levitation.Part = part;

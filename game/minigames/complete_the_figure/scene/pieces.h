@@ -46,7 +46,4 @@ InteractableObject& AddLoosePart(engine::Node& parent, const Attachment& attachm
 /// Makes the figure and its ghosts answer to what happens to the level's loose parts.
 void AddReactions(art::Figure& figure, FigureLevel& level, engine::Camera& camera);
 
-/// Makes an inactive child that plays the effect when it is switched on.
-engine::Node& AddWaitingEffect(engine::Node& parent, art::Effect effect, engine::Vec3 position, float scale);
-
 }  // namespace game::complete_the_figure

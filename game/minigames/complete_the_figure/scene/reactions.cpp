@@ -9,8 +9,8 @@ using namespace engine;
 using art::Expression;
 
 // A ghost's opacity swings between these; it is brighter and quicker while its part is in the hand.
-constexpr Vec2 kWaitingOpacity{0.32f, 0.5f};
-constexpr Vec2 kCallingOpacity{0.6f, 0.95f};
+constexpr Vec2 kWaitingOpacity{0.4f, 0.58f};
+constexpr Vec2 kCallingOpacity{0.7f, 1};
 constexpr float kWaitingPulse = 200;
 constexpr float kCallingPulse = 620;
 
@@ -39,7 +39,8 @@ public:
 
 private:
     void OnStart() override
-    {
+{
+_contentment = Figure->Mood;
         for (const auto& part : Level->InteractableObjects) {
             part->OnPlacedObject.Add(this, &Reactions::Rejoice);
             part->InputManager->ObjectReleased.Add(this, [this, part](Vec3) {
@@ -86,7 +87,7 @@ private:
         }
     }
 
-    void OnCreate() override { _contentment = Figure->Mood; }
+    
 
     Expression _contentment = Expression::Happy;
     int _fitted = 0;

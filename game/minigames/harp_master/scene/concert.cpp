@@ -13,9 +13,9 @@ namespace {
 using namespace engine;
 
 /// Swings round and up, which also brings the harp out from under the banner.
-constexpr art::Shot kFinalShot{.Target = {0.1f, 2.9f, 0}, .Distance = 14, .Pitch = 6, .Yaw = -12};
+constexpr art::Shot kFinalShot{.Target = {0.1f, 3.5f, 0}, .Distance = 15, .Pitch = 6, .Yaw = -12};
 constexpr float kFinalShotSeconds = 1.1f;
-constexpr Vec3 kRainbowCenter{0, -1.6f, 9};
+constexpr Vec3 kRainbowCenter{0, -2.2f, 9};
 
 /// Pale, so that it does not compete with the ropes.
 MeshData BuildRainbow()
@@ -38,13 +38,13 @@ void AddScenery(Node& root)
 {
     art::AddHeavenBackdrop(root, {.Center = {0, -1.5f, 0}, .Size = {6, 10}, .HasLandmark = false});
     AddModel(root, "Rainbow", Mesh::Named("rainbow", BuildRainbow), {kRainbowCenter}, {.CastsShadow = false});
-    art::AddRays(root, {0, 2.2f, 2.5f}, 9, art::colors::kPaleGold.WithAlpha(0.45f));
+    art::AddRays(root, {0, 2.2f, 2.5f}, 9, art::colors::kPaleGold.WithAlpha(0.25f));
 
     // Oval steps, shallow enough for the pins to hover in front of them.
-    constexpr Color kCarpet = Rgb(0xFFA8CC);
-    art::AddDais(root, {0, -0.3f, 0}, 2.65f, kCarpet).SetLocalScale({1, 1, 0.5f});
-    art::AddDais(root, {0, -0.8f, 0}, 3.1f, kCarpet).SetLocalScale({1, 1, 0.54f});
-    art::AddDais(root, {0, -1.45f, -0.8f}, 3.6f, kCarpet).SetLocalScale({1, 1, 0.85f});
+    constexpr Color kCarpet = Rgb(0xFF8CC4);
+    art::AddDais(root, -kUp * art::kDaisHeight, 2.7f, kCarpet).SetLocalScale({1, 1, 0.42f});
+    art::AddRoundStep(root, {0, -0.6f, 0}, 3.1f, kCarpet).SetLocalScale({1, 1, 0.46f});
+    art::AddRoundStep(root, {0, -1.3f, -0.4f}, 3.5f, kCarpet).SetLocalScale({1, 1, 0.75f});
 }
 
 Animator& AddCameraAnimator(Node& camera)

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/rope_renderer.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
 #include "game/art/scenery/clouds.h"
@@ -15,8 +14,8 @@ using namespace engine;
 using art::Expression;
 using art::Move;
 
-constexpr Pose kHarpist{{1.85f, 0.05f, -0.55f}, {0, 200, 0}, Vec3(0.82f)};
-constexpr Vec3 kHarpMiddle{0, 2.6f, -1};
+constexpr Pose kHarpist{{1.9f, 0, -0.35f}, {0, 200, 0}, Vec3(0.82f)};
+constexpr Vec3 kConfettiPlace{0, 1.2f, -1};
 
 /// A soul on a cloud of its own.
 struct Seat {
@@ -27,9 +26,8 @@ struct Seat {
 
 constexpr Seat kSeats[] = {{0, {-3.05f, 0.5f, 3.5f}, 155}, {2, {3.1f, 1.6f, 4}, 205}};
 
-constexpr Rect kCherubsSky{{-1.4f, 3.9f}, {2.8f, 5.6f}};
+constexpr Rect kCherubsSky{{-1.3f, 3.1f}, {2.9f, 5}};
 constexpr float kCherubsDepth = 2;
-constexpr float kStreamerLength = 2.6f;
 /// Stands behind all else that can be touched, and fills the view.
 constexpr Pose kSkySurface{.Position = {0, 0, 6}, .Scale = {40, 40, 1}};
 
@@ -67,7 +65,7 @@ private:
             soul->Play(isStrung ? Move::Dance : Move::Nod).Mood = Expression::Happy;
         }
         if (isStrung) {
-            art::PlayEffect(Node(), art::Effect::Confetti, kHarpMiddle, {.Scale = 1.4f});
+            art::PlayEffect(Node(), art::Effect::Confetti, kConfettiPlace);
             for (const StringLayout& string : kStrings) {
                 PlayNotes(Node(), SlotPlace(string.Along) + kUp, string.Paint, 4);
             }
@@ -96,7 +94,7 @@ void AddCherub(Node& parent)
     sky.Add<BoxCollider>();
     sky.Add<InputEventHandler>();
 
-    const Pose start{{kCherubsSky.Center(), kCherubsDepth}, art::kFacingCamera, Vec3(0.5f)};
+    const Pose start{{kCherubsSky.Center(), kCherubsDepth}, art::kFacingCamera, Vec3(0.45f)};
     art::Figure& cherub = AddFigure(parent, art::AngelLook(2), start, art::Detail::Crowd).On("Idle", Move::Hover);
     auto& mover = cherub.Node().Add<HarpRopeController>();
     mover.InputManager = sky.Add<HarpMasterInputManager>();
@@ -104,11 +102,6 @@ void AddCherub(Node& parent)
     mover.MaxX = kCherubsSky.Max.x;
     mover.MinY = kCherubsSky.Min.y;
     mover.MaxY = kCherubsSky.Max.y;
-
-    RopeRenderer& streamer = AddRope(parent, cherub.LeftHand, nullptr, kStreamerLength);
-    streamer.Radius = 0.035f;
-    streamer.Paint = art::Glowing(kWhite, 0.7f);
-    streamer.Node().Get<Rope>().Gravity = {3, -1, 0};
 }
 
 }  // namespace game::harp_master

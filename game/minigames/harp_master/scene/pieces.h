@@ -6,7 +6,7 @@
 // The pieces that the concert is put together from. The harp's foot is at the origin.
 namespace game::harp_master {
 
-inline constexpr art::Shot kShot{.Target = {0, 2.05f, 0}, .Distance = 14.4f, .Pitch = 11};
+inline constexpr art::Shot kShot{.Target = {0, 2.35f, 0}, .Distance = 15.6f, .Pitch = 11};
 /// The slots are on this layer, so that they never take a touch that is meant for a pin.
 inline constexpr engine::Layer kSlotLayer = 8;
 
@@ -29,7 +29,7 @@ void PlayNotes(engine::Node& owner, engine::Vec3 position, engine::Color color, 
 
 /// The harpist and the audience, who follow the manager's ropes.
 void AddListeners(engine::Node& parent, HarpMasterMinigameManager& manager);
-/// A cherub with a streamer, who flies where a drag on the empty sky steers it.
+/// A cherub who flies where a drag on the empty sky steers it.
 void AddCherub(engine::Node& parent);
 
 }  // namespace game::harp_master

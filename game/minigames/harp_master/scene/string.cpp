@@ -16,11 +16,11 @@ namespace {
 using namespace engine;
 
 /// Pins are dragged at this depth, clear of the harp and its dais.
-constexpr float kPinDepth = -2.1f;
-constexpr float kPinRadius = 0.3f;
+constexpr float kPinDepth = -2.4f;
+constexpr float kPinRadius = 0.33f;
 constexpr float kGrabRadius = 0.55f;
 /// Reaches from a slot towards the camera, so that it meets a pin when the two overlap on the screen.
-constexpr Vec3 kSlotReach{0.1f, 0.1f, 2.6f};
+constexpr Vec3 kSlotReach{0.1f, 0.1f, 3};
 constexpr float kRopeRadius = 0.058f;
 constexpr Pose kFacingFront{.Euler = {-90, 0, 0}};
 const Material kOutlined{.Outline = art::kFigureOutline};
@@ -151,7 +151,7 @@ HarpString AddString(Node& parent, const StringLayout& layout)
     RopeController& pin = AddPin(root, layout);
     Node& peg = AddModel(root, "Peg", MeshOf("peg", layout, BuildPeg), {PegPlace(layout.Along)}, kOutlined);
     Node& jewel = AddModel(pin.Node(), "Jewel", MeshOf("jewel", layout, BuildJewel), {}, kOutlined);
-    Node& back = jewel.AddChild("Back", {{0, -0.04f, 0.05f}, {0, 180, 0}, Vec3(0.42f)});
+    Node& back = jewel.AddChild("Back", {{0, 0.04f, 0.05f}, {0, 180, 0}, Vec3(0.44f)});
 
     RopeRenderer& rope = AddRope(root, peg, jewel, glm::distance(peg.Position(), jewel.Position()) + kSlack);
     rope.Radius = kRopeRadius;
