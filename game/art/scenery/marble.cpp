@@ -116,7 +116,8 @@ Node& AddDais(Node& parent, Vec3 foot, float radius, Color carpet)
 
 Node& AddRoundStep(Node& parent, Vec3 top, float radius, Color carpet)
 {
-    const Mesh step = Mesh::Named(fmt::format("round step {} {}", radius, KeyOf(carpet)), [=] { return BuildRoundStep(radius, carpet); });
+    const Mesh step = Mesh::Named(fmt::format("round step {} {}", radius, KeyOf(carpet)),
+                                  [=] { return BuildRoundStep(radius, carpet); });
     return AddModel(parent, "Step", step, {.Position = top}, {.CastsShadow = false});
 }
 

@@ -51,8 +51,9 @@ MiniGameManager& BuildAngelRoom(Node& root)
     manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};
     AddChapel(root);
     manager.Confetti = AddEffectOnEnable(root, Effect::Confetti, kPodiumTop - kForward * 1.5f, {.Scale = 1.1f});
-    manager.LevelFinishParticles = {art::AddTwinkles(root, kFigureMiddle + kForward, {4, 4, 0.5f}).Node(),
-                                    AddEffectOnEnable(root, Effect::HolyBeam, kPodiumTop + kForward * 0.8f, {.Scale = 1.8f})};
+    manager.LevelFinishParticles = {
+        art::AddTwinkles(root, kFigureMiddle + kForward, {4, 4, 0.5f}).Node(),
+        AddEffectOnEnable(root, Effect::HolyBeam, kPodiumTop + kForward * 0.8f, {.Scale = 1.8f})};
     return manager;
 }
 

@@ -39,8 +39,8 @@ public:
 
 private:
     void OnStart() override
-{
-_contentment = Figure->Mood;
+    {
+        _contentment = Figure->Mood;
         for (const auto& part : Level->InteractableObjects) {
             part->OnPlacedObject.Add(this, &Reactions::Rejoice);
             part->InputManager->ObjectReleased.Add(this, [this, part](Vec3) {
@@ -86,8 +86,6 @@ _contentment = Figure->Mood;
             Tween::Move(*Camera, Camera->Position() + kFinalCameraShift, kFinalCameraSeconds).Eased(Ease::OutCubic);
         }
     }
-
-    
 
     Expression _contentment = Expression::Happy;
     int _fitted = 0;

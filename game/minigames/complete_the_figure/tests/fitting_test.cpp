@@ -26,7 +26,10 @@ protected:
     }
 
     InteractableObject& Part(int index) { return *Find<FigureLevel>().InteractableObjects.at(index); }
-    Vec2 OnScreen(const engine::Component& thing) { return Find<engine::Camera>().WorldToScreen(thing.Node().Position()); }
+    Vec2 OnScreen(const engine::Component& thing)
+    {
+        return Find<engine::Camera>().WorldToScreen(thing.Node().Position());
+    }
     Vec2 Ghost(int index) { return OnScreen(*Find<FigureBehaviour>().Attachments.at(index)); }
     float PixelsFrom(int part, Vec2 point) { return glm::distance(OnScreen(Part(part)), point); }
     static int Paid() { return LevelManager::Session().Score + LevelManager::Session().SecondaryScore; }

@@ -56,7 +56,8 @@ TEST_F(Harp, FourSnapsPayEightyAndNothingHappensUntouched)
 {
     App().Run(20);
     std::vector<std::pair<int, FeedbackType>> payments;
-    Manager().Scored.Add(&Manager(), [&](int amount, FeedbackType feedback) { payments.emplace_back(amount, feedback); });
+    Manager().Scored.Add(&Manager(),
+                         [&](int amount, FeedbackType feedback) { payments.emplace_back(amount, feedback); });
     EXPECT_EQ(Manager().Score, 0);
 
     EXPECT_TRUE(PlayLevel());
