@@ -85,7 +85,7 @@ MeshData BuildPlainStrings()
 Vec3 SlotPlace(float along)
 {
     const shapes::TubePoint box = SoundBox(along);
-    return box.Position - kForward * (box.Radius + 0.04f);
+    return box.Position - kForward * (box.Radius + 0.12f);
 }
 
 Vec3 PegPlace(float along)
