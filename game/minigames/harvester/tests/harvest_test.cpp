@@ -1,3 +1,4 @@
+#include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/harvester/rules/player.h"
@@ -19,7 +20,9 @@ protected:
     /// Replants the first field: so many figures down the middle, and the rest out of reach.
     void StartWith(int inLine, bool areDevils)
     {
-        Start({.MiniGames = {GhostRider()}, .Players = Players(), .Level = "Ka"});
+        // Each start is a level further on, and a shop would open by itself over the fourth.
+        const auto closeShop = [] { GameConfig::Table().ShowHeavenShopMetaAfterLevel = -1; };
+        Start({.MiniGames = {GhostRider()}, .Players = Players(), .Level = "Ka", .BeforeScene = closeShop});
         _coins = GameDataManager::Score();
         _gems = GameDataManager::SecondaryScore();
         int index = 0;
