@@ -14,6 +14,9 @@ constexpr float kLongestBridge = 6.5f;
 constexpr float kShore = 11;
 constexpr float kSkyline = 29;
 constexpr std::array kBraziers{Vec3(7.4f, 0.3f, 0), Vec3(6.9f, 0.1f, -11), Vec3(7.6f, 0.5f, 11), Vec3(4, 0.6f, 16.4f)};
+/// Beyond the cliffs, where only a wide pan looks: x, height, z and radius.
+constexpr std::array kSkerries{Vec4(17, 1.2f, -6, 1.6f), Vec4(21, 2.4f, 3, 2.2f), Vec4(17.5f, 0.6f, 11, 1.3f),
+                               Vec4(23, 3, 19, 2.4f)};
 /// Cooler than the lava of the levels, so that the wares are the brightest things here.
 constexpr std::array kEmbers{Rgb(0x600C24), Rgb(0xA01824), Rgb(0xE84C10), Rgb(0xFFB038)};
 
@@ -65,6 +68,10 @@ void AddHellLandscape(Node& landscape)
             art::AddRockIsle(landscape, top, 0.6f, variant++);
             AddFire(landscape, top, 1);
         }
+    }
+    for (const Vec4& skerry : kSkerries) {
+        art::AddRockIsle(landscape, Vec3(skerry), skerry.w, variant++);
+        art::AddRockIsle(landscape, Vec3(skerry) * mirror, skerry.w, variant++);
     }
     const Vec3 near(kShore - 1.5f, 0, -21);
     const Vec3 far(kShore, 0, 23);
