@@ -27,7 +27,7 @@ struct Offer {
 };
 
 /// Three to a tier. The first is free, so that a first visit ends with something built however the levels went; the
-/// next cost about a level's pay each, and the last about ten.
+/// next cost about a level's pay each, and the last about twenty.
 inline constexpr std::array<Offer, 12> kOffers{{
     {{-2.9f, 0, -10.8f}, 0},
     {{2.9f, 0, -10.8f}, 150, 1, Tier::Tier1},

@@ -16,6 +16,8 @@ namespace gestures = engine::gestures;
 constexpr float kUnitsPerSecond = 5;
 /// Long enough for an angel to rise, or a demon to fall.
 constexpr float kDwellSeconds = 0.7f;
+/// Of the screen. A longer stroke could start on one of the HUD's buttons, and move nothing.
+constexpr float kLongestStroke = 0.6f;
 
 /// Slides the opening to the nearest character, and holds it there.
 engine::Routine TakeNearest(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/)
@@ -31,7 +33,7 @@ engine::Routine TakeNearest(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/
     }
 
     const Vec2 way = wayTo(std::ranges::min(crowd, {}, [&](const auto& each) { return glm::length(wayTo(each)); }));
-    const Vec2 stroke = way / Opening::kTravel * engine::Screen::Size();
+    const Vec2 stroke = engine::ClampLength(way / Opening::kTravel, kLongestStroke) * engine::Screen::Size();
     const Vec2 from = (engine::Screen::Size() - stroke) / 2.0f;
     engine::TouchFeed::Press(gestures::kThumb, from);
     co_await gestures::Slide(from, from + stroke, glm::length(way) / kUnitsPerSecond);
