@@ -1,12 +1,15 @@
 #include "tools/playtest/masher.h"
 
 #include "engine/core/screen.h"
-#include "engine/ui/input.h"
+#include "engine/testing/gestures.h"
+#include "engine/ui/button.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kTapShare = 0.5f;
+/// Of the taps. Blind ones would hardly ever find the way out of a shop or an advert.
+constexpr float kAimedShare = 0.12f;
 constexpr int kLongestTapFrames = 8;
 constexpr int kLongestDragFrames = 70;
 constexpr float kFastestPixelsPerFrame = 60;
@@ -31,13 +34,27 @@ void Masher::Act()
     }
 }
 
+engine::Vec2 Masher::PickSpot(bool taps)
+{
+    if (taps && _random.Chance(kAimedShare)) {
+        auto buttons = engine::SceneRoot().FindAllInChildren<engine::Button>();
+        _random.Shuffle(buttons);
+        for (const engine::Ref<engine::Button>& button : buttons) {
+            if (const std::optional<engine::Vec2> spot = engine::gestures::AimAt(button->Node())) {
+                return *spot;
+            }
+        }
+    }
+    return engine::Screen::Size() * engine::Vec2{_random.Value(), _random.Value()};
+}
+
 void Masher::Press(int index)
 {
     const bool taps = _random.Chance(kTapShare);
     _fingers[index] = {
         .IsDown = true,
         .FramesLeft = _random.Range(1, taps ? kLongestTapFrames : kLongestDragFrames),
-        .Position = engine::Screen::Size() * engine::Vec2{_random.Value(), _random.Value()},
+        .Position = PickSpot(taps),
         .Velocity = taps ? engine::Vec2(0) : _random.InsideUnitCircle() * kFastestPixelsPerFrame,
     };
     engine::TouchFeed::Press(kFirstFinger + index, _fingers[index].Position);

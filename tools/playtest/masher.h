@@ -6,7 +6,8 @@
 
 namespace playtest {
 
-/// Mashes the screen with up to three fingers: taps, flicks, slow drags and long holds, anywhere.
+/// Mashes the screen with up to three fingers: taps, flicks, slow drags and long holds, anywhere, and now and then
+/// on a button.
 class Masher {
 public:
     explicit Masher(std::uint64_t seed) : _random(seed) {}
@@ -23,6 +24,7 @@ private:
         engine::Vec2 Velocity{0};
     };
 
+    engine::Vec2 PickSpot(bool taps);
     void Press(int index);
     void Release(int index);
 

@@ -26,8 +26,8 @@ constexpr float kKeySpacing = 190;
 
 void AddHeading(Node& canvas, bool heaven)
 {
-    Node& title = AddLabel(canvas, "Heading", heaven ? "Holy Hoard" : "Devil's Stash", ui::TitleStyle(heaven, 88),
-                           {.At = anchor::kTop, .Offset = {0, -212}, .Size = {450, 150}})
+    Node& title = AddLabel(canvas, "Heading", heaven ? "Holy Hoard" : "Devil's Stash", ui::TitleStyle(heaven, 66),
+                           {.At = anchor::kTop, .Offset = {0, -200}, .Size = {330, 120}})
                       .Node();
     AddUnscaledAnimator(title).AddState("Entrance", Clip(0.6f).Scale(title, PopIn(0.2f)));
 }
