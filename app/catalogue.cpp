@@ -8,6 +8,7 @@
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
+#include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 
@@ -24,6 +25,8 @@ game::Catalogue MiniGames()
         game::judge_the_soul::HeavenOrHell(),
         game::judge_the_soul::HellOrHeaven(),
         game::throw_halo::ThrowHalo(),
+        game::planet_keyboard::HeavenComputer(),
+        game::planet_keyboard::HellComputer(),
         game::escape_from_hell::EscapeFromHell(),
         game::pit_and_portal::HellPit(),
         game::pit_and_portal::HeavenPortal(),
