@@ -68,12 +68,16 @@ struct AttributionConfig {
 class Attribution : public Service<Attribution> {
 public:
     static constexpr int kAuthorizationNotDetermined = 0;
+    static constexpr int kAuthorizationRestricted = 1;
+    static constexpr int kAuthorizationDenied = 2;
+    static constexpr int kAuthorizationGranted = 3;
+    static constexpr int kAuthorizationNotAsked = -1;
 
     /// Journals the events; every installation is organic.
     static Attribution& Local();
 
     virtual std::string Version() const = 0;
-    /// What the user answered when the system asked about tracking; -1 on a system that does not ask.
+    /// What the user answered when the system asked about tracking, if it is a system that asks.
     virtual int TrackingAuthorization() const = 0;
     /// Works before Start too.
     virtual void RequestAdvertisingId(std::function<void(const std::string&)> onAnswer) = 0;

@@ -37,7 +37,10 @@ void NoTouchInterstitialController::OnUpdate()
 
 void NoTouchInterstitialController::StartFlow()
 {
-    StopFlow();
+    // A countdown that is cut short must not run on to an advert that will not come.
+    if (_flow.IsRunning()) {
+        BreakOff();
+    }
     if (_canShow && !_waitingForAd) {
         _flow = engine::StartRoutine(*this, WaitForIdleness());
     }

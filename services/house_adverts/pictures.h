@@ -28,7 +28,7 @@ engine::Sprite Disc();
 engine::Sprite Ring();
 engine::Sprite Cross();
 
-/// The angel against the sky, as one square picture.
+/// The angel above the clouds, as one square picture in a frame.
 engine::Sprite Poster();
 
 }  // namespace services::pictures

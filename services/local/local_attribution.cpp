@@ -51,7 +51,7 @@ void AddIfKnown(Fields& fields, const std::optional<Money>& revenue)
 class LocalAttribution final : public Attribution {
 public:
     std::string Version() const override { return "local-1.0"; }
-    int TrackingAuthorization() const override { return -1; }
+    int TrackingAuthorization() const override { return kAuthorizationNotAsked; }
 
     void RequestAdvertisingId(std::function<void(const std::string&)> onAnswer) override
     {

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "services/house_adverts/pictures.h"
+#include "services/house_adverts/poster_advert.h"
 #include "services/in_scene_adverts.h"
 
 namespace services {
@@ -37,6 +38,9 @@ public:
             if (unit.Poster) {
                 unit.Poster->Remove();
             }
+            if (unit.Lettering) {
+                unit.Lettering->Destroy();
+            }
         }
     }
 
@@ -52,6 +56,7 @@ private:
     struct Unit {
         Ref<InSceneAdUnit> Place;
         Ref<SpriteRenderer> Poster;
+        Ref<Node> Lettering;
     };
 
     void FillUnitsInView()
@@ -64,6 +69,7 @@ private:
                 unit.Poster = unit.Place->Node().Add<SpriteRenderer>();
                 unit.Poster->Picture = _showsTestCards ? Texture() : pictures::Poster().Picture;
                 unit.Poster->Tint = _showsTestCards ? kTestCard : kWhite;
+                unit.Lettering = AddPosterLettering(unit.Place->Node(), _showsTestCards ? "Test" : "Tesmir");
             }
         }
     }

@@ -77,6 +77,7 @@ TEST(LocalInSceneAdverts, FillsUnitsInFrontOfTheCameraUntilStopped)
     InSceneAdverts::Current().Stop();
     app.Step();
     EXPECT_EQ(ahead.TryGet<SpriteRenderer>(), nullptr);
+    EXPECT_EQ(ahead.Find("Lettering"), nullptr);
 }
 
 TEST(StallWatchdog, LogsEachStallOnce)

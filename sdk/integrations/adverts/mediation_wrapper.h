@@ -33,13 +33,13 @@ private:
         std::size_t Index = 0;
     };
 
-    // Start-up, in quillox_iron_source.cpp.
+    // Start-up, in mediation_wrapper.cpp.
     void StartClient();
     void OnSdkInitialized();
     void RequestFirstAdverts();
     void BindKeys();
 
-    // Pacing, in quillox_iron_source_pacing.cpp.
+    // Pacing, in mediation_pacing.cpp.
     void StartInterstitialPacing();
     void StartRewardedPacing();
     void RequestInterstitial(const std::string& impressionSource, QuilloxSDK::Pipeline& pipeline);
@@ -54,7 +54,7 @@ private:
     void OnRCFetchCompleted();
     void BackOff(Retry& retry);
 
-    // The service's callbacks, in quillox_iron_source_events.cpp.
+    // The service's callbacks, in mediation_events.cpp.
     void RestoreLastRewarded();
     void SubscribeToRewarded();
     void SubscribeToInterstitial();

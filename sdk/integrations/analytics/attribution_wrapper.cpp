@@ -1,5 +1,8 @@
 #include "sdk/integrations/analytics/attribution_wrapper.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/stack_trace.h"
 #include "sdk/core/kernel/function_binder.h"
 #include "sdk/core/quillox_sdk.h"
 #include "sdk/core/runtime/coroutine_runner.h"
@@ -148,7 +151,7 @@ void QuilloxAdjust::TrackEvent(const std::string& token, const Parameters& callb
     try {
         TrackEvent(AppTrackingEvent(token), callbackParams);
     } catch (const std::exception& failure) {
-        QuilloxSDK::LogError(std::string("Exception in QuilloxAdjust.TrackEvent -> ") + failure.what());
+        QuilloxSDK::LogError(fmt::format("Exception in QuilloxAdjust.TrackEvent -> {} {}", failure.what(), engine::CaptureStackTrace()));
     }
 }
 

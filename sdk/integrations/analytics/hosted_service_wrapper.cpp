@@ -6,6 +6,7 @@
 #include "sdk/core/values/json.h"
 #include "sdk/core/vocabulary/sdk_constants.h"
 #include "sdk/core/vocabulary/sdk_query.h"
+#include "sdk/integrations/remote_config/quillox_remote_config.h"
 #include "sdk/integrations/remote_config/remote_getters.h"
 #include "sdk/integrations/shared/routed_events.h"
 #include "services/hosted_service.h"
@@ -179,7 +180,10 @@ void QuilloxFirebase::Activate()
 void QuilloxFirebase::RemoteConfigFetchingAndActivationComplete(std::optional<bool> hasNewValues)
 {
     const bool hasTimedOut = _rcFetchTimeOutTimer.has_value();
-    if ((hasTimedOut || hasNewValues.has_value()) && HostedService::Current().ServesRemoteValues()) {
+    if (!HostedService::Current().ServesRemoteValues()) {
+        // The result then speaks for the maker's document, and a game left on its defaults is no success.
+        hasNewValues = remoteconfig::QuilloxRemoteConfig::IsApplied();
+    } else if (hasTimedOut || hasNewValues.has_value()) {
         _activeConfig = HostedService::Current().ActiveValues();
         BindRemoteGetters([this](const char*, const Value& key, const Value& defaultValue) {
             return FindActiveValue(key.ToText(), defaultValue);

@@ -54,6 +54,11 @@ void QuilloxRemoteConfig::OnRCFetched(const std::string& text)
     QuilloxSDK::AddListener(QuilloxEvent::Engine::ON_UPDATE, {&self, &QuilloxRemoteConfig::OnDeviceIdCheck});
 }
 
+bool QuilloxRemoteConfig::IsApplied()
+{
+    return Self()._isApplied;
+}
+
 Value QuilloxRemoteConfig::GetValue(const Value& key, const Value& defaultValue)
 {
     if (key.IsNull()) {
@@ -88,6 +93,7 @@ void QuilloxRemoteConfig::OnDeviceIdCheck()
     }
     BindRemoteGetters(
         [](const char*, const Value& key, const Value& defaultValue) { return GetValue(key, defaultValue); });
+    _isApplied = true;
     QuilloxSDK::SendSDKEvent(FETCHING_COMPLETED);
     OnInitialized.Raise();
 }

@@ -28,6 +28,8 @@ public:
     /// Applies the document once the id is known. FETCHING_COMPLETED follows even if the document is at fault, since
     /// the game waits for it; the getters then go on answering the defaults.
     static void OnRCFetched(const std::string& text);
+    /// The getters answer from a document, fresh or cached.
+    static bool IsApplied();
     /// The value in the kind that the document gave it, or the default.
     static Value GetValue(const Value& key, const Value& defaultValue);
 
@@ -39,6 +41,7 @@ private:
     std::map<std::string, Value> _rcValues;
     std::vector<RCPackage> _incomingPackages;
     std::optional<DeviceIdProcessor> _deviceIdProcessor;
+    bool _isApplied = false;
 };
 
 }  // namespace sdk::remoteconfig

@@ -22,7 +22,20 @@ void DeviceIdProcessor::PollDeviceId()
         Deactivate();
     } else if (now - _lastCheckTime >= _patience.RequestInterval) {
         _lastCheckTime = now;
-        Request();
+        RequestIfAllowed();
+    }
+}
+
+void DeviceIdProcessor::RequestIfAllowed()
+{
+    using services::Attribution;
+    switch (_patience.HeedsAuthorization ? Attribution::Current().TrackingAuthorization()
+                                         : Attribution::kAuthorizationNotAsked) {
+        case Attribution::kAuthorizationNotAsked:
+        case Attribution::kAuthorizationGranted: Request(); break;
+        case Attribution::kAuthorizationRestricted:
+        case Attribution::kAuthorizationDenied: Deactivate(); break;
+        default: break;
     }
 }
 

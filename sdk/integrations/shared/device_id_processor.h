@@ -15,6 +15,8 @@ public:
         double GivesUpAt = 0;
         double RequestInterval = 0;
         bool LogsProgress = false;
+        /// Where the system asks about tracking, it waits for the answer, and does without the id after a refusal.
+        bool HeedsAuthorization = false;
     };
 
     explicit DeviceIdProcessor(const Patience& patience);
@@ -26,6 +28,7 @@ public:
 
 private:
     void PollDeviceId();
+    void RequestIfAllowed();
     void Request();
     void Deactivate();
     void LogProgress(const std::string& message) const;

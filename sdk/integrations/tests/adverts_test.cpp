@@ -187,6 +187,18 @@ TEST_F(Adverts, AnIdlePlayerGetsACountdownThatATouchCancels)
     EXPECT_EQ(Count("AD_INT_DISPLAYED"), 1U);
 }
 
+TEST_F(Adverts, ANewLevelTakesTheCountdownOffTheScreen)
+{
+    Start();
+    NoTouchInterstitialController& controller = AddNoTouchInterstitial(engine::SceneRoot());
+    controller.Enable();
+    App.Run(5.5);
+    ASSERT_TRUE(IsOnScreen("CountDownParent"));
+    controller.Enable();
+    App.Run(0.5);
+    EXPECT_FALSE(IsOnScreen("CountDownParent"));
+}
+
 TEST_F(Adverts, WithNoInterstitialTheCountdownWaitsForOneToLoad)
 {
     Start(AdvertMode::NoFill);

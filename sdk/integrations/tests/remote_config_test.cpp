@@ -88,6 +88,7 @@ TEST(RemoteConfig, TheGameStartsOnTheBestDocumentWhateverTheServerDoes)
         EXPECT_EQ(QuilloxSDK::RC_GetString("Source", "default"), known.Source) << "the hosted service took over";
         EXPECT_EQ(Preferences::Get(kCache), known.Source == "server" ? fresh : known.Cache);
         EXPECT_EQ(game.App.EventsNamed("RcFetchDuration").size(), known.Source == "server" ? 1U : 0U);
+        EXPECT_EQ(game.App.EventsNamed("GA_RC_AB_GROUP_INVALID").size(), known.Source == "default" ? 1U : 0U);
         EXPECT_EQ(game.App.Logs.Count(engine::LogType::Exception), 0) << game.App.Logs.Problems();
     }
 }
