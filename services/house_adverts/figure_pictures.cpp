@@ -177,7 +177,8 @@ Sprite Poster()
         easel.Flat(Easel::Disc(kHead, 250), kWhite.WithAlpha(0.55f), 160);
         PaintAngel(easel);
         for (const Vec3& puff : {Vec3(70, -320, 130), Vec3(220, -290, 125), Vec3(350, -240, 110)}) {
-            easel.Flat(Easel::Pair(Easel::Disc(Vec2(puff), puff.z)), Painter::Gradient(-360, kRobe.Shade, -200, kWhite));
+            easel.Flat(Easel::Pair(Easel::Disc(Vec2(puff), puff.z)),
+                       Painter::Gradient(-360, kRobe.Shade, -200, kWhite));
         }
         easel.Flat([](Vec2 p) { return -sdf2::RoundRect(p, {0, 0}, Vec2(346), 36); }, kGold.Light);
     };

@@ -151,7 +151,8 @@ void QuilloxAdjust::TrackEvent(const std::string& token, const Parameters& callb
     try {
         TrackEvent(AppTrackingEvent(token), callbackParams);
     } catch (const std::exception& failure) {
-        QuilloxSDK::LogError(fmt::format("Exception in QuilloxAdjust.TrackEvent -> {} {}", failure.what(), engine::CaptureStackTrace()));
+        QuilloxSDK::LogError(
+            fmt::format("Exception in QuilloxAdjust.TrackEvent -> {} {}", failure.what(), engine::CaptureStackTrace()));
     }
 }
 

@@ -22,7 +22,8 @@ using SDKConstants::AnalyticPlatforms::GAME_ANALYTICS;
 constexpr const char* kAllowListPath = "/logger_device_ids.txt";
 constexpr float kAllowListTimeoutSeconds = 10;
 constexpr const char* kCachedDeviceIdKey = "CachedDeviceId";
-constexpr DeviceIdProcessor::Patience kIdPatience{.GivesUpAt = 15, .RequestInterval = 0.5, .LogsProgress = true, .HeedsAuthorization = true};
+constexpr DeviceIdProcessor::Patience kIdPatience{
+    .GivesUpAt = 15, .RequestInterval = 0.5, .LogsProgress = true, .HeedsAuthorization = true};
 constexpr std::array kLogTypeNames{"Error", "Assert", "Warning", "Log", "Exception"};
 
 double SecondsSince1970()
