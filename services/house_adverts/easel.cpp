@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texel_density.h"
+
 namespace services {
 
 using namespace engine;
@@ -33,7 +35,7 @@ Easel::Easel(Vec2 size, float density)
 Sprite Easel::Picture(const std::string& name, Vec2 size, void (*paint)(Easel&), float density)
 {
     const auto makeBitmap = [=] {
-        Easel easel(size, density);
+        Easel easel(size, density * TexelDensity());
         paint(easel);
         return easel._painter.Finish();
     };

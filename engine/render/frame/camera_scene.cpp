@@ -91,6 +91,7 @@ void CameraScene::Cull(const std::optional<View>& sun)
         mesh.IsSeen = area.has_value();
         mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
         mesh.Depth = _view.DepthOf(Vec3(placed.World * Vec4(placed.Shape->Box.Center(), 1)));
+        mesh.ApparentGrain = placed.Shape->Grain * _view.LargestApparentUnit(placed.Shape->Box, placed.World);
         if (area && placed.Look->Blend == Blending::Opaque) {
             const Rect sofar = OpaqueArea.value_or(*area);
             OpaqueArea = Rect{glm::min(sofar.Min, area->Min), glm::max(sofar.Max, area->Max)};

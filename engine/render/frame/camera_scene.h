@@ -20,8 +20,8 @@ struct SceneMesh {
     float Depth = 0;
     bool IsSeen = false;
     bool CastsShadow = false;
-    /// Where its vertices begin in the batch.
-    std::uint32_t FirstVertex = 0;
+    /// The share of the picture's height that one of its faces may take up.
+    float ApparentGrain = 0;
 };
 
 /// The living billboards of one particle system.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/mat3x3.hpp>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -45,29 +46,52 @@ Vec2 Drift(const Material& material, double seconds)
 
 }  // namespace
 
-void MeshBatch::Clear(double seconds)
+void MeshBatch::Clear()
 {
     _vertexCount = 0;
     _indexCount = 0;
-    _seconds = seconds;
 }
 
-std::uint32_t MeshBatch::AddVertices(const PlacedMesh& mesh, Side side)
+void MeshBatch::Add(const PlacedMesh& mesh, Vec4 viewer, Side side)
+{
+    AddVertices(mesh, Renumber(AddFaces(mesh, viewer, side), mesh.Shape->Points.size()), side);
+}
+
+std::span<const std::uint32_t> MeshBatch::Renumber(std::span<std::uint32_t> corners, std::size_t pointCount)
+{
+    _vertexOfPoint.assign(pointCount, 0);
+    for (const std::uint32_t point : corners) {
+        _vertexOfPoint[point] = 1;
+    }
+    std::uint32_t* used = Reserve(_usedPoints, 0, pointCount);
+    auto vertex = static_cast<std::uint32_t>(_vertexCount);
+    for (std::uint32_t point = 0; point < pointCount; ++point) {
+        used[vertex - _vertexCount] = point;
+        const std::uint32_t uses = std::exchange(_vertexOfPoint[point], vertex);
+        vertex += uses;
+    }
+    for (std::uint32_t& corner : corners) {
+        corner = _vertexOfPoint[corner];
+    }
+    return {used, vertex - _vertexCount};
+}
+
+void MeshBatch::AddVertices(const PlacedMesh& mesh, std::span<const std::uint32_t> points, Side side)
 {
     const Material& material = *mesh.Look;
     const Cofactors cofactors(mesh.World);
     const glm::mat3 linear(mesh.World);
-    const glm::mat3 toNormal = cofactors.Matrix * (side == Side::Front ? 1.0f : -1.0f);
+    const glm::mat3 toNormal = cofactors.Matrix * (side == Side::Back ? -1.0f : 1.0f);
     const Vec3 origin(mesh.World[3]);
     const Packed tint = Pack(mesh.Tint.Shaded(0.5f).ToVec4());
     const Packed flash = Pack(material.Flash.ToVec4());
     const Vec2 style(material.Outline * Clamp01(std::cbrt(cofactors.Volume) / kFullOutlineScale),
                      material.Blend == Blending::Screen ? 1 : 0);
 
-    const std::size_t count = mesh.Shape->Points.size();
-    const std::span added(Reserve(_vertices, _vertexCount, count), count);
+    const std::span added(Reserve(_vertices, _vertexCount, points.size()), points.size());
     BatchVertex* out = added.data();
-    for (const BakedMesh::Point& point : mesh.Shape->Points) {
+    for (const std::uint32_t index : points) {
+        const BakedMesh::Point& point = mesh.Shape->Points[index];
         *out++ = {linear * point.Position + origin,
                   toNormal * point.Normal,
                   point.Uv,
@@ -82,26 +106,27 @@ std::uint32_t MeshBatch::AddVertices(const PlacedMesh& mesh, Side side)
     } else if (material.Picture) {
         LayOutPicture(mesh, added);
     }
-    _vertexCount += count;
-    return static_cast<std::uint32_t>(_vertexCount - count);
+    _vertexCount += points.size();
 }
 
-void MeshBatch::AddFaces(const PlacedMesh& mesh, std::uint32_t firstVertex, Vec4 viewer, Side side)
+std::span<std::uint32_t> MeshBatch::AddFaces(const PlacedMesh& mesh, Vec4 viewer, Side side)
 {
     const Cofactors cofactors(mesh.World);
     const Vec3 offset = Vec3(viewer) - Vec3(mesh.World[3]) * viewer.w;
     const Vec4 local =
         Vec4(offset * cofactors.Matrix, cofactors.Volume * viewer.w) * (side == Side::Front ? 1.0f : -1.0f);
 
-    std::uint32_t* out = Reserve(_indices, _indexCount, mesh.Shape->Faces.size() * 3);
+    std::uint32_t* const first = Reserve(_indices, _indexCount, mesh.Shape->Faces.size() * 3);
+    std::uint32_t* out = first;
     for (const BakedMesh::Face& face : mesh.Shape->Faces) {
         // Written whether wanted or not: a branch here would be mispredicted all along every silhouette.
-        out[0] = firstVertex + face.Corners[0];
-        out[1] = firstVertex + face.Corners[1];
-        out[2] = firstVertex + face.Corners[2];
+        out[0] = face.Corners[0];
+        out[1] = face.Corners[1];
+        out[2] = face.Corners[2];
         out += glm::dot(face.Plane, local) > 0 ? 3 : 0;
     }
     _indexCount = static_cast<std::size_t>(out - _indices.data());
+    return {first, out};
 }
 
 void MeshBatch::LayOutPicture(const PlacedMesh& mesh, std::span<BatchVertex> vertices) const

@@ -38,25 +38,31 @@ struct BatchVertex {
 /// are turned its way, which halves the work of a rasteriser that spends most of its time on each triangle.
 class MeshBatch {
 public:
-    /// Which faces a pass wants, as its viewer sees them.
-    enum class Side { Front, Back };
+    /// Which faces a pass wants, as its viewer sees them. A hull is the back faces with their normals left as they are.
+    enum class Side { Front, Back, Hull };
 
-    void Clear(double seconds);
-
-    /// Answers the index of the first vertex added. `side` is the one that the normals are to point out of.
-    std::uint32_t AddVertices(const PlacedMesh& mesh, Side side = Side::Front);
-    void AddFaces(const PlacedMesh& mesh, std::uint32_t firstVertex, Vec4 viewer, Side side);
+    void Clear();
+    /// Scrolling pictures are laid out for this moment.
+    void SetTime(double seconds) { _seconds = seconds; }
+    /// Adds the faces of that side, and only the vertices that they use.
+    void Add(const PlacedMesh& mesh, Vec4 viewer, Side side);
 
     std::span<const BatchVertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
 
 private:
+    std::span<std::uint32_t> AddFaces(const PlacedMesh& mesh, Vec4 viewer, Side side);
+    /// Makes corners that count the mesh's points count the batch's vertices, and answers the points in that order.
+    std::span<const std::uint32_t> Renumber(std::span<std::uint32_t> corners, std::size_t pointCount);
+    void AddVertices(const PlacedMesh& mesh, std::span<const std::uint32_t> points, Side side);
     void LayOutPicture(const PlacedMesh& mesh, std::span<BatchVertex> vertices) const;
     void LayOutFlow(const Material& material, std::span<BatchVertex> vertices) const;
 
     // The lists keep the greatest size they have had, so that filling them again initialises nothing twice.
     std::vector<BatchVertex> _vertices;
     std::vector<std::uint32_t> _indices;
+    std::vector<std::uint32_t> _vertexOfPoint;
+    std::vector<std::uint32_t> _usedPoints;
     std::size_t _vertexCount = 0;
     std::size_t _indexCount = 0;
     double _seconds = 0;

@@ -12,6 +12,22 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 8 << 20;
 
+/// The mean of the faces' longest edges, each weighted by its face's area.
+float GrainOf(const BakedMesh& mesh)
+{
+    float weighted = 0;
+    float weights = 0;
+    for (const BakedMesh::Face& face : mesh.Faces) {
+        const auto edge = [&](int from, int to) {
+            return glm::distance(mesh.Points[face.Corners[from]].Position, mesh.Points[face.Corners[to]].Position);
+        };
+        const float weight = glm::length(Vec3(face.Plane));
+        weighted += weight * std::max({edge(0, 1), edge(1, 2), edge(2, 0)});
+        weights += weight;
+    }
+    return weights > 0 ? weighted / weights : 0;
+}
+
 BakedMesh Bake(const MeshData& data)
 {
     BakedMesh baked{.Box = data.ComputeBounds()};
@@ -31,6 +47,7 @@ BakedMesh Bake(const MeshData& data)
             baked.Faces.push_back({{normal, -glm::dot(normal, first)}, corners});
         }
     }
+    baked.Grain = GrainOf(baked);
     return baked;
 }
 

@@ -29,6 +29,8 @@ struct BakedMesh {
     std::vector<Point> Points;
     std::vector<Face> Faces;
     Bounds Box;
+    /// The length of the faces that make up most of its surface.
+    float Grain = 0;
 };
 
 /// Builds meshes when they are first drawn, and forgets those longest unused when it holds too much.

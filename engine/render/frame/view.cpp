@@ -69,6 +69,16 @@ float View::ApparentUnit(const Mat4& world) const
     return halfHeights / 2 / std::max(std::abs((WorldToClip * world[3]).w), std::numeric_limits<float>::epsilon());
 }
 
+float View::LargestApparentUnit(const Bounds& box, const Mat4& world) const
+{
+    const Mat4 toClip = WorldToClip * world;
+    const Vec3 depthPerUnit(toClip[0].w, toClip[1].w, toClip[2].w);
+    const float nearest = (toClip * Vec4(box.Center(), 1)).w - glm::dot(glm::abs(depthPerUnit), box.Size()) / 2;
+    const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+    const float halfHeights = (WorldToClip * Vec4(Rotation * kUp, 0)).y * scale;
+    return halfHeights / 2 / std::max(nearest, std::numeric_limits<float>::epsilon());
+}
+
 std::optional<Rect> View::Covered(const Bounds& box, const Mat4& world) const
 {
     const Mat4 toClip = WorldToClip * world;

@@ -24,6 +24,8 @@ struct View {
     std::optional<Rect> Covered(const Bounds& box, const Mat4& world) const;
     /// The share of the picture's height that one unit of a placed thing takes up.
     float ApparentUnit(const Mat4& world) const;
+    /// The most that a unit of a placed box takes up, along any of its axes and at any of its corners.
+    float LargestApparentUnit(const Bounds& box, const Mat4& world) const;
     float DepthOf(Vec3 point) const { return glm::dot(point - Position, Rotation * kForward); }
 };
 

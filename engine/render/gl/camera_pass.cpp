@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/render/environment.h"
 #include "engine/render/frame/flow_pattern.h"
 #include "engine/render/gl/world_flats.h"
@@ -10,10 +9,13 @@
 namespace engine::gl {
 namespace {
 
-using Side = MeshBatch::Side;
-
 /// Outlines reach beyond their meshes by up to this share of the picture.
 constexpr float kOutlineMargin = 0.02f;
+/// A rasteriser shades whole blocks of pixels however little of them a face covers. Faces up to this many pixels long
+/// are therefore lit at their corners, which looks the same and costs a fraction.
+constexpr float kCoarsestLitByVertex = 32;
+/// Characters are looked at more closely, and their highlights are small.
+constexpr float kCoarsestOutlinedLitByVertex = 16;
 
 /// A render target is always begun afresh, since nothing else would clear the last picture out of it.
 bool IsOverlay(const Camera& camera)
@@ -43,18 +45,7 @@ Color BackgroundOf(const Camera& camera)
 }  // namespace
 
 CameraPass::CameraPass(Gpu& gpu, FlatBatch& flats, MeshCache& meshes)
-    : _gpu(gpu),
-      _flats(flats),
-      _meshes(meshes),
-      _stream(sizeof(BatchVertex), {{3, GL_FLOAT, offsetof(BatchVertex, Position)},
-                                    {3, GL_FLOAT, offsetof(BatchVertex, Normal)},
-                                    {2, GL_FLOAT, offsetof(BatchVertex, Uv)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Albedo)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Finish)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Tint)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Flash)},
-                                    {2, GL_FLOAT, offsetof(BatchVertex, Style)}}),
-      _flowPattern(FlowPattern())
+    : _gpu(gpu), _flats(flats), _meshes(meshes), _stream(gpu), _flowPattern(FlowPattern())
 {
 }
 
@@ -72,25 +63,28 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
     if (IsOverlay(camera) && scene.Meshes.empty() && scene.Translucents.empty()) {
         return;
     }
-    PlaceVertices(scene);
-    const Plan plan{sun ? PlanShadows(scene, *sun) : std::vector<Call>(), PlanOpaque(scene, view),
-                    PlanTranslucent(scene, view), scene.OpaqueArea};
-    if (!plan.Shadows.empty()) {
+    const std::vector<std::size_t> quadsBefore = PrepareFlats(scene, view);
+    PreparePictures(scene);
+    _flats.Upload();
+    const bool hasShadows = sun && std::ranges::any_of(scene.Meshes, &SceneMesh::CastsShadow);
+    if (hasShadows) {
         uniforms.UseShadows(*sun, shadowDistance);
     }
-    _flats.Upload();
-    _stream.Fill(std::as_bytes(_batch.Vertices()), std::as_bytes(_batch.Indices()));
     _gpu.SetScene(uniforms);
-    CarryOut(plan, camera, target);
-}
 
-void CameraPass::Append(std::vector<Call>& calls, const Call& call)
-{
-    if (!calls.empty() && calls.back().Key == call.Key) {
-        calls.back().End = call.End;
-    } else if (call.End > call.First) {
-        calls.push_back(call);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (hasShadows) {
+        DrawShadows(scene, *sun);
     }
+    if (IsOverlay(camera) && !scene.OpaqueArea) {
+        _gpu.DrawInto(target);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        DrawOpaque(scene, view, camera, _gpu.Draft(target.Size));
+        SmoothDraft(target, IsOverlay(camera) ? scene.OpaqueArea : std::nullopt);
+    }
+    DrawTranslucent(scene, view, quadsBefore, target);
 }
 
 const TextureSlot* CameraPass::PictureOf(const Material& material)
@@ -99,65 +93,74 @@ const TextureSlot* CameraPass::PictureOf(const Material& material)
     return picture ? &_gpu.Textures().Request(picture) : nullptr;
 }
 
-CameraPass::CallKey CameraPass::KeyOf(const Material& material)
+CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target)
 {
+    const Material& material = *mesh.Placed.Look;
     const TextureSlot* slot = PictureOf(material);
-    const GLuint picture = slot != nullptr ? slot->Name : 0;
-    switch (material.Shade) {
-        case Shading::Lit: return {picture != 0 ? Shader::LitPicture : Shader::Lit, picture};
-        case Shading::Unlit: return {picture != 0 ? Shader::UnlitPicture : Shader::Unlit, picture};
-        default: return {Shader::Flow, picture, material.Ramp};
+    const bool isFine = mesh.ApparentGrain * target.Size.y < (material.Outline > 0 ? kCoarsestOutlinedLitByVertex : kCoarsestLitByVertex);
+    CallKey key{.Picture = slot != nullptr ? slot->Name : 0, .IsOpaque = material.Blend == Blending::Opaque};
+    if (material.Shade == Shading::Flow) {
+        key.Program = Shader::Flow;
+        key.Ramp = material.Ramp;
+    } else if (material.Shade == Shading::Unlit) {
+        key.Program = slot != nullptr ? Shader::UnlitPicture : Shader::Unlit;
+    } else if (slot != nullptr) {
+        key.Program = Shader::LitPicture;
+    } else {
+        // Translucent meshes cannot be sorted by program, so a second one would break up their draw calls.
+        key.Program = isFine && key.IsOpaque ? Shader::LitByVertex : Shader::Lit;
     }
+    return key;
 }
 
-void CameraPass::PlaceVertices(CameraScene& scene)
+std::vector<std::size_t> CameraPass::PrepareFlats(const CameraScene& scene, const View& view)
+{
+    _flats.Clear();
+    std::vector<std::size_t> quadsBefore;
+    for (const Translucent& each : scene.Translucents) {
+        quadsBefore.push_back(_flats.QuadCount());
+        if (const auto* sprite = std::get_if<const SpriteRenderer*>(&each.Thing)) {
+            AddFlat(_flats, view, **sprite);
+        } else if (const auto* text = std::get_if<const TextRenderer*>(&each.Thing)) {
+            AddFlat(_flats, view, **text);
+        } else if (const auto* swarm = std::get_if<Swarm>(&each.Thing)) {
+            AddFlat(_flats, view, *swarm);
+        }
+    }
+    return quadsBefore;
+}
+
+void CameraPass::PreparePictures(CameraScene& scene)
 {
     for (const SceneMesh& mesh : scene.Meshes) {
         PictureOf(*mesh.Placed.Look);
     }
     _gpu.Textures().PaintRequested();
-
-    _batch.Clear(Time::UnscaledNow());
     for (SceneMesh& mesh : scene.Meshes) {
         if (const TextureSlot* slot = PictureOf(*mesh.Placed.Look)) {
             mesh.Placed.PictureArea = slot->Area;
         }
-        mesh.FirstVertex = _batch.AddVertices(mesh.Placed);
-        if (mesh.Placed.Look->IsDoubleSided) {
-            _batch.AddVertices(mesh.Placed, Side::Back);
-        }
     }
 }
 
-void CameraPass::PlanFaces(std::vector<Call>& calls, const CallKey& key, const SceneMesh& mesh, Vec4 viewer)
+void CameraPass::DrawShadows(const CameraScene& scene, const View& sun)
 {
-    const std::size_t first = _batch.Indices().size();
-    const bool isOutline = key.Program == Shader::Outline;
-    if (mesh.Placed.Look->IsDoubleSided && !isOutline) {
-        const auto count = static_cast<std::uint32_t>(mesh.Placed.Shape->Points.size());
-        _batch.AddFaces(mesh.Placed, mesh.FirstVertex + count, viewer, Side::Back);
-    }
-    _batch.AddFaces(mesh.Placed, mesh.FirstVertex, viewer, isOutline ? Side::Back : Side::Front);
-    Append(calls, {key, first, _batch.Indices().size()});
-}
-
-std::vector<CameraPass::Call> CameraPass::PlanShadows(const CameraScene& scene, const View& sun)
-{
-    std::vector<Call> calls;
+    _gpu.DrawIntoShadowMap();
+    glClear(GL_DEPTH_BUFFER_BIT);
     for (const SceneMesh& mesh : scene.Meshes) {
         if (mesh.CastsShadow) {
-            PlanFaces(calls, {Shader::Depth}, mesh, sun.Viewer);
+            _stream.Add({Shader::Depth}, mesh.Placed, sun.Viewer);
         }
     }
-    return calls;
+    _stream.Flush();
 }
 
-std::vector<CameraPass::Call> CameraPass::PlanOpaque(const CameraScene& scene, const View& view)
+void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Camera& camera, const Target& target)
 {
     std::vector<std::pair<CallKey, const SceneMesh*>> layers;
     for (const SceneMesh& mesh : scene.Meshes) {
         if (IsSeenOpaque(mesh)) {
-            layers.emplace_back(KeyOf(*mesh.Placed.Look), &mesh);
+            layers.emplace_back(KeyOf(mesh, target), &mesh);
         }
         if (IsSeenOpaque(mesh) && mesh.Placed.Look->Outline > 0) {
             layers.emplace_back(CallKey{Shader::Outline}, &mesh);
@@ -167,68 +170,15 @@ std::vector<CameraPass::Call> CameraPass::PlanOpaque(const CameraScene& scene, c
         const CallKey& key = layer.first;
         return std::tuple(key.Program, key.Picture, key.Ramp[1].r, key.Ramp[1].b);
     });
-    std::vector<Call> calls;
-    for (const auto& [key, mesh] : layers) {
-        PlanFaces(calls, key, *mesh, view.Viewer);
-    }
-    return calls;
-}
 
-std::vector<CameraPass::Call> CameraPass::PlanTranslucent(const CameraScene& scene, const View& view)
-{
-    _flats.Clear();
-    std::vector<Call> calls;
-    for (const Translucent& each : scene.Translucents) {
-        const std::size_t firstQuad = _flats.QuadCount();
-        if (const auto* mesh = std::get_if<SceneMesh*>(&each.Thing)) {
-            PlanFaces(calls, KeyOf(*(*mesh)->Placed.Look), **mesh, view.Viewer);
-            continue;
-        }
-        if (const auto* sprite = std::get_if<const SpriteRenderer*>(&each.Thing)) {
-            AddFlat(_flats, view, **sprite);
-        } else if (const auto* text = std::get_if<const TextRenderer*>(&each.Thing)) {
-            AddFlat(_flats, view, **text);
-        } else {
-            AddFlat(_flats, view, std::get<Swarm>(each.Thing));
-        }
-        Append(calls, {{Shader::Flat}, firstQuad, _flats.QuadCount()});
-    }
-    return calls;
-}
-
-void CameraPass::CarryOut(const Plan& plan, const Camera& camera, const Target& target)
-{
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    DrawShadows(plan.Shadows);
-    if (IsOverlay(camera) && plan.Opaque.empty()) {
-        _gpu.DrawInto(target);
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        DrawOpaque(plan.Opaque, camera, _gpu.Draft(target.Size));
-        SmoothDraft(target, IsOverlay(camera) ? plan.OpaqueArea : std::nullopt);
-    }
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    Issue(plan.Translucent, target, false);
-}
-
-void CameraPass::DrawShadows(const std::vector<Call>& calls)
-{
-    if (!calls.empty()) {
-        _gpu.DrawIntoShadowMap();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        Issue(calls, {}, true);
-    }
-}
-
-void CameraPass::DrawOpaque(const std::vector<Call>& calls, const Camera& camera, const Target& target)
-{
     const Color background = BackgroundOf(camera);
     _gpu.DrawInto(target);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    Issue(calls, target, true);
+    for (const auto& [key, mesh] : layers) {
+        _stream.Add(key, mesh->Placed, view.Viewer);
+    }
+    _stream.Flush();
     if (camera.Clear == Backdrop::Sky) {
         glEnable(GL_DEPTH_TEST);
         _gpu.Use(Shader::Sky);
@@ -249,20 +199,25 @@ void CameraPass::SmoothDraft(const Target& target, const std::optional<Rect>& ov
     glDisable(GL_SCISSOR_TEST);
 }
 
-void CameraPass::Issue(const std::vector<Call>& calls, const Target& target, bool isOpaque)
+void CameraPass::DrawTranslucent(const CameraScene& scene, const View& view, const std::vector<std::size_t>& quadsBefore, const Target& target)
 {
-    for (const auto& [key, first, end] : calls) {
-        if (key.Program == Shader::Flat) {
-            _flats.Draw(first, end, target);
-            continue;
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    std::size_t quadsDrawn = 0;
+    const auto drawQuadsUpTo = [&](std::size_t end) {
+        if (end > quadsDrawn) {
+            _stream.Flush();
+            _flats.Draw(std::exchange(quadsDrawn, end), end, target);
         }
-        const GLuint program = _gpu.Use(key.Program, key.Picture);
-        glUniform1f(glGetUniformLocation(program, "leastAlpha"), isOpaque ? 1 : 0);
-        glUniform4fv(glGetUniformLocation(program, "ramp"), static_cast<GLsizei>(key.Ramp.size()), &key.Ramp[0].r);
-        glEnable(GL_DEPTH_TEST);
-        _stream.Bind();
-        _gpu.DrawIndexed(first, end - first);
+    };
+    for (std::size_t i = 0; i < scene.Translucents.size(); ++i) {
+        if (const auto* mesh = std::get_if<SceneMesh*>(&scene.Translucents[i].Thing)) {
+            drawQuadsUpTo(quadsBefore[i]);
+            _stream.Add(KeyOf(**mesh, target), (*mesh)->Placed, view.Viewer);
+        }
     }
+    drawQuadsUpTo(_flats.QuadCount());
+    _stream.Flush();
 }
 
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame/camera_scene.h"
 #include "engine/render/gl/flat_batch.h"
+#include "engine/render/gl/mesh_stream.h"
 
 namespace engine::gl {
 
@@ -17,52 +18,22 @@ public:
     void Draw(const Camera& camera, const Target& target);
 
 private:
-    /// What must be the same for meshes to share a draw call.
-    struct CallKey {
-        Shader Program = Shader::Lit;
-        GLuint Picture = 0;
-        std::array<Color, 4> Ramp{};
-
-        bool operator==(const CallKey&) const = default;
-    };
-
-    /// A range of the mesh batch's indices or, with the flat shader, of the flat batch's quads.
-    struct Call {
-        CallKey Key;
-        std::size_t First = 0;
-        std::size_t End = 0;
-    };
-
-    /// Every call that a camera needs, made ready before the vertices are handed to GL.
-    struct Plan {
-        std::vector<Call> Shadows;
-        std::vector<Call> Opaque;
-        std::vector<Call> Translucent;
-        std::optional<Rect> OpaqueArea;
-    };
-
-    static void Append(std::vector<Call>& calls, const Call& call);
-
     const TextureSlot* PictureOf(const Material& material);
-    CallKey KeyOf(const Material& material);
-    void PlaceVertices(CameraScene& scene);
-    void PlanFaces(std::vector<Call>& calls, const CallKey& key, const SceneMesh& mesh, Vec4 viewer);
-    std::vector<Call> PlanShadows(const CameraScene& scene, const View& sun);
-    std::vector<Call> PlanOpaque(const CameraScene& scene, const View& view);
-    std::vector<Call> PlanTranslucent(const CameraScene& scene, const View& view);
+    CallKey KeyOf(const SceneMesh& mesh, const Target& target);
+    /// Answers, for each translucent thing, how many quads are drawn before it.
+    std::vector<std::size_t> PrepareFlats(const CameraScene& scene, const View& view);
+    void PreparePictures(CameraScene& scene);
 
-    void CarryOut(const Plan& plan, const Camera& camera, const Target& target);
-    void DrawShadows(const std::vector<Call>& calls);
-    void DrawOpaque(const std::vector<Call>& calls, const Camera& camera, const Target& target);
+    void DrawShadows(const CameraScene& scene, const View& sun);
+    void DrawOpaque(const CameraScene& scene, const View& view, const Camera& camera, const Target& target);
     /// Replaces the target with the draft or, given an area, lays that part of the draft over it.
     void SmoothDraft(const Target& target, const std::optional<Rect>& overlaidArea);
-    void Issue(const std::vector<Call>& calls, const Target& target, bool isOpaque);
+    void DrawTranslucent(const CameraScene& scene, const View& view, const std::vector<std::size_t>& quadsBefore, const Target& target);
 
     Gpu& _gpu;
     FlatBatch& _flats;
     MeshCache& _meshes;
-    MeshBatch _batch;
-    VertexStream _stream;
+    MeshStream _stream;
     Texture _flowPattern;
 };
 

@@ -111,10 +111,9 @@ Target Gpu::Draft(glm::ivec2 size)
     return {WorkspaceFor(size).Draft.Name(), size};
 }
 
-void Gpu::DrawIndexed(std::size_t firstIndex, std::size_t count)
+void Gpu::DrawIndexed(std::size_t count)
 {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
     Count(count);
 }
 
@@ -155,6 +154,7 @@ void Gpu::Count(std::size_t vertices)
 {
     ++_stats.DrawCalls;
     _stats.Triangles += static_cast<int>(vertices / 3);
+    _pacer.Count(vertices / 3);
 }
 
 }  // namespace engine::gl

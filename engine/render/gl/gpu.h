@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/gl/objects.h"
+#include "engine/render/gl/pacer.h"
 #include "engine/render/gl/scene_uniforms.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_store.h"
@@ -35,7 +36,7 @@ public:
     /// A target of this size to hold a picture before its edges are smoothed.
     Target Draft(glm::ivec2 size);
 
-    void DrawIndexed(std::size_t firstIndex, std::size_t count);
+    void DrawIndexed(std::size_t count);
     void DrawVertices(std::size_t first, std::size_t count);
     void CoverPicture();
 
@@ -64,6 +65,7 @@ private:
     TextureObject _shadowMap;
     /// The most recently used first.
     std::vector<Workspace> _workspaces;
+    Pacer _pacer;
     RenderStats _stats;
 };
 

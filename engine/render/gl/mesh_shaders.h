@@ -11,6 +11,17 @@ void main()
 }
 )";
 
+// What is known of a point on a surface. VARYING makes it pass between the stages, or stay within the first.
+inline constexpr const char* kSurface = R"(
+VARYING vec4 vPlace;  // the position, and 1 for screen blending
+VARYING vec4 vAlbedo;
+VARYING vec4 vFlash;
+VARYING vec2 vUv;
+VARYING vec3 vNormal;
+VARYING vec4 vFinish;  // gloss, metal, emission, occlusion
+VARYING vec3 vShadow;
+)";
+
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,15 +31,8 @@ layout(location = 4) in vec4 aFinish;
 layout(location = 5) in vec4 aTint;
 layout(location = 6) in vec4 aFlash;
 layout(location = 7) in vec2 aStyle;
-out vec4 vPlace;  // the position, and 1 for screen blending
-out vec4 vAlbedo;
-flat out vec4 vFlash;
-out vec2 vUv;
-out vec3 vNormal;
-out vec4 vFinish;  // gloss, metal, emission, occlusion
-out vec3 vShadow;
 
-void main()
+void place()
 {
     vec3 position = aPosition;
     vNormal = aNormal * inversesqrt(dot(aNormal, aNormal) + 1e-30);
@@ -49,14 +53,8 @@ void main()
 }
 )";
 
-inline constexpr const char* kMeshFragmentHead = R"(
-in vec4 vPlace;
-in vec4 vAlbedo;
-flat in vec4 vFlash;
-in vec2 vUv;
-in vec3 vNormal;
-in vec4 vFinish;
-in vec3 vShadow;
+// Each kind of shading follows this with its own shaded(), which either stage may call.
+inline constexpr const char* kShadingHead = R"(
 uniform float leastAlpha;  // 1 while opaque meshes are drawn
 
 float depth()
@@ -80,28 +78,28 @@ vec4 albedoHere()
 }
 
 // Applies the flash, the haze and the fog. What is screened fades out with distance instead of taking their colours.
-void finish(vec3 color, float alpha, float hazed)
+vec4 finish(vec3 color, float alpha, float hazed)
 {
     float away = depth();
     float clear = clamp(1. - away * fog.x - fog.y, 0., 1.) * exp(-away * (fog.z + away * fog.w));
     float solid = 1. - vPlace.w;
     color = mix(clamp(color, 0., 1.), vFlash.rgb, vFlash.a);
-    color = mix(color, skyAt(gl_FragCoord.y * pixel.y) * solid, hazed);
+    color = mix(color, skyAt(HEIGHT_IN_PICTURE) * solid, hazed);
     color = mix(fogColor.rgb * solid, color, min(clear, 1.));
     alpha = max(alpha, leastAlpha);
-    oColor = blended(vec4(color * alpha, alpha), vPlace.w);
+    return blended(vec4(color * alpha, alpha), vPlace.w);
 }
 )";
 
-inline constexpr const char* kUnlitFragment = R"(
-void main()
+inline constexpr const char* kUnlitShading = R"(
+vec4 shaded()
 {
     vec4 albedo = albedoHere();
-    finish(albedo.rgb, albedo.a, hazeHere());
+    return finish(albedo.rgb, albedo.a, hazeHere());
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(
+inline constexpr const char* kLitShading = R"(
 uniform highp sampler2DShadow shadowMap;
 
 float sunVisible()
@@ -152,7 +150,7 @@ vec3 addLamps(vec3 color, vec3 albedo, vec3 normal)
     return color;
 }
 
-void main()
+vec4 shaded()
 {
     vec4 albedo = albedoHere();
     vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
@@ -172,14 +170,14 @@ void main()
     color += (1. - color) * rim.rgb * (edge * edge * edge * occlusion * (1. - .7 * max(normal.y, 0.)));
 
     color = mix(color + glowFromGround(normal), albedo.rgb, vFinish.z);
-    finish(addLamps(color, albedo.rgb, normal), albedo.a, hazeHere());
+    return finish(addLamps(color, albedo.rgb, normal), albedo.a, hazeHere());
 }
 )";
 
-inline constexpr const char* kFlowFragment = R"(
+inline constexpr const char* kFlowShading = R"(
 uniform vec4 ramp[4];
 
-void main()
+vec4 shaded()
 {
     vec4 swell = texture(picture, vUv * .8 + rays.w);
     vec4 cell = texture(picture, vUv + (swell.gb - .5) * .12);
@@ -192,7 +190,7 @@ void main()
 
     // A level flow is a sea, which has to melt into the sky altogether before its far edge is reached.
     float horizon = smoothstep(haze.x, haze.w, depth()) * step(.001, haze.z);
-    finish(color.rgb, color.a, mix(hazeHere(), horizon, step(.9, vNormal.y)));
+    return finish(color.rgb, color.a, mix(hazeHere(), horizon, step(.9, vNormal.y)));
 }
 )";
 

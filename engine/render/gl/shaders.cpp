@@ -106,7 +106,7 @@ void main()
 }
 )";
 
-ShaderSource Assemble(const char* vertex, const std::string& fragment, const char* defines = "")
+ShaderSource Assemble(const std::string& vertex, const std::string& fragment, const char* defines = "")
 {
     constexpr float kDistancePerUv = AtlasPage::kSize / (2 * kGlyphReach * kGlyphTexelsPerEm);
     const std::string head = fmt::format(
@@ -118,9 +118,18 @@ ShaderSource Assemble(const char* vertex, const std::string& fragment, const cha
     return {head + vertex, head + "uniform sampler2D picture;\nout vec4 oColor;\n" + fragment};
 }
 
-ShaderSource AssembleMesh(const char* fragment, const char* defines = "")
+ShaderSource ShadedByPixel(const char* shading, const char* defines = "")
 {
-    return Assemble(kMeshVertex, std::string(kMeshFragmentHead) + fragment, defines);
+    return Assemble(fmt::format("#define VARYING out\n{}{}void main() {{ place(); }}", kSurface, kMeshVertex),
+                    fmt::format("#define VARYING in\n#define HEIGHT_IN_PICTURE gl_FragCoord.y * pixel.y\n"
+                                "{}{}{}void main() {{ oColor = shaded(); }}", kSurface, kShadingHead, shading), defines);
+}
+
+ShaderSource ShadedByVertex(const char* shading, const char* defines = "")
+{
+    return Assemble(fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5\n"
+                                "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}", kSurface, kMeshVertex, kShadingHead, shading),
+                    "in vec4 vColor;\nvoid main() { oColor = vColor; }", defines);
 }
 
 }  // namespace
@@ -128,12 +137,13 @@ ShaderSource AssembleMesh(const char* fragment, const char* defines = "")
 ShaderSource SourceOf(Shader shader)
 {
     switch (shader) {
-        case Shader::Lit: return AssembleMesh(kLitFragment);
-        case Shader::LitPicture: return AssembleMesh(kLitFragment, "#define PICTURE\n");
-        case Shader::Unlit: return AssembleMesh(kUnlitFragment);
-        case Shader::UnlitPicture: return AssembleMesh(kUnlitFragment, "#define PICTURE\n");
-        case Shader::Outline: return AssembleMesh(kUnlitFragment, "#define OUTLINE\n");
-        case Shader::Flow: return AssembleMesh(kFlowFragment);
+        case Shader::LitByVertex: return ShadedByVertex(kLitShading);
+        case Shader::Lit: return ShadedByPixel(kLitShading);
+        case Shader::LitPicture: return ShadedByPixel(kLitShading, "#define PICTURE\n");
+        case Shader::Unlit: return ShadedByPixel(kUnlitShading);
+        case Shader::UnlitPicture: return ShadedByPixel(kUnlitShading, "#define PICTURE\n");
+        case Shader::Outline: return ShadedByVertex(kUnlitShading, "#define OUTLINE\n");
+        case Shader::Flow: return ShadedByPixel(kFlowShading);
         case Shader::Sky: return Assemble(kFullScreenVertex, kSkyFragment);
         case Shader::Depth: return Assemble(kDepthVertex, "void main() {}");
         case Shader::Flat: return Assemble(kFlatVertex, kFlatFragment);

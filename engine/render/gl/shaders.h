@@ -4,9 +4,9 @@
 
 namespace engine::gl {
 
-/// The programs that everything is drawn with. Opaque meshes are drawn in this order, the dearest per pixel first,
-/// since those also tend to hide the others.
-enum class Shader { Lit, LitPicture, Unlit, UnlitPicture, Outline, Flow, Sky, Depth, Flat, Smooth, Count };
+/// The programs that everything is drawn with. Opaque meshes are drawn in this order, which begins with those that
+/// tend to hide the others.
+enum class Shader { LitByVertex, Lit, LitPicture, Unlit, UnlitPicture, Outline, Flow, Sky, Depth, Flat, Smooth, Count };
 
 inline constexpr int kPictureUnit = 0;
 inline constexpr int kShadowUnit = 1;

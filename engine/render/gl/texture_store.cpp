@@ -5,6 +5,7 @@
 
 #include "engine/render/assets.h"
 #include "engine/render/frame/parallel.h"
+#include "engine/render/texel_density.h"
 
 namespace engine::gl {
 namespace {
@@ -42,7 +43,7 @@ TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
 
 }  // namespace
 
-TextureStore::TextureStore() : _white(Texture::Named("plain white", PaintWhite)) {}
+TextureStore::TextureStore() : _white(Texture::Named("plain white", PaintWhite)), _density(TexelDensity()) {}
 
 const TextureSlot& TextureStore::Request(const Texture& texture)
 {
@@ -74,7 +75,8 @@ void TextureStore::EndFrame()
 {
     PaintRequested();
     // An atlas that has overflowed is begun afresh, and so comes to hold only what is still in use.
-    const bool repacks = _pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale;
+    const bool isDensityNew = std::exchange(_density, TexelDensity()) != TexelDensity();
+    const bool repacks = isDensityNew || (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);
     if (repacks) {
         _pages.clear();
         _repackedAt = _frame;
@@ -84,7 +86,7 @@ void TextureStore::EndFrame()
         if (entry.Asset->Type == TextureAsset::Kind::RenderTarget) {
             return entry.Asset.use_count() == 1;
         }
-        return entry.Own ? _frame - entry.LastUsed > kFramesUntilStale : repacks;
+        return entry.Own ? isDensityNew || _frame - entry.LastUsed > kFramesUntilStale : repacks;
     });
     ++_frame;
 }

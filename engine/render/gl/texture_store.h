@@ -38,6 +38,8 @@ private:
     TextureSlot AddToAtlas(const Bitmap& picture);
 
     Texture _white;
+    /// The texel density that the pictures were painted for.
+    float _density;
     std::unordered_map<const TextureAsset*, Entry> _entries;
     std::vector<Entry*> _requested;
     std::vector<AtlasPage> _pages;

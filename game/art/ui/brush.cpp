@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texel_density.h"
+
 namespace game::art::ui {
 
 using namespace engine;
@@ -71,7 +73,7 @@ Brush& Brush::Outlined(const Shape& shape, const StickerColors& colors, float li
 Sprite PaintedSprite(const std::string& name, Vec2 size, std::function<void(Brush&)> paint, float resolution)
 {
     auto bitmap = [size, resolution, paint = std::move(paint)] {
-        Brush brush(size, resolution);
+        Brush brush(size, resolution * TexelDensity());
         paint(brush);
         return brush.Finish();
     };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/frame/mesh_batch.h"
+#include "engine/render/gl/gpu.h"
+
+namespace engine::gl {
+
+/// What must be the same for meshes to share a draw call.
+struct CallKey {
+    Shader Program = Shader::Lit;
+    GLuint Picture = 0;
+    std::array<Color, 4> Ramp{};
+    bool IsOpaque = true;
+
+    bool operator==(const CallKey&) const = default;
+};
+
+/// Draws meshes in the order given, a batch at a time, so that a whole scene's vertices are never held at once and
+/// one batch is rasterised while the next is being merged.
+class MeshStream {
+public:
+    explicit MeshStream(Gpu& gpu);
+
+    void Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer);
+    /// Draws what has been added. Call it before drawing anything else, or into anything else.
+    void Flush();
+
+private:
+    Gpu& _gpu;
+    MeshBatch _batch;
+    VertexStream _stream;
+    CallKey _key;
+};
+
+}  // namespace engine::gl
