@@ -97,7 +97,8 @@ CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target)
 {
     const Material& material = *mesh.Placed.Look;
     const TextureSlot* slot = PictureOf(material);
-    const bool isFine = mesh.ApparentGrain * target.Size.y < (material.Outline > 0 ? kCoarsestOutlinedLitByVertex : kCoarsestLitByVertex);
+    const bool isFine = mesh.ApparentGrain * target.Size.y <
+                        (material.Outline > 0 ? kCoarsestOutlinedLitByVertex : kCoarsestLitByVertex);
     CallKey key{.Picture = slot != nullptr ? slot->Name : 0, .IsOpaque = material.Blend == Blending::Opaque};
     if (material.Shade == Shading::Flow) {
         key.Program = Shader::Flow;
@@ -199,7 +200,8 @@ void CameraPass::SmoothDraft(const Target& target, const std::optional<Rect>& ov
     glDisable(GL_SCISSOR_TEST);
 }
 
-void CameraPass::DrawTranslucent(const CameraScene& scene, const View& view, const std::vector<std::size_t>& quadsBefore, const Target& target)
+void CameraPass::DrawTranslucent(const CameraScene& scene, const View& view,
+                                 const std::vector<std::size_t>& quadsBefore, const Target& target)
 {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

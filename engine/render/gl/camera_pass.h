@@ -28,7 +28,8 @@ private:
     void DrawOpaque(const CameraScene& scene, const View& view, const Camera& camera, const Target& target);
     /// Replaces the target with the draft or, given an area, lays that part of the draft over it.
     void SmoothDraft(const Target& target, const std::optional<Rect>& overlaidArea);
-    void DrawTranslucent(const CameraScene& scene, const View& view, const std::vector<std::size_t>& quadsBefore, const Target& target);
+    void DrawTranslucent(const CameraScene& scene, const View& view, const std::vector<std::size_t>& quadsBefore,
+                         const Target& target);
 
     Gpu& _gpu;
     FlatBatch& _flats;

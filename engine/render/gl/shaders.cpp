@@ -122,14 +122,18 @@ ShaderSource ShadedByPixel(const char* shading, const char* defines = "")
 {
     return Assemble(fmt::format("#define VARYING out\n{}{}void main() {{ place(); }}", kSurface, kMeshVertex),
                     fmt::format("#define VARYING in\n#define HEIGHT_IN_PICTURE gl_FragCoord.y * pixel.y\n"
-                                "{}{}{}void main() {{ oColor = shaded(); }}", kSurface, kShadingHead, shading), defines);
+                                "{}{}{}void main() {{ oColor = shaded(); }}",
+                                kSurface, kShadingHead, shading),
+                    defines);
 }
 
 ShaderSource ShadedByVertex(const char* shading, const char* defines = "")
 {
-    return Assemble(fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5\n"
-                                "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}", kSurface, kMeshVertex, kShadingHead, shading),
-                    "in vec4 vColor;\nvoid main() { oColor = vColor; }", defines);
+    return Assemble(
+        fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5\n"
+                    "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}",
+                    kSurface, kMeshVertex, kShadingHead, shading),
+        "in vec4 vColor;\nvoid main() { oColor = vColor; }", defines);
 }
 
 }  // namespace
