@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "engine/core/screen.h"
+#include "engine/platform/display.h"
 #include "engine/platform/sdl/desktop_device.h"
 #include "engine/platform/sdl/gl_surface.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
 #include "engine/ui/input.h"
+#include "engine/ui/keyboard.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,12 @@ constexpr int kMinimisedFrameRate = 10;
 constexpr TouchFeed::Finger kMouseFinger = -1;
 /// Waking a little early leaves the exact moment to vsync, where there is one, instead of missing it.
 constexpr auto kVsyncLead = std::chrono::milliseconds(2);
+
+constexpr std::pair<SDL_Keycode, Key> kEditingKeys[] = {
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
+};
 
 /// The largest picture of the usual shape that fits.
 glm::ivec2 FitPortrait(Vec2 room)
@@ -110,7 +118,7 @@ private:
     void Draw()
     {
         if (!_isMinimised) {
-            _renderer.DrawFrame(_origin);
+            _renderer.DrawFrame(_origin, Display::Resolution());
             SDL_GL_SwapWindow(_surface.Handle());
         }
     }
@@ -120,14 +128,14 @@ private:
         SDL_GL_GetDrawableSize(_surface.Handle(), &_drawable.x, &_drawable.y);
         const glm::ivec2 picture = FitPortrait(_drawable);
         _origin = (_drawable - picture) / 2;
-        Screen::SetResolution(picture);
+        Display::SetResolution(picture);
     }
 
     /// From fractions of the window, measured from its top left.
     Vec2 ToScreen(Vec2 fractions) const
     {
         const Vec2 pixels = Vec2(fractions.x, 1 - fractions.y) * Vec2(_drawable) - Vec2(_origin);
-        return pixels / Vec2(Screen::Resolution()) * Screen::Size();
+        return pixels / Vec2(Display::Resolution()) * Screen::Size();
     }
 
     Vec2 MouseToScreen(int x, int y) const
@@ -150,12 +158,26 @@ private:
                 }
                 break;
             case SDL_MOUSEWHEEL: TouchFeed::TurnWheel(event.wheel.preciseY); break;
+            case SDL_TEXTINPUT: KeyFeed::Type(event.text.text); break;
+            case SDL_KEYDOWN: HandleKey(event.key.keysym); break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(event.tfinger); break;
             case SDL_JOYDEVICEADDED:
             case SDL_JOYDEVICEREMOVED: _device.FindMotors(); break;
             default: break;
+        }
+    }
+
+    void HandleKey(const SDL_Keysym& pressed)
+    {
+        for (const auto& [code, key] : kEditingKeys) {
+            if (pressed.sym == code) {
+                KeyFeed::Press(key);
+            }
+        }
+        if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) != 0) {
+            KeyFeed::Type(_device.Clipboard());
         }
     }
 

@@ -41,14 +41,14 @@ std::vector<Step> StepsOfFrame()
 /// The frame is put together in a texture, which outlasts the swap and so can be captured at any time.
 class Renderer::Pipeline {
 public:
-    RenderStats DrawFrame(glm::ivec2 origin)
+    RenderStats DrawFrame(glm::ivec2 origin, glm::ivec2 size)
     {
         BeginFrame();
         for (const Step& step : StepsOfFrame()) {
             Guarded([&] { Take(step); });
         }
         FlushLayers();
-        Present(origin);
+        Present(origin, size);
         _meshes.EndFrame();
         return _gpu.EndFrame();
     }
@@ -114,14 +114,14 @@ private:
         _flats.Clear();
     }
 
-    void Present(glm::ivec2 origin)
+    void Present(glm::ivec2 origin, glm::ivec2 size)
     {
         _gpu.DrawInto(_frame);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         ClearToBlack();
-        const glm::ivec2 end = origin + _frame.Size;
+        const glm::ivec2 end = origin + size;
         glBlitFramebuffer(0, 0, _frame.Size.x, _frame.Size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+                          size == _frame.Size ? GL_NEAREST : GL_LINEAR);
     }
 
     static void ClearToBlack()
@@ -156,9 +156,9 @@ Renderer* Renderer::Current()
     return AppState<RendererState>().Current.Get();
 }
 
-RenderStats Renderer::DrawFrame(glm::ivec2 origin)
+RenderStats Renderer::DrawFrame(glm::ivec2 origin, std::optional<glm::ivec2> size)
 {
-    return _pipeline->DrawFrame(origin);
+    return _pipeline->DrawFrame(origin, size.value_or(Screen::Resolution()));
 }
 
 Bitmap Renderer::Capture()

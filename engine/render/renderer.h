@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/object.h"
 #include "engine/render/bitmap.h"
@@ -25,8 +26,8 @@ public:
     static Renderer* Current();
 
     /// Draws every camera and screen layer, at Screen::Resolution, with the picture's bottom left at this pixel of
-    /// the default framebuffer.
-    RenderStats DrawFrame(glm::ivec2 origin = {0, 0});
+    /// the default framebuffer. Given a size there, the picture is stretched to it.
+    RenderStats DrawFrame(glm::ivec2 origin = {0, 0}, std::optional<glm::ivec2> size = {});
     /// The frame last drawn.
     Bitmap Capture();
 

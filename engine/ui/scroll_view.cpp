@@ -30,7 +30,11 @@ float ScrollView::MaxOffset() const
 
 void ScrollView::ScrollTo(float offset)
 {
+    const float before = Offset();
     Content->Node().SetLocalPosition({Direction() * std::clamp(offset, 0.0f, MaxOffset()), 0});
+    if (Offset() != before) {
+        Scrolled.Raise();
+    }
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& /*pointer*/)
@@ -41,7 +45,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& /*pointer*/)
 
 void ScrollView::OnDrag(const PointerEvent& pointer)
 {
-    const float dragged = glm::dot(pointer.Delta, Direction());
+    const Vec2 moved = Node().ToLocal({pointer.Delta, 0}) - Node().ToLocal(Vec3(0));
+    const float dragged = glm::dot(moved, Direction());
     _draggedThisFrame += dragged;
     ScrollTo(Offset() + dragged);
 }
@@ -62,7 +67,23 @@ void ScrollView::OnLateUpdate()
         return;
     }
     _velocity *= std::pow(kGlideRetention, deltaTime);
-    ScrollTo(Offset() + _velocity * deltaTime - Input::Wheel() * kPixelsPerNotch * Direction().y);
+    ScrollTo(Offset() + _velocity * deltaTime - WheelNotches() * kPixelsPerNotch);
+}
+
+void ScrollView::ClaimWheel()
+{
+    if (_axis == ScrollAxis::Vertical) {
+        _wheelHolder = this;
+    }
+}
+
+float ScrollView::WheelNotches()
+{
+    const Ref<engine::Node> pressed = Input::WasPressed() ? Pointers::Find(0)->PressHit.Target : nullptr;
+    if ((pressed && pressed->IsBelow(Node())) || !_wheelHolder || !_wheelHolder->IsRunning()) {
+        ClaimWheel();
+    }
+    return _wheelHolder.Get() == this ? Input::Wheel() : 0;
 }
 
 ScrollView& AddScrollView(Node& parent, std::string name, const Placement& placement, ScrollAxis axis)

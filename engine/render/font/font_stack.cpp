@@ -14,11 +14,25 @@ void FontStack::Use(const std::vector<std::string>& families)
     _faces = std::move(faces);
 }
 
-const Glyph& FontStack::GlyphFor(char32_t character)
+void FontStack::AddFallback(const std::string& family)
+{
+    UseDefaultIfEmpty();
+    if (std::ranges::find(_faces, family, &Typeface::Family) == _faces.end()) {
+        _faces.push_back(std::make_shared<Typeface>(family));
+        _glyphs.clear();
+    }
+}
+
+void FontStack::UseDefaultIfEmpty()
 {
     if (_faces.empty()) {
         Use({"sans-serif"});
     }
+}
+
+const Glyph& FontStack::GlyphFor(char32_t character)
+{
+    UseDefaultIfEmpty();
     const auto known = _glyphs.find(character);
     return known != _glyphs.end() ? known->second : _glyphs[character] = Find(character);
 }

@@ -23,10 +23,13 @@ struct Glyph {
 class FontStack {
 public:
     void Use(const std::vector<std::string>& families);
+    /// Puts a family after the others, unless it is among them.
+    void AddFallback(const std::string& family);
     /// From the first face that has the character, else the first face's mark for a missing one.
     const Glyph& GlyphFor(char32_t character);
 
 private:
+    void UseDefaultIfEmpty();
     Glyph Find(char32_t character) const;
 
     std::vector<std::shared_ptr<Typeface>> _faces;

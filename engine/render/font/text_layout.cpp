@@ -22,6 +22,8 @@ struct Letter {
     char32_t Code = 0;
     const Glyph* Shape = nullptr;
     float Advance = 0;
+    /// Where it ends in the text.
+    const char* End = nullptr;
 };
 
 struct Line {
@@ -66,7 +68,7 @@ std::vector<Letter> Shape(std::string_view text)
         if (!letters.empty() && letters.back().Shape->Face == glyph.Face) {
             letters.back().Advance += glyph.Face->Kerning(letters.back().Shape->Index, glyph.Index);
         }
-        letters.push_back({code, &glyph, glyph.Metrics.Advance});
+        letters.push_back({code, &glyph, glyph.Metrics.Advance, text.data()});
     }
     return letters;
 }
@@ -119,11 +121,6 @@ Vec2 SizeInEms(const std::vector<Line>& lines, const TextStyle& style)
     return {width, static_cast<float>(lines.size()) * style.LineSpacing};
 }
 
-float ShareOf(Align align)
-{
-    return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
-}
-
 void PlaceGlyphs(const std::vector<Line>& lines, const TextStyle& style, const Rect& box, TextLayout& layout)
 {
     const float top = box.Max.y - (box.Size().y - layout.Size.y) * ShareOf(style.Vertical);
@@ -165,6 +162,39 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
     }
     PlaceGlyphs(lines, style, box, layout);
     return layout;
+}
+
+std::vector<Word> SplitWords(std::string_view text, float lineWidth)
+{
+    std::vector<Word> words;
+    const char* start = text.data();
+    bool isWordOver = true;
+    for (const Letter& letter : Shape(text)) {
+        if (isWordOver || (letter.Shape->Picture && words.back().Advance + letter.Advance > lineWidth)) {
+            start += words.empty() ? 0 : words.back().Text.size();
+            words.emplace_back();
+        }
+        Word& word = words.back();
+        word.Text = {start, letter.End};
+        word.Advance += letter.Advance;
+        word.Width = letter.Shape->Picture ? word.Advance : word.Width;
+        isWordOver = letter.Code == '\n' || AllowsBreakAfter(letter.Code);
+    }
+    return words;
+}
+
+float AdvanceOf(std::string_view text)
+{
+    float advance = 0;
+    for (const Letter& letter : Shape(text)) {
+        advance += letter.Advance;
+    }
+    return advance;
+}
+
+float ShareOf(Align align)
+{
+    return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
 }
 
 }  // namespace engine

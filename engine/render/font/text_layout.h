@@ -28,4 +28,19 @@ struct TextLayout {
 /// A box without a width neither wraps nor shrinks the text, and one without a height has room for any lines.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box);
 
+/// What cannot be broken across lines, with the space or line break that ends it. Lengths are in ems.
+struct Word {
+    std::string_view Text;
+    /// How far it moves the pen, and how much of that can be seen.
+    float Advance = 0;
+    float Width = 0;
+};
+
+/// The words of a text, for code that breaks lines itself. One that is wider than a line is cut.
+std::vector<Word> SplitWords(std::string_view text, float lineWidth);
+/// How many ems one line of text moves the pen, spaces at its end included.
+float AdvanceOf(std::string_view text);
+/// How much of the spare room goes before text that is aligned like this.
+float ShareOf(Align align);
+
 }  // namespace engine
