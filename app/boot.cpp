@@ -8,6 +8,10 @@
 #include "sdk/core/startup.h"
 #include "sdk/core/store/sdk_config.h"
 #include "sdk/integrations/startup.h"
+#include "tools/console/commands/registry.h"
+#include "tools/console/core/in_game_console_config.h"
+#include "tools/console/sdk_commands/debugging.h"
+#include "tools/console/startup.h"
 
 namespace app {
 namespace {
@@ -40,8 +44,12 @@ void Prepare(const LaunchOptions& options)
 
 void Boot(engine::Application& application)
 {
+    console::RegisterCommands(console::Debugging::Commands());
+    console::RegisterCommands(console::InGameConsoleConfig::Commands());
+
     std::vector<engine::StartupHook> hooks;
-    for (const auto& list : {sdk::CoreStartupHooks(), sdk::IntegrationStartupHooks(), game::StartupHooks()}) {
+    for (const auto& list :
+         {sdk::CoreStartupHooks(), sdk::IntegrationStartupHooks(), game::StartupHooks(), console::StartupHooks()}) {
         hooks.insert(hooks.end(), list.begin(), list.end());
     }
     application.Boot(hooks, [] { game::BuildMainScene(MiniGames()); });
