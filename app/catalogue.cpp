@@ -9,6 +9,7 @@
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
+#include "game/minigames/pray_letters/pray_letters.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 
@@ -27,6 +28,7 @@ game::Catalogue MiniGames()
         game::throw_halo::ThrowHalo(),
         game::planet_keyboard::HeavenComputer(),
         game::planet_keyboard::HellComputer(),
+        game::pray_letters::PrayLetters(),
         game::escape_from_hell::EscapeFromHell(),
         game::pit_and_portal::HellPit(),
         game::pit_and_portal::HeavenPortal(),

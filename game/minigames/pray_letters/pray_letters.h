@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/levels/mini_game_entry.h"
+
+/// A prayer arrives by post, and each tap heaps up more of the money that will answer it. It cannot be lost.
+namespace game::pray_letters {
+
+MiniGameEntry PrayLetters();
+
+}  // namespace game::pray_letters

@@ -1,0 +1,100 @@
+#include "game/minigames/pray_letters/rules/wish_maker.h"
+
+#include "game/core/haptics/vibration_manager.h"
+#include "game/minigames/pray_letters/rules/manager.h"
+#include "game/minigames/shared/variants.h"
+
+namespace game::pray_letters {
+namespace {
+
+using engine::Ease;
+using engine::Tween;
+using engine::Vec3;
+
+constexpr int kReward = 50;
+constexpr float kTutorialDelay = 2;
+constexpr float kSwellSeconds = 0.15f;
+constexpr float kGrowSeconds = 1.25f;
+
+// From the last tap.
+constexpr float kWishDelay = 0.5f;
+constexpr float kFeedbackDelay = 0.75f;
+constexpr float kFinishDelay = 3;
+
+}  // namespace
+
+void WishMaker::OnInstaller(int level)
+{
+    _level = level;
+    for (CoinChest& pack : Stack()) {
+        const auto pieces = pack.Packs->FindAllInChildren<engine::RigidBody>();
+        pack.Objects.insert(pack.Objects.end(), pieces.begin(), pieces.end());
+    }
+    Container().SetActive(true);
+    VariantOf(Emojis, level)->SetActive(true);
+    VariantOf(Levels, level)->SetActive(true);
+    VariantOf(Feedbacks, level).Feedback->SetActive(true);
+}
+
+void WishMaker::AssignInputs()
+{
+    InputManager->OnDown.Add(this, &WishMaker::OnTap);
+}
+
+void WishMaker::OnTap()
+{
+    if (_isGameFinished) {
+        return;
+    }
+    if (!_isFirstClick) {
+        PrayLettersMinigameManager::Instance->Tutorial->Finish();
+        _isFirstClick = true;
+    }
+    if (_totalStack < Stack().size()) {
+        AddPack();
+    } else {
+        Complete();
+    }
+}
+
+void WishMaker::AddPack()
+{
+    const CoinChest& pack = Stack()[_totalStack];
+    VibrationManager::Vibrate(HapticPreset::Failure);
+    pack.Packs->SetActive(true);
+    if (_totalStack == 0) {
+        Tween::Scale(Container(), Vec3(UsesChest() ? kChestScale : kMoneyBagScale), kSwellSeconds).Eased(Ease::OutCirc);
+    }
+
+    const bool keepsOwnScales = UsesChest() && &pack == &CoinStack.back();
+    for (const engine::Ref<engine::RigidBody>& object : pack.Objects) {
+        engine::Node& piece = object->Node();
+        const Vec3 scale = keepsOwnScales ? piece.LocalScale() : Vec3(UsesChest() ? kCoinScale : kBanknoteScale);
+        Tween::Scale(piece.SetLocalScale(0), scale, kGrowSeconds).Eased(Ease::OutElastic);
+    }
+    ++_totalStack;
+}
+
+void WishMaker::Complete()
+{
+    _isGameFinished = true;
+    VibrationManager::Vibrate(HapticPreset::Success);
+    Container().Get<engine::Animator>().SetEnabled(true);
+    PrayLettersMinigameManager::Instance->GainScore(kReward);
+
+    const auto answerPrayer = [this] { VariantOf(Feedbacks, _level).Animator->SetTrigger("Finish"); };
+    Tween::After(Node(), kWishDelay, [this] { Wish->SetEnabled(true); });
+    if (UsesChest()) {
+        Tween::After(Node(), kWishDelay, answerPrayer);
+    }
+    Tween::After(Node(), kFeedbackDelay, answerPrayer);
+    Tween::After(Node(), kFinishDelay, [] { PrayLettersMinigameManager::Instance->FinishMiniGame(); });
+}
+
+void LetterBehaviour::OnLetterAnimationEnd()
+{
+    PrayLettersMinigameManager::Instance->Tutorial->ShowTutorial(0, kTutorialDelay);
+    WishMaker->AssignInputs();
+}
+
+}  // namespace game::pray_letters

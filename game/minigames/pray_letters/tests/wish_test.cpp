@@ -1,0 +1,97 @@
+#include "game/core/data/game_data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/levels/level_manager.h"
+#include "game/core/ui/ui_manager.h"
+#include "game/minigames/pray_letters/pray_letters.h"
+#include "game/minigames/pray_letters/rules/manager.h"
+#include "game/screens/overlays/tutorial_hand_overlay_ui.h"
+#include "game/testing/play_test.h"
+
+namespace game::pray_letters {
+
+ScriptedPlayers Players();
+
+namespace {
+
+constexpr engine::Vec2 kOnContainer{540, 540};
+
+class Wishes : public PlayTest {
+protected:
+    void StartAt(const std::string& level)
+    {
+        MiniGameEntry entry = PrayLetters();
+        ++entry.VariantCount;  // one more than there are prayers
+        Start({.MiniGames = {entry}, .Players = Players(), .Level = level});
+    }
+
+    void AwaitLetter()
+    {
+        ASSERT_TRUE(App().RunUntil([this] { return Find<PrayLettersInputManager>().OnDown.HasHandlers(); }));
+    }
+
+    void Tap(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            App().Tap(kOnContainer);
+        }
+    }
+};
+
+TEST_F(Wishes, EachVariantPaysOnceAtItsLastTap)
+{
+    const std::pair<const char*, int> cases[] = {{"Ja", 7}, {"Jb", 10}, {"Jc", 10}};
+    int saved = 0;
+    for (const auto& [level, taps] : cases) {
+        SCOPED_TRACE(level);
+        StartAt(level);
+        Tap(3);  // too early to count
+        AwaitLetter();
+        App().Run(20);
+        Tap(taps - 1);
+        App().Run(5);
+        EXPECT_EQ(LevelManager::Session().Score, saved);
+        Tap(1);
+        EXPECT_EQ(LevelManager::Session().Score, saved + 50);
+        Tap(3);
+
+        EXPECT_TRUE(PlayLevel());
+        EXPECT_EQ(GameDataManager::Score(), saved += 50);
+    }
+}
+
+TEST_F(Wishes, TheFirstTapEndsTheHintWhetherItIsShownYetOrNot)
+{
+    const auto isHandShown = [] {
+        return GameManager::UIManager()
+            .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
+            ->HandTransform->IsActive();
+    };
+    for (const double wait : {1.0, 3.0}) {
+        StartAt("Ja");
+        AwaitLetter();
+        App().Run(wait);
+        EXPECT_EQ(isHandShown(), wait > 2);
+        Tap(1);
+        EXPECT_FALSE(App().RunUntil(isHandShown, 4)) << wait;
+    }
+}
+
+TEST_F(Wishes, CoinsOfHiddenPacksGrowInAndTheLastPackKeepsItsSizes)
+{
+    StartAt("Ja");
+    AwaitLetter();
+    const std::vector<CoinChest>& packs = Find<WishMaker>().CoinStack;
+    const engine::Node& coin = packs.front().Objects.at(0)->Node();
+    const engine::Node& pile = packs.back().Objects.at(0)->Node();
+    const float pileScale = pile.LocalScale().x;
+    Tap(6);
+    EXPECT_LT(pile.LocalScale().x, pileScale);
+
+    App().Run(2);
+    EXPECT_TRUE(coin.IsActive());
+    EXPECT_FLOAT_EQ(coin.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(pile.LocalScale().x, pileScale);
+}
+
+}  // namespace
+}  // namespace game::pray_letters
