@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text_renderer.h"
+#include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
 #include "game/art/palette.h"
 #include "game/art/props/chest.h"
