@@ -11,14 +11,14 @@ using namespace engine;
 namespace {
 
 /// Where the finished planet hangs, in front of the screen.
-constexpr Pose kBirthplace{.Position = {0, 3.85f, -2.3f}, .Euler = {12, 0, 0}};
-constexpr float kBigEarthRadius = 1.4f;
-constexpr float kBigSaturnRadius = 1.22f;
+constexpr Pose kBirthplace{.Position = {0, 4, -2.3f}, .Euler = {12, 0, 0}};
+constexpr float kBigEarthRadius = 1.3f;
+constexpr float kBigSaturnRadius = 1.12f;
 constexpr float kDraftRadius = 0.92f;
 /// On the screen a planet is pressed this flat, so that it stays clear of the glass.
 constexpr float kDraftDepth = 0.4f;
 constexpr Vec3 kRingTilt{68, 0, 0};
-constexpr Vec3 kSaturnTilt{0, 0, 14};
+constexpr Vec3 kSaturnTilt{0, 0, 9};
 /// The draft has no face to keep clear, and shows its other side.
 constexpr Vec3 kMostLand{0, 150, 0};
 

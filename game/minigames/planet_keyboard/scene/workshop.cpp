@@ -28,9 +28,9 @@ constexpr Model kHeavenModel{
     .Keys = {{{-1, Sign::Drop, Rgb(0x30B4FF)}, {1, Sign::Mountain, Rgb(0x58C840)}, {0, Sign::Star, Rgb(0xFF68A8)}}}};
 constexpr Model kHellModel{
     .IsHeaven = false,
-    .Casing = art::Glossy(Rgb(0x4C3478)),
+    .Casing = art::Glossy(Rgb(0x5C408C)),
     .Trim = {Rgb(0xFF4050), 0.6f, 0, 0.4f},
-    .SmallKeys = art::Glossy(Rgb(0x8C70C0)),
+    .SmallKeys = art::Glossy(Rgb(0xA888DC)),
     .Dusk = Rgb(0x701C68),
     .Night = Rgb(0x200C3C),
     .Keys = {{{1, Sign::Cloud, Rgb(0xFFA828)}, {-1, Sign::Ring, Rgb(0xC060FF)}, {0, Sign::Flame, Rgb(0x30D0A0)}}}};

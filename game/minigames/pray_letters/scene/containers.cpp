@@ -103,8 +103,9 @@ void Heap(Node& pack, int layer, RandomGenerator& random)
     const Mesh mound = Mesh::Named("coin mound", [] { return art::BuildHoard(art::Money::Coin, Vec3(1), 0); });
     const Mesh coin = Mesh::Named(
         "heaped coin", [] { return MeshData().Add(art::BuildMoney(art::Money::Coin), {.Scale = Vec3(kCoinSize)}); });
-    AddModel(MakePiece(pack.Parent()->AddChild("Mound", {kChestFloor * kUp})), "Model", mound, {.Scale = radii * 0.92f},
-             {.CastsShadow = false});
+    // It fills the gaps between the coins that are there already, so it neither falls nor grows.
+    AddModel(*pack.Parent(), "Mound", mound,
+             {.Position = kChestFloor * kUp, .Scale = radii * 0.9f - 0.8f * kHeapStep * kUp}, {.CastsShadow = false});
     for (int i = 0; i < kCoinsInPack; ++i) {
         // A sunflower's spiral covers the mound evenly.
         const float reach = std::sqrt((static_cast<float>(i) + 0.3f) / kCoinsInPack);
