@@ -139,8 +139,10 @@ private:
     /// Answers where it ends.
     float DrawFilter(Gui& gui, float top)
     {
-        const GuiRect title = Inset({0, top, Screen::Width(), kTitleSize + kGap});
-        gui.Text(title, {{"Filter", kTitleSize, kTitleColor, true}}, {.Horizontal = Align::Start});
+        // As large as the events' titles are at first, which the size buttons do not change.
+        constexpr float kFilterTitleSize = kTitleSize + kFirstGrowth;
+        const GuiRect title = Inset({0, top, Screen::Width(), kFilterTitleSize + kGap});
+        gui.Text(title, {{"Filter", kFilterTitleSize, kTitleColor, true}}, {.Horizontal = Align::Start});
 
         GuiStyle style = ControlStyle();
         style.Text = Emboldened({.Size = kControlTextSize, .Horizontal = Align::Start});
