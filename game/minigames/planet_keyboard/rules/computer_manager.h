@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/core/mini_game_manager.h"
 #include "game/minigames/planet_keyboard/rules/keyboard.h"
 
@@ -11,11 +12,13 @@ class ComputerManager : public MiniGameManager {
 public:
     static inline engine::Ref<ComputerManager> Instance;
 
+    engine::Ref<engine::Canvas> Canvas;
     engine::Ref<engine::Camera> Camera;
     engine::Ref<planet_keyboard::Keyboard> Keyboard;
     GodsComputerType ComputerType = GodsComputerType::Heaven;
 
     engine::Ref<engine::Camera> MiniGameCamera() const override { return Camera; }
+    engine::Ref<engine::Canvas> MiniGameCanvas() const override { return Canvas; }
     bool HideRestartButton() const override { return true; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
+#include "game/core/layers.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/planet_keyboard/rules/computer_manager.h"
 #include "game/minigames/planet_keyboard/scene/pieces.h"
@@ -65,6 +66,7 @@ MiniGameManager& BuildWorkshop(Node& root)
     const Model& model = inHeaven ? kHeavenModel : kHellModel;
     (inHeaven ? StageHeaven : StageHell)(manager);
     manager.Camera = art::AddStageCamera(root, kShot);
+    manager.Canvas = engine::AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
     manager.ComputerType = inHeaven ? GodsComputerType::Heaven : GodsComputerType::Hell;
 
     Crew& crew = AddCrew(root, inHeaven);

@@ -100,7 +100,11 @@ void ParabolaController::DrawPath()
     float placed = 0;
     for (const auto& dot : _trajectoryHitControls) {
         const float share = ++placed / static_cast<float>(_trajectoryHitControls.size());
-        dot->Node().SetPosition(_parabolaFly->GetPositionAtTime(_parabolaFly->GetDuration() * share));
+        const engine::Vec3 place = _parabolaFly->GetPositionAtTime(_parabolaFly->GetDuration() * share);
+        // A point that is not a number would take the dot, and its trigger, out of the world for good.
+        if (!glm::any(glm::isnan(place))) {
+            dot->Node().SetPosition(place);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/levels/level_manager.h"
 #include "game/minigames/throw_halo/rules/character.h"
 #include "game/minigames/throw_halo/rules/parabola_controller.h"
+#include "game/minigames/throw_halo/rules/throw_controller.h"
 #include "game/minigames/throw_halo/rules/throw_halo_controller.h"
 #include "game/minigames/throw_halo/tests/aim.h"
 #include "game/minigames/throw_halo/throw_halo.h"
@@ -76,6 +77,11 @@ TEST_F(Throwing, AFlightThatTouchesNothingIsAMissAndTapsMeanwhileAreIgnored)
     StartLevel("Ha");
     Find<engine::BoxCollider>().SetEnabled(false);
     App().Tap(kGrip);
+    const engine::Node& end = *Game().ThrowController->EndPoint;
+    const engine::Vec3 aimed = end.Position();
+    App().Step(10);
+    ASSERT_TRUE(Find<ParabolaController>().Animation);
+    EXPECT_EQ(end.Position(), aimed) << "the path must not fly with the halo";
     App().Tap(kGrip);
     App().Run(2);
     EXPECT_EQ(Game().ThrowCounter, 1);
