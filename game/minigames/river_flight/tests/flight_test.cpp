@@ -82,6 +82,22 @@ TEST_F(Flight, EveryFifthPickupPaysTwentyOfTheOtherSidesMoneyAndTheSpeedHasACeil
     }
 }
 
+TEST_F(Flight, ALevelOrderThatNamesMoreVariantsThanThereAreCoursesFliesThemAgainFromTheFirst)
+{
+    MiniGameEntry heaven = HeavenRiver();
+    MiniGameEntry hell = HellRiver();
+    heaven.VariantCount = hell.VariantCount = 3;
+    for (const auto& [level, courses] : {std::pair{"AAc", &HeavenCourses()}, std::pair{"Yc", &HellCourses()}}) {
+        Start({.MiniGames = {heaven, hell}, .Players = Players(), .Level = level});
+        const CourseLayout& first = courses->at(2 % courses->size());
+        EXPECT_EQ(Find<RiverLevel>().PlayerSpeed, first.PlayerSpeed) << level;
+        EXPECT_EQ(std::ssize(Find<RiverLevel>().Node().FindAllInChildren<ScoreTrigger>()),
+                  std::ssize(first.Strands) * kPickupsPerStrand)
+            << level;
+        EXPECT_TRUE(PlayLevel()) << level;
+    }
+}
+
 TEST_F(Flight, AnAdvertBuysAFreshFlightAndNoThanksLosesTheLevel)
 {
     for (const char* level : {"AAa", "Ya"}) {
