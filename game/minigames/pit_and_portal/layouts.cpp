@@ -36,16 +36,8 @@ const std::vector<CrowdLayout>& DemonCrowds()
 const std::vector<CrowdLayout>& AngelCrowds()
 {
     static const std::vector<CrowdLayout> crowds{
-        // A choir in three rows.
-        {{-1.7f, -0.2f},
-         {1.7f, -0.2f},
-         {-2.6f, 3.5f},
-         {0, 3.2f},
-         {2.6f, 3.5f},
-         {-3, 7.6f},
-         {-1, 7.4f},
-         {1, 7.4f},
-         {3, 7.6f}},
+        // A choir in three rows, spread over the whole terrace.
+        {{-2.6f, 1.2f}, {0, 0.9f}, {2.6f, 1.2f}, {-2.1f, -2.5f}, {2.1f, -2.5f}, {-3, 5}, {-1, 4.8f}, {1, 4.8f}, {3, 5}},
         // A heart.
         {{0, -0.2f},
          {-1.7f, 1.7f},
