@@ -71,6 +71,26 @@ TEST_F(Harvest, AFigureThatIsNotCutIsNotPicked)
     EXPECT_EQ(DriveStraight(), std::pair(0, 0));
 }
 
+TEST_F(Harvest, AFigureWhoseMoveCannotBeInterruptedIsCutAndPickedAllTheSame)
+{
+    std::vector<std::pair<int, int>> pays;
+    for (const bool isStubborn : {false, true}) {
+        StartWith(4, false);
+        const auto figures = Find<Level>().Node().FindAllInChildren<TriggerObjectToPick>();
+        if (isStubborn) {
+            for (const auto& figure : figures) {
+                figure->NotInterruptibleAnimations = {figure->Animator->StateName()};
+            }
+        }
+        App().Tap(kThumb);
+        ASSERT_TRUE(App().RunUntil([&] { return figures.front()->IsCutted; }, 30));
+        EXPECT_EQ(figures.front()->Animator->StateName() == "Cut", !isStubborn);
+        pays.push_back(DriveStraight());
+    }
+    EXPECT_EQ(pays.front().first, 10);
+    EXPECT_EQ(pays.back(), pays.front());
+}
+
 TEST_F(Harvest, WaitsForAPressKeepsToItsLaneAndStopsGainingSpeedWithAFullTube)
 {
     StartWith(24, false);
