@@ -64,6 +64,18 @@ TEST_F(Harvest, EveryFourthPickPaysInItsOwnMoneyAndTheChartMultipliesTheLoad)
     }
 }
 
+TEST_F(Harvest, APayIsInTheMoneyOfTheFigureThatEarnsIt)
+{
+    StartWith(4, false);
+    const auto [coins, chart] = DriveStraight();
+    ASSERT_EQ(coins, 10);
+
+    StartWith(4, false);
+    // The fourth figure down the line is the one whose pick pays.
+    Find<Level>().Node().FindAllInChildren<TriggerObjectToPick>()[3]->isDevil = true;
+    EXPECT_EQ(DriveStraight(), std::pair(0, chart + 10));
+}
+
 TEST_F(Harvest, AFigureThatIsNotCutIsNotPicked)
 {
     StartWith(8, false);
