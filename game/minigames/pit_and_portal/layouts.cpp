@@ -6,29 +6,29 @@ const std::vector<CrowdLayout>& DemonCrowds()
 {
     static const std::vector<CrowdLayout> crowds{
         // Two guards, and a ring round the leader.
-        {{-2.3f, 0.4f},
-         {2.3f, 0.4f},
-         {0, 2.6f},
-         {-2.6f, 4.2f},
-         {2.6f, 4.2f},
-         {0, 6.4f},
-         {-2.6f, 8},
-         {2.6f, 8},
-         {-1.2f, 11.2f},
-         {1.2f, 11.2f}},
+        {{-2.3f, -0.8f},
+         {2.3f, -0.8f},
+         {0, 1.4f},
+         {-2.6f, 3},
+         {2.6f, 3},
+         {0, 5.2f},
+         {-2.6f, 6.8f},
+         {2.6f, 6.8f},
+         {-1.2f, 10},
+         {1.2f, 10}},
         // A conga line that snakes up the floor.
-        {{2.5f, -0.8f},
-         {1.1f, 0.8f},
-         {-0.7f, 1.2f},
-         {-2.5f, 1.9f},
-         {-2.8f, 4.7f},
-         {-1, 5.1f},
-         {0.8f, 5.5f},
-         {2.6f, 6},
-         {2.8f, 9},
-         {1, 9.6f},
-         {-0.9f, 10.2f},
-         {-2.8f, 11.4f}},
+        {{2.5f, -2},
+         {1.1f, -0.4f},
+         {-0.7f, 0},
+         {-2.5f, 0.7f},
+         {-2.8f, 3.5f},
+         {-1, 3.9f},
+         {0.8f, 4.3f},
+         {2.6f, 4.8f},
+         {2.8f, 7.8f},
+         {1, 8.4f},
+         {-0.9f, 9},
+         {-2.8f, 10.2f}},
     };
     return crowds;
 }
@@ -36,16 +36,8 @@ const std::vector<CrowdLayout>& DemonCrowds()
 const std::vector<CrowdLayout>& AngelCrowds()
 {
     static const std::vector<CrowdLayout> crowds{
-        // A choir in three rows.
-        {{-1.7f, -0.2f},
-         {1.7f, -0.2f},
-         {-2.6f, 3.5f},
-         {0, 3.2f},
-         {2.6f, 3.5f},
-         {-3, 7.6f},
-         {-1, 7.4f},
-         {1, 7.4f},
-         {3, 7.6f}},
+        // A choir in three rows, spread over the whole terrace.
+        {{-2.6f, 1.2f}, {0, 0.9f}, {2.6f, 1.2f}, {-2.1f, -2.5f}, {2.1f, -2.5f}, {-3, 5}, {-1, 4.8f}, {1, 4.8f}, {3, 5}},
         // A heart.
         {{0, -0.2f},
          {-1.7f, 1.7f},

@@ -64,11 +64,43 @@ TEST_F(Harvest, EveryFourthPickPaysInItsOwnMoneyAndTheChartMultipliesTheLoad)
     }
 }
 
+TEST_F(Harvest, APayIsInTheMoneyOfTheFigureThatEarnsIt)
+{
+    StartWith(4, false);
+    const auto [coins, chart] = DriveStraight();
+    ASSERT_EQ(coins, 10);
+
+    StartWith(4, false);
+    // The fourth figure down the line is the one whose pick pays.
+    Find<Level>().Node().FindAllInChildren<TriggerObjectToPick>()[3]->isDevil = true;
+    EXPECT_EQ(DriveStraight(), std::pair(0, chart + 10));
+}
+
 TEST_F(Harvest, AFigureThatIsNotCutIsNotPicked)
 {
     StartWith(8, false);
     Find<Player>().Node().Find("Cutter")->SetActive(false);
     EXPECT_EQ(DriveStraight(), std::pair(0, 0));
+}
+
+TEST_F(Harvest, AFigureWhoseMoveCannotBeInterruptedIsCutAndPickedAllTheSame)
+{
+    std::vector<std::pair<int, int>> pays;
+    for (const bool isStubborn : {false, true}) {
+        StartWith(4, false);
+        const auto figures = Find<Level>().Node().FindAllInChildren<TriggerObjectToPick>();
+        if (isStubborn) {
+            for (const auto& figure : figures) {
+                figure->NotInterruptibleAnimations = {figure->Animator->StateName()};
+            }
+        }
+        App().Tap(kThumb);
+        ASSERT_TRUE(App().RunUntil([&] { return figures.front()->IsCutted; }, 30));
+        EXPECT_EQ(figures.front()->Animator->StateName() == "Cut", !isStubborn);
+        pays.push_back(DriveStraight());
+    }
+    EXPECT_EQ(pays.front().first, 10);
+    EXPECT_EQ(pays.back(), pays.front());
 }
 
 TEST_F(Harvest, WaitsForAPressKeepsToItsLaneAndStopsGainingSpeedWithAFullTube)

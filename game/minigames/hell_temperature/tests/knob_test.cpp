@@ -53,6 +53,25 @@ TEST_F(Heating, GoesAStepAtATimeAndCoolsOnlyWhenTheLastFingerLifts)
     EXPECT_EQ(Temperature(), kCold);
 }
 
+TEST_F(Heating, ASecondFingerLetsTheNextStepStartBeforeTheRunningOneEnds)
+{
+    for (const bool withSecondFinger : {false, true}) {
+        TouchFeed::Press(0, kOnKnob);
+        TouchFeed::Move(0, kOnKnob + Vec2(40, 0));
+        App().Step(2);
+        if (withSecondFinger) {
+            TouchFeed::Press(1, kOnKnob);
+            App().Step();
+        }
+        TouchFeed::Move(0, kOnKnob);
+        App().Run(0.5);
+        EXPECT_EQ(Temperature(), kCold + (withSecondFinger ? 2 : 1) * kDegreesPerStep) << withSecondFinger;
+        TouchFeed::CancelAll();
+        App().Run(3);
+        ASSERT_EQ(Temperature(), kCold);
+    }
+}
+
 TEST_F(Heating, PaysForTheFirstStepsOnlyHoweverOftenHellCoolsDown)
 {
     for (int round = 0; round < 3; ++round) {

@@ -65,6 +65,23 @@ TEST_F(Openings, FollowTheFirstFingerWithinTheirReach)
     }
 }
 
+TEST_F(Openings, StandStillWithoutSpeedAndNeverOvershootWithTooMuch)
+{
+    StartLevel("ACa");
+    Opening& opening = Find<Opening>();
+    const Vec3 start = Where();
+    opening.MoveSpeed = 0;
+    TouchFeed::Press(0, kPress);
+    TouchFeed::Move(0, kPress + Vec2(kScreen.x / 10, 0));
+    App().Run(1);
+    EXPECT_TRUE(Near(Where(), start));
+
+    opening.MoveSpeed = 5;
+    TouchFeed::Move(0, kPress + Vec2(kScreen.x / 5, 0));
+    App().Step(2);
+    EXPECT_TRUE(Near(Where(), start + Vec3(2, 0, 0)));
+}
+
 TEST_F(Openings, TakeNobodyUntouchedAndPayForEveryoneOnce)
 {
     StartLevel("ACb");

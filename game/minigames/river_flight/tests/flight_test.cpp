@@ -3,10 +3,13 @@
 #include "engine/testing/gestures.h"
 #include "engine/ui/input.h"
 #include "game/core/data/game_data_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/levels/level_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/minigames/river_flight/layouts.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/river_flight/rules/triggers.h"
+#include "game/screens/overlays/tutorial_hand_overlay_ui.h"
 #include "game/testing/play_test.h"
 
 namespace game::river_flight {
@@ -46,10 +49,23 @@ protected:
     }
 };
 
-TEST_F(Flight, WaitsForAPressAndThenSteersInsideItsBox)
+TEST_F(Flight, WaitsForAPressShowingTheHandTwiceEveryFourSecondsAndThenSteersInsideItsBox)
 {
+    const auto isHandShown = [] {
+        return GameManager::UIManager()
+            .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
+            ->HandTransform->IsActive();
+    };
     StartFlight("AAa");
-    App().Run(6);
+    int shows = 0;
+    App().RunUntil(
+        [&, wasShown = false]() mutable {
+            shows += static_cast<int>(isHandShown() && !wasShown);
+            wasShown = isHandShown();
+            return false;
+        },
+        6.5);
+    EXPECT_EQ(shows, 4);
     EXPECT_EQ(Flown(), 0);
 
     for (const auto& [swipe, offset] : {std::pair{Vec2(40, -20), Vec3(2, -1, 0)},
@@ -60,6 +76,7 @@ TEST_F(Flight, WaitsForAPressAndThenSteersInsideItsBox)
         EXPECT_NEAR(glm::distance(Flyer().CharacterModel->LocalPosition(), offset), 0, 0.15f);
     }
     EXPECT_GT(Flown(), 15);
+    EXPECT_FALSE(App().RunUntil(isHandShown, 5));
 }
 
 TEST_F(Flight, EveryFifthPickupPaysTwentyOfTheOtherSidesMoneyAndTheSpeedHasACeiling)
@@ -79,6 +96,22 @@ TEST_F(Flight, EveryFifthPickupPaysTwentyOfTheOtherSidesMoneyAndTheSpeedHasACeil
         EXPECT_TRUE(PlayLevel());
         EXPECT_EQ(GameDataManager::Score() - coins, inHeaven ? 0 : taken / 5 * 20);
         EXPECT_EQ(GameDataManager::SecondaryScore() - gems, inHeaven ? taken / 5 * 20 : 0);
+    }
+}
+
+TEST_F(Flight, ALevelOrderThatNamesMoreVariantsThanThereAreCoursesFliesThemAgainFromTheFirst)
+{
+    MiniGameEntry heaven = HeavenRiver();
+    MiniGameEntry hell = HellRiver();
+    heaven.VariantCount = hell.VariantCount = 3;
+    for (const auto& [level, courses] : {std::pair{"AAc", &HeavenCourses()}, std::pair{"Yc", &HellCourses()}}) {
+        Start({.MiniGames = {heaven, hell}, .Players = Players(), .Level = level});
+        const CourseLayout& first = courses->at(2 % courses->size());
+        EXPECT_EQ(Find<RiverLevel>().PlayerSpeed, first.PlayerSpeed) << level;
+        EXPECT_EQ(std::ssize(Find<RiverLevel>().Node().FindAllInChildren<ScoreTrigger>()),
+                  std::ssize(first.Strands) * kPickupsPerStrand)
+            << level;
+        EXPECT_TRUE(PlayLevel()) << level;
     }
 }
 
