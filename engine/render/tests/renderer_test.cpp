@@ -7,6 +7,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
@@ -104,6 +105,29 @@ TEST_F(RendererTest, TheSunCastsShadowsAndALampLightsThem)
 
     SceneRoot().AddChild("Lamp", {.Position = {0, 0, -2}}).Add<Light>().Intensity = 25;
     EXPECT_GT(Seen(Vec3(0)).r, shaded + 0.1f);
+}
+
+TEST_F(RendererTest, FogHidesFarThingsInItsColourAndSparesNearOnes)
+{
+    const Vec3 near(0, -4, 0);
+    const Vec3 far(0, 0, 60);
+    AddModel(SceneRoot(), "Near", Ball(), {.Position = near}, Plain(kRed));
+    AddModel(SceneRoot(), "Far", Ball(), {.Position = far, .Scale = Vec3(4)}, Plain(kRed));
+    EXPECT_EQ(Seen(far), kRed);
+
+    Environment& environment = Environment::Current();
+    environment = {.UseFog = true, .FogColor = kGreen, .FogStart = 30, .FogEnd = 70, .FogDensity = 0.02f};
+    for (const FogMode mode : {FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        environment.Fog = mode;
+        const Color nearly = Seen(near);
+        const Color farther = Seen(far);
+        EXPECT_GT(nearly.r, nearly.g);
+        EXPECT_GT(farther.g, 2 * farther.r);
+    }
+    environment.Fog = FogMode::Linear;
+    EXPECT_EQ(Seen(near), kRed);
+    EXPECT_EQ(Seen(far), kGreen);
 }
 
 TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNone)

@@ -24,8 +24,16 @@ engine::CalendarTime MomentOf(const char* key)
     return GlobalData::Get(key)->GetData<engine::CalendarTime>();
 }
 
+/// The names under which the time to a goal is reported: from the loaded scene, and from the start.
+struct GoalNames {
+    const char* FromScene;
+    const char* FromStart;
+};
+constexpr GoalNames kInteractable{"m_duration_SceneLoadToInteractable", "m_duration_AppOpenToInteractable"};
+constexpr GoalNames kTouch{"m_duration_SceneLoadToTouch", "m_duration_AppOpenToTouch"};
+
 /// The length of each phase, and the time from start-up to a goal that was reached at this moment.
-Parameters DurationsUntil(const std::string& goal, engine::CalendarTime reached)
+Parameters DurationsUntil(const GoalNames& goal, engine::CalendarTime reached)
 {
     const engine::CalendarTime registration = MomentOf(Keys::SUBSYSTEM_REGISTRATION_DATE_TIME);
     const engine::CalendarTime codeLoaded = MomentOf(Keys::ASSEMBLY_LOAD_DATE_TIME);
@@ -37,8 +45,8 @@ Parameters DurationsUntil(const std::string& goal, engine::CalendarTime reached)
         {"m_duration_AssemblyToSplash", SecondsBetween(codeLoaded, splash)},
         {"m_duration_SplashToSceneLoadStart", SecondsBetween(splash, sceneLoading)},
         {"m_duration_FirstSceneLoad", SecondsBetween(sceneLoading, sceneLoaded)},
-        {"m_duration_SceneLoadTo" + goal, SecondsBetween(sceneLoaded, reached)},
-        {"m_duration_AppOpenTo" + goal, SecondsBetween(registration, reached)},
+        {goal.FromScene, SecondsBetween(sceneLoaded, reached)},
+        {goal.FromStart, SecondsBetween(registration, reached)},
     };
 }
 
@@ -61,13 +69,13 @@ void OnFirstTouch(int /*touchCount*/)
 {
     TouchTrackingUtility::TouchDownTracked.Remove(&OnFirstTouch);
     QuilloxSDK::SendAnalyticEvent("FirstUserInteraction",
-                                  DurationsUntil("Touch", NoteMoment(Keys::USER_FIRST_TOUCH_TIME)));
+                                  DurationsUntil(kTouch, NoteMoment(Keys::USER_FIRST_TOUCH_TIME)));
 }
 
 void OnReadyToInteract()
 {
     TouchTrackingUtility::TouchDownTracked.Add(&OnFirstTouch);
-    QuilloxSDK::SendAnalyticEvent("AppIsReadyToInteract", DurationsUntil("Interactable", engine::Time::Calendar()));
+    QuilloxSDK::SendAnalyticEvent("AppIsReadyToInteract", DurationsUntil(kInteractable, engine::Time::Calendar()));
 }
 
 }  // namespace
