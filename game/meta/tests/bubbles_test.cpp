@@ -48,12 +48,12 @@ TEST_F(Bubbles, ALevelGivesOneKeyHoweverOftenItIsBegun)
     EXPECT_FALSE(App().RunUntil([] { return CanTouch("KeyBubble"); }, 2));
     EXPECT_THAT(FilledSlots(), ElementsAre(true, false, false));
 
-    FlowTestApp::Puppet().FinishMiniGame(true);
+    Tap("WinStone");
     EXPECT_EQ(GameDataManager::KeyCount(), 1);
     ASSERT_TRUE(App().RunUntil([] { return CanTouch("KeyBubble"); }));
 
     // Left alone, the next level's key is awarded at its end, even a bad one.
-    FlowTestApp::Puppet().FinishMiniGame(false);
+    Tap("LoseStone");
     App().Run(1.5);
     EXPECT_THAT(Results, ElementsAre(true, false));
     EXPECT_THAT(FilledSlots(), ElementsAre(true, true, false));

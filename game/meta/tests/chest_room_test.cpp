@@ -84,7 +84,7 @@ TEST_F(ChestRoom, TheThirdKeyFreezesTheLevelForThreeChests)
 TEST_F(ChestRoom, ALevelWhoseEndBringsTheThirdKeyWaitsForTheRoom)
 {
     Begin(2, {.Level = "Fa", .RemoteValues = {{"ShowKeySlotsOver", false}}});
-    FlowTestApp::Puppet().FinishMiniGame(false);
+    Tap("LoseStone");
     App().Run(5);
     EXPECT_NE(FindShown("HellChestRoom"), nullptr);
     TapChests({0, 1, 2});
@@ -120,8 +120,9 @@ TEST_F(ChestRoom, AdvertsBuyTheRichChestAndThreeMoreKeysOncePerVisit)
         ExpectLevelBack();
         EXPECT_THAT(Paid, SizeIs(7));
 
+        // Keys found in the level itself bring the room again, however many the level has given.
         for (int key = 0; key < RewardedKeysManager::kKeysForARoom; ++key) {
-            FlowTestApp::Puppet().CollectKey(FlowTestApp::Puppet().Node());
+            Tap("FoundKey");
         }
         App().Run(2);
     }
@@ -153,7 +154,7 @@ TEST_F(ChestRoom, AChestPaysOnceEvenIfTheRoomOrTheGameClosesOverIt)
     ExpectLevelBack();
     EXPECT_THAT(Paid, SizeIs(3));
 
-    FlowTestApp::Puppet().FinishMiniGame(true);
+    Tap("WinStone");
     App().Run(1);
     const int before = Money();
     Enter();

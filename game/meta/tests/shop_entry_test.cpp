@@ -21,7 +21,7 @@ protected:
     void GoToNextLevel()
     {
         const int next = LevelManager::Session().LevelNumber() + 1;
-        FlowTestApp::Puppet().FinishMiniGame();
+        Tap("WinStone");
         ASSERT_TRUE(Await([next] { return LevelManager::Session().LevelNumber() == next; }));
         App().Run(1.5);
     }
