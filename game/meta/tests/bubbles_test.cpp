@@ -120,5 +120,17 @@ TEST_F(Bubbles, WithoutAnAdvertAMoneyBubbleSaysSoAndFloatsOn)
     EXPECT_EQ(Money(), 0);
 }
 
+TEST_F(Bubbles, AnAdvertThatFailsToShowPaysNothingAndLeavesTheLevelPlayable)
+{
+    BeginWithMoneyBubbles(AdvertMode::FailToShow);
+    Tap("HellMoneyBubble");
+    EXPECT_FALSE(App().RunUntil([] { return CanTouch("HellMoneyBubble"); }, 3));
+    EXPECT_EQ(Time::Scale(), 1);
+    Tap("WinStone");
+    App().Run(1);
+    EXPECT_THAT(Results, ElementsAre(true));
+    EXPECT_EQ(Money(), 0);
+}
+
 }  // namespace
 }  // namespace game
