@@ -72,6 +72,18 @@ TEST_F(ShopEntry, LeavingHeavensShopRevealsHellsIfThatIsDueAsWell)
     EXPECT_TRUE(CanTouch("HellShopButton"));
 }
 
+TEST_F(ShopEntry, HellsShopWelcomesAPlayerWhoHasNeverLeftHeavens)
+{
+    BeginNew("0", "1");
+    ASSERT_TRUE(Await([] { return IsOpen(false); }));
+    App().Run(0.5);
+    EXPECT_NE(FindShown("WelcomeScreen"), nullptr);
+    App().Run(5);
+    EXPECT_EQ(FindShown("WelcomeScreen"), nullptr) << "it goes when its animation ends";
+    Leave(false);
+    ExpectLevelBack();
+}
+
 TEST_F(ShopEntry, AShopThatIsSwitchedOffCannotBeEntered)
 {
     Begin(0,
