@@ -6,6 +6,7 @@
 #include "game/meta/bubbles/floating_3d_item_overlay_uis_handler.h"
 #include "game/meta/bubbles/key_slots.h"
 #include "game/meta/tests/keys_test_app.h"
+#include "services/ad_mediation.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(Bubbles, AKeyFoundInAMiniGameFliesFromWhereItWasSeen)
     EXPECT_THAT(FilledSlots(), ElementsAre(true, true, false));
 }
 
-TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShape)
+TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShapeOrSinkingUnderTheBanner)
 {
     Begin(0);
     for (const int height : {960, 1300}) {
@@ -86,11 +87,11 @@ TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShape)
             reach = {glm::min(reach.Min, bubble.WorldBounds().Min), glm::max(reach.Max, bubble.WorldBounds().Max)};
         }
         constexpr float kFewPixels = 0.003f;
-        EXPECT_NEAR(reach.Size().y / reach.Size().x, height / 540.0f, 0.03f);
+        EXPECT_NEAR(reach.Size().y / reach.Size().x, height * (1 - services::AdMediation::kBannerShare) / 540, 0.03f);
         EXPECT_NEAR(reach.Min.x, Handler::ViewportTopLeft().x, kFewPixels);
         EXPECT_NEAR(reach.Max.y, Handler::ViewportTopLeft().y, kFewPixels);
         EXPECT_NEAR(reach.Max.x, Handler::ViewportBottomRight().x, kFewPixels);
-        EXPECT_NEAR(reach.Min.y, Handler::ViewportBottomRight().y, kFewPixels);
+        EXPECT_NEAR(reach.Min.y, Handler::FloatingBottomRight().y, kFewPixels) << "clear of the banner";
     }
 }
 
