@@ -94,14 +94,20 @@ TEST_F(ShopEntry, AShopThatIsSwitchedOffCannotBeEntered)
     ExpectLevelBack();
 }
 
+/// A player who leaves the level alone. A plain function: a coroutine made from a lambda would have no object to run
+/// on.
+Routine StandBy(engine::Ref<MiniGameManager> /*miniGame*/, Goal /*goal*/)
+{
+    co_return;
+}
+
 /// The parameter says whether the shop is asked for first.
 class ShopAndThirdKey : public ShopEntry, public WithParamInterface<bool> {};
 
 TEST_P(ShopAndThirdKey, TakeTurnsAndGiveTheLevelBack)
 {
     const bool shopFirst = GetParam();
-    const auto standBy = [](engine::Ref<MiniGameManager>, Goal) -> Routine { co_return; };
-    BeginWith(0, {.Players = {{MiniGameTypes::HeavenOrHell, standBy}}, .Adverts = AdvertMode::NoFill}, 2);
+    BeginWith(0, {.Players = {{MiniGameTypes::HeavenOrHell, StandBy}}, .Adverts = AdvertMode::NoFill}, 2);
     App().Run(1);
     Tap(shopFirst ? "HeavenShopButton" : "KeyBubble");
     Tap(shopFirst ? "KeyBubble" : "HeavenShopButton");
