@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/motion/animator.h"
+#include "game/meta/bubbles/key_slots.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/chests.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
@@ -79,6 +80,19 @@ TEST_F(ChestRoom, TheThirdKeyFreezesTheLevelForThreeChests)
     EXPECT_EQ(GameDataManager::KeyCount(), 0);
     EXPECT_FALSE(App().RunUntil([] { return CanTouch("KeyBubble"); }, 2));
     EXPECT_THAT(Reported<int>("UI_Screen_ChestRoom_Close", "TotalPrimaryMoney"), ElementsAre(GameDataManager::Score()));
+}
+
+TEST_F(ChestRoom, TheThirdKeyReachesTheThirdSlotWhileTheRoomOpens)
+{
+    Begin(2);
+    Tap("KeyBubble");
+    EXPECT_EQ(Time::Scale(), 0);
+    const auto slots = SceneRoot().FindAllInChildren<KeySlotRect3DOverlayUIElement>();
+    const Node& flying = *engine::Ref(FindShown("MovingKey"));
+    ASSERT_TRUE(App().RunUntil([&] { return !flying.IsActiveSelf(); }, 2));
+    EXPECT_LT(glm::distance(flying.Position(), slots.at(2)->Node().Position()), 1e-3f);
+    EXPECT_TRUE(slots.at(2)->ActiveKey->IsActiveSelf());
+    EXPECT_FALSE(IsOpen()) << "the key lands before the room is up";
 }
 
 TEST_F(ChestRoom, ALevelWhoseEndBringsTheThirdKeyWaitsForTheRoom)
