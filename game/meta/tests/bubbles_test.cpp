@@ -66,9 +66,11 @@ TEST_F(Bubbles, AKeyFoundInAMiniGameFliesFromWhereItWasSeen)
     Begin(1, {.Level = "AMa"});
     EXPECT_FALSE(App().RunUntil([] { return CanTouch("KeyBubble"); }, 1));
 
-    FlowTestApp::Puppet().CollectKey(FlowTestApp::Puppet().Node());
-    const Vec3 middle = (Handler::ViewportTopLeft() + Handler::ViewportBottomRight()) / 2.0f;
-    EXPECT_LT(glm::distance(Ref(FindShown("MovingKey"))->Position(), middle), 1e-3f);
+    const Node& found = *Ref(FindShown("FoundKey"));
+    const Vec2 seen(FlowTestApp::Puppet().MiniGameCamera()->WorldToScreen(found.Position()));
+    Tap(found);
+    const Vec2 start(Handler::ScreenPointToOverlayUIPoint(seen));
+    EXPECT_LT(glm::distance(Vec2(Ref(FindShown("MovingKey"))->Position()), start), 0.01f);
     App().Run(1.5);
     EXPECT_EQ(FindShown("MovingKey"), nullptr);
     EXPECT_THAT(FilledSlots(), ElementsAre(true, true, false));
