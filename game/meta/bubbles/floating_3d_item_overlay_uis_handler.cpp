@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "game/core/ui/base_ui.h"
+#include "services/ad_mediation.h"
 
 namespace game {
 
@@ -31,6 +32,11 @@ void Floating3DItemOverlayUIsHandler::Initialize()
 Vec3 Floating3DItemOverlayUIsHandler::ScreenPointToOverlayUIPoint(Vec2 screenPoint)
 {
     return _instance->PointAt(screenPoint / Screen::Size());
+}
+
+Vec3 Floating3DItemOverlayUIsHandler::FloatingBottomRight()
+{
+    return _instance->PointAt({1, services::AdMediation::kBannerShare});
 }
 
 Vec3 Floating3DItemOverlayUIsHandler::CameraUp()

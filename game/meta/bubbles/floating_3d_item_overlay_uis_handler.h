@@ -25,6 +25,9 @@ public:
     static engine::Vec3 ViewportTopLeft() { return _instance->PointAt({0, 1}); }
     static engine::Vec3 ViewportBottomRight() { return _instance->PointAt({1, 0}); }
     static engine::Vec3 ViewportHalfBottomRight() { return _instance->PointAt({1, 0.5f}); }
+    /// The right end of the lowest line that a bubble floats to: the banner keeps the foot of the screen, and would
+    /// hide half a bubble and take the touches meant for it.
+    static engine::Vec3 FloatingBottomRight();
     static engine::Vec3 ScreenPointToOverlayUIPoint(engine::Vec2 screenPoint);
     static engine::Vec3 CameraUp();
 

@@ -6,6 +6,7 @@
 #include "game/meta/bubbles/floating_3d_item_overlay_uis_handler.h"
 #include "game/meta/bubbles/key_slots.h"
 #include "game/meta/tests/keys_test_app.h"
+#include "services/ad_mediation.h"
 
 namespace game {
 namespace {
@@ -48,12 +49,12 @@ TEST_F(Bubbles, ALevelGivesOneKeyHoweverOftenItIsBegun)
     EXPECT_FALSE(App().RunUntil([] { return CanTouch("KeyBubble"); }, 2));
     EXPECT_THAT(FilledSlots(), ElementsAre(true, false, false));
 
-    FlowTestApp::Puppet().FinishMiniGame(true);
+    Tap("WinStone");
     EXPECT_EQ(GameDataManager::KeyCount(), 1);
     ASSERT_TRUE(App().RunUntil([] { return CanTouch("KeyBubble"); }));
 
     // Left alone, the next level's key is awarded at its end, even a bad one.
-    FlowTestApp::Puppet().FinishMiniGame(false);
+    Tap("LoseStone");
     App().Run(1.5);
     EXPECT_THAT(Results, ElementsAre(true, false));
     EXPECT_THAT(FilledSlots(), ElementsAre(true, true, false));
@@ -65,15 +66,17 @@ TEST_F(Bubbles, AKeyFoundInAMiniGameFliesFromWhereItWasSeen)
     Begin(1, {.Level = "AMa"});
     EXPECT_FALSE(App().RunUntil([] { return CanTouch("KeyBubble"); }, 1));
 
-    FlowTestApp::Puppet().CollectKey(FlowTestApp::Puppet().Node());
-    const Vec3 middle = (Handler::ViewportTopLeft() + Handler::ViewportBottomRight()) / 2.0f;
-    EXPECT_LT(glm::distance(Ref(FindShown("MovingKey"))->Position(), middle), 1e-3f);
+    const Node& found = *Ref(FindShown("FoundKey"));
+    const Vec2 seen(FlowTestApp::Puppet().MiniGameCamera()->WorldToScreen(found.Position()));
+    Tap(found);
+    const Vec2 start(Handler::ScreenPointToOverlayUIPoint(seen));
+    EXPECT_LT(glm::distance(Vec2(Ref(FindShown("MovingKey"))->Position()), start), 0.01f);
     App().Run(1.5);
     EXPECT_EQ(FindShown("MovingKey"), nullptr);
     EXPECT_THAT(FilledSlots(), ElementsAre(true, true, false));
 }
 
-TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShape)
+TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShapeOrSinkingUnderTheBanner)
 {
     Begin(0);
     for (const int height : {960, 1300}) {
@@ -86,11 +89,11 @@ TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShape)
             reach = {glm::min(reach.Min, bubble.WorldBounds().Min), glm::max(reach.Max, bubble.WorldBounds().Max)};
         }
         constexpr float kFewPixels = 0.003f;
-        EXPECT_NEAR(reach.Size().y / reach.Size().x, height / 540.0f, 0.03f);
+        EXPECT_NEAR(reach.Size().y / reach.Size().x, height * (1 - services::AdMediation::kBannerShare) / 540, 0.03f);
         EXPECT_NEAR(reach.Min.x, Handler::ViewportTopLeft().x, kFewPixels);
         EXPECT_NEAR(reach.Max.y, Handler::ViewportTopLeft().y, kFewPixels);
         EXPECT_NEAR(reach.Max.x, Handler::ViewportBottomRight().x, kFewPixels);
-        EXPECT_NEAR(reach.Min.y, Handler::ViewportBottomRight().y, kFewPixels);
+        EXPECT_NEAR(reach.Min.y, Handler::FloatingBottomRight().y, kFewPixels) << "clear of the banner";
     }
 }
 
@@ -117,6 +120,18 @@ TEST_F(Bubbles, WithoutAnAdvertAMoneyBubbleSaysSoAndFloatsOn)
     Tap("HeavenMoneyBubble");
     EXPECT_EQ(GameManager::UIManager().FeedbackText->Text, "No video available!");
     EXPECT_EQ(Reported<std::string>("GD_Rewarded_PrizeBalloon_Pop", "Type").size(), 2U);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(Bubbles, AnAdvertThatFailsToShowPaysNothingAndLeavesTheLevelPlayable)
+{
+    BeginWithMoneyBubbles(AdvertMode::FailToShow);
+    Tap("HellMoneyBubble");
+    EXPECT_FALSE(App().RunUntil([] { return CanTouch("HellMoneyBubble"); }, 3));
+    EXPECT_EQ(Time::Scale(), 1);
+    Tap("WinStone");
+    App().Run(1);
+    EXPECT_THAT(Results, ElementsAre(true));
     EXPECT_EQ(Money(), 0);
 }
 

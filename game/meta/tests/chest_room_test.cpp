@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/motion/animator.h"
+#include "game/meta/bubbles/key_slots.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/chests.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
@@ -81,10 +82,23 @@ TEST_F(ChestRoom, TheThirdKeyFreezesTheLevelForThreeChests)
     EXPECT_THAT(Reported<int>("UI_Screen_ChestRoom_Close", "TotalPrimaryMoney"), ElementsAre(GameDataManager::Score()));
 }
 
+TEST_F(ChestRoom, TheThirdKeyReachesTheThirdSlotWhileTheRoomOpens)
+{
+    Begin(2);
+    Tap("KeyBubble");
+    EXPECT_EQ(Time::Scale(), 0);
+    const auto slots = SceneRoot().FindAllInChildren<KeySlotRect3DOverlayUIElement>();
+    const Node& flying = *engine::Ref(FindShown("MovingKey"));
+    ASSERT_TRUE(App().RunUntil([&] { return !flying.IsActiveSelf(); }, 2));
+    EXPECT_LT(glm::distance(flying.Position(), slots.at(2)->Node().Position()), 1e-3f);
+    EXPECT_TRUE(slots.at(2)->ActiveKey->IsActiveSelf());
+    EXPECT_FALSE(IsOpen()) << "the key lands before the room is up";
+}
+
 TEST_F(ChestRoom, ALevelWhoseEndBringsTheThirdKeyWaitsForTheRoom)
 {
     Begin(2, {.Level = "Fa", .RemoteValues = {{"ShowKeySlotsOver", false}}});
-    FlowTestApp::Puppet().FinishMiniGame(false);
+    Tap("LoseStone");
     App().Run(5);
     EXPECT_NE(FindShown("HellChestRoom"), nullptr);
     TapChests({0, 1, 2});
@@ -120,8 +134,9 @@ TEST_F(ChestRoom, AdvertsBuyTheRichChestAndThreeMoreKeysOncePerVisit)
         ExpectLevelBack();
         EXPECT_THAT(Paid, SizeIs(7));
 
+        // Keys found in the level itself bring the room again, however many the level has given.
         for (int key = 0; key < RewardedKeysManager::kKeysForARoom; ++key) {
-            FlowTestApp::Puppet().CollectKey(FlowTestApp::Puppet().Node());
+            Tap("FoundKey");
         }
         App().Run(2);
     }
@@ -153,7 +168,7 @@ TEST_F(ChestRoom, AChestPaysOnceEvenIfTheRoomOrTheGameClosesOverIt)
     ExpectLevelBack();
     EXPECT_THAT(Paid, SizeIs(3));
 
-    FlowTestApp::Puppet().FinishMiniGame(true);
+    Tap("WinStone");
     App().Run(1);
     const int before = Money();
     Enter();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/testing/gestures.h"
+#include "engine/ui/pointer.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/tests/flow_test_app.h"
@@ -10,13 +12,54 @@
 
 namespace game {
 
+/// What a player can touch on a puppet level: a stone that wins it, one that loses it, and a key lying in it.
+class PuppetControl : public engine::Component, public engine::IPressHandler {
+public:
+    enum class Kind { Win, Lose, Key };
+
+    explicit PuppetControl(Kind kind) : _kind(kind) {}
+
+    void OnPointerClick(const engine::PointerEvent& /*pointer*/) override
+    {
+        MiniGameManager& level = *MiniGameSystemManager::CurrentMiniGameManager();
+        if (_kind == Kind::Key) {
+            level.CollectKey(Node());
+        } else {
+            level.FinishMiniGame(_kind == Kind::Win);
+        }
+    }
+
+private:
+    Kind _kind;
+};
+
+/// The puppet levels, each with its stones and its key in front of the camera.
+inline Catalogue TouchPuppetCatalogue()
+{
+    Catalogue catalogue = PuppetCatalogue();
+    for (MiniGameEntry& entry : catalogue) {
+        entry.Build = [build = entry.Build](engine::Node& root) -> MiniGameManager& {
+            MiniGameManager& level = build(root);
+            using enum PuppetControl::Kind;
+            for (const auto& [name, kind, x] :
+                 {std::tuple{"WinStone", Win, -1.5f}, {"LoseStone", Lose, 1.5f}, {"FoundKey", Key, 0.0f}}) {
+                engine::Node& control = root.AddChild(name, {.Position = {x, kind == Key ? -1.5f : 0, 0}});
+                control.Add<engine::BoxCollider>(engine::Vec3(0.8f));
+                control.Add<PuppetControl>(kind);
+            }
+            return level;
+        };
+    }
+    return catalogue;
+}
+
 /// The whole game, adverts included, on puppet levels that each have a key bubble.
 class KeyLevelTest : public PlayTest {
 protected:
     /// Without a number of keys it goes on with those that were saved.
     void Begin(std::optional<int> keys, GameSetup setup = {})
     {
-        setup.MiniGames = PuppetCatalogue();
+        setup.MiniGames = TouchPuppetCatalogue();
         setup.Level = setup.Level.empty() ? R"("Aa","Fb")" : setup.Level;
         setup.RemoteValues.emplace(setup.RemoteValues.begin(), "KeyUseGames", R"("A","F")");
         setup.BeforeScene = [this, keys, plant = setup.BeforeScene] {

@@ -21,7 +21,7 @@ protected:
     void GoToNextLevel()
     {
         const int next = LevelManager::Session().LevelNumber() + 1;
-        FlowTestApp::Puppet().FinishMiniGame();
+        Tap("WinStone");
         ASSERT_TRUE(Await([next] { return LevelManager::Session().LevelNumber() == next; }));
         App().Run(1.5);
     }
@@ -72,6 +72,18 @@ TEST_F(ShopEntry, LeavingHeavensShopRevealsHellsIfThatIsDueAsWell)
     EXPECT_TRUE(CanTouch("HellShopButton"));
 }
 
+TEST_F(ShopEntry, HellsShopWelcomesAPlayerWhoHasNeverLeftHeavens)
+{
+    BeginNew("0", "1");
+    ASSERT_TRUE(Await([] { return IsOpen(false); }));
+    App().Run(0.5);
+    EXPECT_NE(FindShown("WelcomeScreen"), nullptr);
+    App().Run(5);
+    EXPECT_EQ(FindShown("WelcomeScreen"), nullptr) << "it goes when its animation ends";
+    Leave(false);
+    ExpectLevelBack();
+}
+
 TEST_F(ShopEntry, AShopThatIsSwitchedOffCannotBeEntered)
 {
     Begin(0,
@@ -82,8 +94,9 @@ TEST_F(ShopEntry, AShopThatIsSwitchedOffCannotBeEntered)
     ExpectLevelBack();
 }
 
-/// A player that leaves the level alone while the screens take turns.
-Routine StandBy(engine::Ref<MiniGameManager>, Goal)
+/// A player who leaves the level alone. A plain function: a coroutine made from a lambda would have no object to run
+/// on.
+Routine StandBy(engine::Ref<MiniGameManager> /*miniGame*/, Goal /*goal*/)
 {
     co_return;
 }
@@ -94,7 +107,7 @@ class ShopAndThirdKey : public ShopEntry, public WithParamInterface<bool> {};
 TEST_P(ShopAndThirdKey, TakeTurnsAndGiveTheLevelBack)
 {
     const bool shopFirst = GetParam();
-    BeginWith(0, {.Players = {{MiniGameTypes::HeavenOrHell, &StandBy}}, .Adverts = AdvertMode::NoFill}, 2);
+    BeginWith(0, {.Players = {{MiniGameTypes::HeavenOrHell, StandBy}}, .Adverts = AdvertMode::NoFill}, 2);
     App().Run(1);
     Tap(shopFirst ? "HeavenShopButton" : "KeyBubble");
     Tap(shopFirst ? "KeyBubble" : "HeavenShopButton");

@@ -120,6 +120,21 @@ TEST_F(ShopScreen, PurchasesAreShownOneAfterAnotherAndSurviveLeaving)
     EXPECT_EQ(View().Node().Position(), goalOf(3));
 }
 
+TEST_F(ShopScreen, AFlightWithNothingToShowChangesNothing)
+{
+    BeginWith(0);
+    Enter(true);
+    const ShopMetaMinigame& shop = Shop(true);
+    const AnimationSequence& toTheLast = shop.Cards.back()->AnimationSequence;
+    ShopMetaMinigame::NewSequenceReceived.Raise(toTheLast);
+    App().Run(1);
+    EXPECT_EQ(View().Node().Position(), toTheLast.GoToPosition + kUp * 300.0f);
+    EXPECT_EQ(shop.Items.back()->State(), ObjectState::Locked);
+
+    Tap(shop.Cards[0]->MoneyButton->Node());
+    EXPECT_TRUE(App().RunUntil([&] { return shop.Items[0]->State() == ObjectState::Opened; }, 2));
+}
+
 TEST_F(ShopScreen, TheCameraPansAndZoomsWithinItsLimits)
 {
     BeginWith(0);

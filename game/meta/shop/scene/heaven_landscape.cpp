@@ -92,6 +92,16 @@ MeshData Cypress()
         .Add(Sphere(0.42f, Matte(Rgb(0x40C060)), 8), {{0.7f, 0.05f, -0.4f}});
 }
 
+/// Far below the lawn and wider than the camera can be steered, so that no view of the shop ends in empty sky.
+void AddCloudFloorBelow(Node& landscape)
+{
+    constexpr Vec3 kCenter{0, -5.5f, 10};
+    constexpr float kEnlargement = 3;
+    constexpr Vec2 kSize{16, 24};
+    Node& below = landscape.AddChild("CloudsBelow", {.Position = kCenter, .Scale = Vec3(kEnlargement)});
+    art::AddCloudFloor(below, Vec3(0), kSize);
+}
+
 void AddCloudSea(Node& landscape)
 {
     constexpr int kRimPuffs = 26;
@@ -129,6 +139,7 @@ void AddHeavenLandscape(Node& landscape)
     }
     art::AddHeavenGate(landscape, {kLandmarkPlace + kUp * kLawnLevel});
     AddCloudSea(landscape);
+    AddCloudFloorBelow(landscape);
     art::AddTwinkles(landscape, {0, 3, 0}, {22, 4, 30}, 30);
 }
 
