@@ -23,6 +23,18 @@ TEST(Extensions, PicksDoNotRepeatAcrossARefill)
     EXPECT_TRUE(app.Logs.Contains("There is no item in the list!"));
 }
 
+TEST(Extensions, NumbersAreReadWholeOrNotAtAll)
+{
+    EXPECT_THAT(Extensions::ParseStringListValuesToInts({"3", "", "-12", "0"}), testing::ElementsAre(3, -12, 0));
+    for (const char* bad : {"3x", " 3", "2.5", "99999999999", "three"}) {
+        EXPECT_THROW(Extensions::ParseStringListValuesToInts({"1", bad}), std::invalid_argument) << bad;
+    }
+    enum class Colour { Red, Green, Blue };
+    const std::vector<Colour> colours = Extensions::ConvertIntegerListValuesToEnum<Colour>({2, 0});
+    EXPECT_THAT(colours, testing::ElementsAre(Colour::Blue, Colour::Red));
+    EXPECT_THAT(Extensions::ConvertListValuesToInt(colours), testing::ElementsAre(2, 0));
+}
+
 TEST(CoroutineManager, ALerpEndsAtOneUnlessItIsStoppedAndAlwaysCompletes)
 {
     const struct {

@@ -25,6 +25,9 @@ constexpr Arrow kUp{{420, 60}, 90, true};
 constexpr Arrow kDown{{420, -170}, -90, false};
 constexpr Arrow kLeft{{-400, -330}, 180, true};
 constexpr Arrow kRight{{400, -330}, 0, false};
+// With all four ways shown, up and down stand higher, clear of the arrow to the right.
+constexpr Arrow kHighUp{{420, 170}, 90, true};
+constexpr Arrow kHighDown{{420, -60}, -90, false};
 constexpr float kArrowScale = 0.95f;
 constexpr float kIconScale = 0.5f;
 constexpr float kNudgePixels = 16;
@@ -94,7 +97,9 @@ void AddControls(Node& parent, JudgeController& controller)
     Node& canvas = controller.Canvas->Node();
     controller.VerticalInputHandler = AddHandler<VerticalInputHandler>(canvas, "Vertical", {kUp, kDown});
     controller.HorizontalInputHandler = AddHandler<HorizontalInputHandler>(canvas, "Horizontal", {kLeft, kRight});
-    controller.DoubleInputHandler = AddHandler<DoubleInputHandler>(canvas, "Double", {kUp, kDown});
+    // Either way counts, so all four ways are shown.
+    controller.DoubleInputHandler =
+        AddHandler<DoubleInputHandler>(canvas, "Double", {kHighUp, kHighDown, kLeft, kRight});
     controller.Hint = AddHint(parent, *controller.Camera);
 }
 
