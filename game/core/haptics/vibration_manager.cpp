@@ -217,4 +217,14 @@ void VibrationManager::StopAllHaptics()
     }
 }
 
+void VibrationManager::StopContinuousHaptic()
+{
+    // A continuous haptic is one pulse of the device's, which ends by itself within its lock: nothing is left to stop.
+}
+
+void VibrationManager::ManifestAdder()
+{
+    Play(kPlainPulse);
+}
+
 }  // namespace game

@@ -46,6 +46,10 @@ public:
     static void ReleaseVibration();
     /// Silences the device, but leaves the lock and the series as they are.
     static void StopAllHaptics();
+    /// Ends a continuous haptic; each is one short pulse of the device's, so there is never one left to end.
+    static void StopContinuousHaptic();
+    /// The device's own plain pulse, whatever the setting, the lock and the series.
+    static void ManifestAdder();
 };
 
 }  // namespace game

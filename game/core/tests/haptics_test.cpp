@@ -57,6 +57,10 @@ TEST_F(Haptics, AreSilentOnceSwitchedOff)
     Puppet().GainScore(10);
     Run(2);
     EXPECT_TRUE(Rumbles.empty());
+
+    // The device's own pulse takes no notice of the setting.
+    VibrationManager::ManifestAdder();
+    EXPECT_EQ(Rumbles.size(), 1U);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void ShopMetaUICardBehaviour::Close()
     MoneyButton->Clicked.RemoveAll(this);
     RwButton->Clicked.RemoveAll(this);
     CorrespondingItem->Close();
+    VibrationManager::StopContinuousHaptic();
 }
 
 void ShopMetaUICardBehaviour::UpdateCard()
