@@ -1,5 +1,6 @@
 #include "game/meta/screen_takeover.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/log.h"
@@ -111,10 +112,15 @@ void ShowFirstClaim()
 
 void Begin(Component& holder, Action show)
 {
-    State().Claims.push_back({holder, std::move(show)});
     if (State().IsWaitingForLevel) {
+        // None has had its screen yet, so a holder that asks again keeps its one place.
+        if (!std::ranges::any_of(State().Claims,
+                                 [&holder](const Claim& claim) { return claim.Holder.Get() == &holder; })) {
+            State().Claims.push_back({holder, std::move(show)});
+        }
         return;
     }
+    State().Claims.push_back({holder, std::move(show)});
     if (State().Claims.size() == 1) {
         StartTurn();
     } else {

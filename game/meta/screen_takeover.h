@@ -13,8 +13,9 @@ namespace game::ScreenTakeover {
 /// From the start of a transition until it covers the screen, in real seconds.
 inline constexpr float kHandOverDelay = 0.5f;
 
-/// Stops time from the next frame, or once the next level has begun if this one is over. `show` is called when it is
-/// this holder's turn and the mini-game's camera and canvas are off.
+/// Stops time from the next frame, or once the next level has begun if this one is over; until then a holder that asks
+/// again keeps its one claim. `show` is called when it is this holder's turn and the mini-game's camera and canvas are
+/// off.
 void Begin(engine::Component& holder, engine::Action show);
 
 /// Lets time run again unless another is waiting. `hide` is called when the mini-game's camera and canvas are back.

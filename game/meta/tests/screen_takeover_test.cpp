@@ -34,9 +34,13 @@ protected:
     }
 };
 
+/// Hell's shop, which has never been seen, is due to open by itself as the next level begins, and gives way.
 TEST_F(ScreenTakeoverAtLevelEnd, AShopAskedForAsTheLevelEndsComesUpAfterTheLevelEndPopup)
 {
-    BeginWith(0, {.RemoteValues = {{"KeyUseGames", R"("B")"}}});
+    Begin(0, {.RemoteValues = {{"ShowHeavenShopMetaAfterLevel", "1"},
+                               {"ShowHellShopMetaAfterLevel", "3"},
+                               {"KeyUseGames", R"("B")"}},
+              .BeforeScene = GameDataManager::HeavenShopOpened});
     App().Run(1.5);
     const int frames = FinishAndCountFrames();
     AwaitLevel(2);
@@ -66,7 +70,9 @@ TEST_F(ScreenTakeoverAtLevelEnd, AShopAskedForAsTheLevelEndsComesUpAfterTheLevel
     Leave(true);
     App().Run(1);
     ExpectLevelBack();
+    EXPECT_FALSE(IsOpen(false));
     EXPECT_TRUE(CanTouch("HeavenShopButton"));
+    EXPECT_TRUE(CanTouch("HellShopButton"));
 }
 
 }  // namespace
