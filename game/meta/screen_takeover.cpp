@@ -1,5 +1,6 @@
 #include "game/meta/screen_takeover.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/log.h"
@@ -7,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
+#include "game/core/levels/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/core/utilities/tween_wrapper.h"
@@ -26,6 +28,8 @@ struct Takeover {
     /// The first has the screen, or is on its way in or out.
     std::deque<Claim> Claims;
     bool IsScreenUp = false;
+    /// The level ended before the first could have the screen: the claims wait, with time running, for the next.
+    bool IsWaitingForLevel = false;
     TweenWrapper TransformSync;
 };
 
@@ -70,8 +74,35 @@ void BehindTransition(Node& owner, Action handOver)
     Tween::After(owner, kHandOverDelay, std::move(handOver)).Unscaled();
 }
 
+void ShowFirstClaim();
+
+/// Hands the screen to the first claim behind a transition, the level frozen meanwhile.
+void StartTurn()
+{
+    Node& owner = State().Claims.front().Holder->Node();
+    FreezeLevel(owner);
+    BehindTransition(owner, ShowFirstClaim);
+}
+
+void ResumeWithNextLevel()
+{
+    LevelManager::LevelSessionStarted.Remove(&ResumeWithNextLevel);
+    State().IsWaitingForLevel = false;
+    if (!State().Claims.empty()) {
+        StartTurn();
+    }
+}
+
 void ShowFirstClaim()
 {
+    // A level can end in the very frame in which it was frozen. Its end then goes first: a screen over the level-end
+    // popup would keep time still, and the popup from ever going on.
+    if (!MiniGameSystemManager::CurrentMiniGameManager()) {
+        ThawLevel();
+        State().IsWaitingForLevel = true;
+        LevelManager::LevelSessionStarted.Add(&ResumeWithNextLevel);
+        return;
+    }
     SetMiniGameVisible(false);
     State().IsScreenUp = true;
     State().Claims.front().Show();
@@ -81,10 +112,19 @@ void ShowFirstClaim()
 
 void Begin(Component& holder, Action show)
 {
+    if (State().IsWaitingForLevel) {
+        // None has had its screen yet, so a holder that asks again keeps its one place.
+        if (!std::ranges::any_of(State().Claims,
+                                 [&holder](const Claim& claim) { return claim.Holder.Get() == &holder; })) {
+            State().Claims.push_back({holder, std::move(show)});
+        }
+        return;
+    }
     State().Claims.push_back({holder, std::move(show)});
-    FreezeLevel(holder.Node());
     if (State().Claims.size() == 1) {
-        BehindTransition(holder.Node(), ShowFirstClaim);
+        StartTurn();
+    } else {
+        FreezeLevel(holder.Node());
     }
 }
 
