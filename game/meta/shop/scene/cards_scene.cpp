@@ -92,8 +92,9 @@ ShopMetaUICardBehaviour& AddCard(ScrollView& row, const Ware& ware, bool heaven)
     card.BgImage = background;
     background.Sprite = card.Sprites.front();
 
-    card.NormalObjectSprite = AddPortrait(node, ware, false);
-    card.EpicObjectSprite = AddPortrait(node, ware, true);
+    const int cardIndex = static_cast<int>(row.Content->Node().ChildCount()) - 1;
+    card.NormalObjectSprite = AddPortrait(node, ware, false, 2 * cardIndex);
+    card.EpicObjectSprite = AddPortrait(node, ware, true, 2 * cardIndex + 1);
     ui::AddPicture(node, "Light", ui::Glow(), kPictureOffset, 1.4f,
                    heaven ? kWhite.WithAlpha(0.55f) : Rgb(0xFF8450, 0.6f));
     card.ObjectImage = ui::AddPicture(node, "Picture", card.NormalObjectSprite, kPictureOffset, kPictureScale);

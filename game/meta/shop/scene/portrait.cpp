@@ -1,3 +1,4 @@
+#include "engine/motion/routine.h"
 #include "engine/render/camera.h"
 #include "game/art/scenery/sky.h"
 #include "game/art/scenery/stage_camera.h"
@@ -13,15 +14,23 @@ namespace {
 constexpr int kPixels = 224;
 constexpr float kNarrowestFrame = 3.7f;
 constexpr float kPitch = 22;
+/// A shop takes two dozen pictures as it opens, behind its transition: a few a frame keep that frame within budget.
+constexpr int kPicturesPerFrame = 4;
 
 /// Sets up the model in a studio of its own, takes the picture in the light of the shop, and clears the studio away.
 class Photographer : public Component {
 public:
-    Photographer(Ware ware, bool epic, Texture film) : _ware(std::move(ware)), _epic(epic), _film(std::move(film)) {}
+    Photographer(Ware ware, bool epic, Texture film, int turn)
+        : _ware(std::move(ware)), _epic(epic), _film(std::move(film)), _turn(turn)
+    {
+    }
 
 private:
-    void OnStart() override
+    void OnStart() override { StartRoutine(*this, TakePicture()); }
+
+    engine::Routine TakePicture()
     {
+        co_await engine::Frames(_turn / kPicturesPerFrame);
         engine::Node& studio = SceneRoot().AddChild("Studio").SetLayer(kPortraitLayer);
         AddWare(studio, _ware, _epic);
 
@@ -40,14 +49,15 @@ private:
     Ware _ware;
     bool _epic;
     Texture _film;
+    int _turn;
 };
 
 }  // namespace
 
-Sprite AddPortrait(Node& owner, const Ware& ware, bool epic)
+Sprite AddPortrait(Node& owner, const Ware& ware, bool epic, int turn)
 {
     const Texture film = Texture::RenderTarget(glm::ivec2(kPixels));
-    owner.Add<Photographer>(ware, epic, film);
+    owner.Add<Photographer>(ware, epic, film, turn);
     return {film, Vec2(kPixels)};
 }
 
