@@ -3,9 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "engine/platform/heap.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver keeps tables for as long as it is loaded. Were it unloaded, the leak checker would report them.
@@ -17,17 +15,6 @@ extern "C" int dlclose(void* /*library*/)
 
 namespace engine::sdl {
 namespace {
-
-/// A software rasteriser frees and allocates megabytes in every frame. If the heap is trimmed each time, the page
-/// faults triple the frame time; and an arena for each worker thread would keep memory that nobody else can use.
-void KeepHeapWarm()
-{
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_ARENA_MAX, 2);
-#endif
-}
 
 /// Without a display SDL settles for a driver that shows nothing, which is right only if it was asked for.
 bool FellBackToNothing()

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/heap.h"
 #include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/data/saved_values.h"
@@ -103,6 +104,8 @@ void LevelManager::Subscribe()
 
 void LevelManager::LoadLevel(int levelIndex)
 {
+    // What the scenes since the last load have freed is spread all over the heap; unreturned, it would grow with play.
+    engine::ReturnFreeMemory();
     CurrentSession() = NewSession(levelIndex, _levels.at(levelIndex % _levels.size()));
 
     // Each is heard once a load: some mini-games report their start twice.
