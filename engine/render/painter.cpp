@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace engine {
 namespace {
+
+/// The side of the square of pixels that is passed over when its centre lies far outside a shape.
+constexpr int kTile = 8;
+/// How steeply a shape's distance may change, with room to spare for shapes that only approximate one.
+constexpr float kSteepestShape = 4;
 
 /// How far along the segment its point nearest to this one lies, from 0 to 1.
 float NearestFraction(Vec2 point, Vec2 from, Vec2 to)
@@ -74,13 +80,29 @@ Painter& Painter::Fill(const Shape& shape, const Shader& shader, float softness)
     // A smooth step is steepest in the middle, so it needs a little more room than the width it appears to have.
     const float halfEdge = std::max(softness, 0.01f) * 0.7f;
     const Vec2 firstPixel = (1.0f - Vec2(_bitmap.Width, _bitmap.Height)) * 0.5f;
-    for (int y = 0; y < _bitmap.Height; ++y) {
-        for (int x = 0; x < _bitmap.Width; ++x) {
-            const Vec2 point = firstPixel + Vec2(x, y);
-            if (const float coverage = SmoothStep(halfEdge, -halfEdge, shape(point)); coverage > 0) {
-                Color color = shader(point);
-                color.a = Clamp01(color.a) * coverage;
-                _bitmap.Set(x, y, color.a < 1 ? Over(color, _bitmap.At(x, y)) : color);
+    const auto paint = [&](int x, int y) {
+        const Vec2 point = firstPixel + Vec2(x, y);
+        if (const float coverage = SmoothStep(halfEdge, -halfEdge, shape(point)); coverage > 0) {
+            Color color = shader(point);
+            color.a = Clamp01(color.a) * coverage;
+            _bitmap.Set(x, y, color.a < 1 ? Over(color, _bitmap.At(x, y)) : color);
+        }
+    };
+    // Most shapes cover a small part of the picture. A tile whose centre lies well beyond the edge is passed over;
+    // the distance is trusted to grow no faster than kSteepestShape pixels a pixel.
+    const float reach = halfEdge + kSteepestShape * kTile * std::numbers::sqrt2_v<float> / 2;
+    for (int top = 0; top < _bitmap.Height; top += kTile) {
+        for (int left = 0; left < _bitmap.Width; left += kTile) {
+            const int right = std::min(left + kTile, _bitmap.Width);
+            const int bottom = std::min(top + kTile, _bitmap.Height);
+            const Vec2 center = firstPixel + Vec2(left + right - 1, top + bottom - 1) * 0.5f;
+            if (shape(center) > reach) {
+                continue;
+            }
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
+                    paint(x, y);
+                }
             }
         }
     }
