@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/assets.h"
 #include "engine/render/gl/camera_pass.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/scene/roster.h"
 
 namespace engine {
@@ -145,6 +146,7 @@ Renderer::Renderer()
     if (version < 3) {
         throw std::runtime_error("The graphics driver does not offer OpenGL ES 3");
     }
+    PaintAhead::TurnOn();
     _pipeline = std::make_unique<Pipeline>();
     AppState<RendererState>().Current = this;
 }

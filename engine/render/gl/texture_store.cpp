@@ -5,6 +5,7 @@
 
 #include "engine/render/assets.h"
 #include "engine/render/frame/parallel.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/render/texel_density.h"
 
 namespace engine::gl {
@@ -65,7 +66,8 @@ void TextureStore::PaintRequested()
 {
     const std::vector<Entry*> entries = std::exchange(_requested, {});
     std::vector<Bitmap> pictures(entries.size());
-    RunInParallel(entries.size(), [&](std::size_t i) { pictures[i] = entries[i]->Asset->Paint(); });
+    const float density = TexelDensity();
+    RunInParallel(entries.size(), [&](std::size_t i) { pictures[i] = PaintAhead::Take(*entries[i]->Asset, density); });
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Store(*entries[i], pictures[i].Pixels.empty() ? Bitmap(1, 1) : pictures[i]);
     }

@@ -1,0 +1,188 @@
+#include "engine/render/paint_ahead.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/app_state.h"
+#include "engine/render/assets.h"
+#include "engine/render/texel_density.h"
+
+namespace engine {
+
+/// One picture's painting ahead of its first draw. Its recipe is a copy, so no worker ever reads the asset.
+struct PaintJob {
+    enum class Stage { Waiting, Painting, Painted, Taken };
+
+    std::function<Bitmap()> Paint;
+    float Density = 1;
+
+    std::mutex Mutex;
+    std::condition_variable Finished;
+    Stage At = Stage::Waiting;
+    Bitmap Picture;
+    std::exception_ptr Failure;
+};
+
+namespace {
+
+using Stage = PaintJob::Stage;
+
+Bitmap PaintFor(const std::function<Bitmap()>& paint, float density)
+{
+    const PaintingDensity painting(density);
+    return paint();
+}
+
+/// Paints the job here, unless some thread has begun it already.
+void PaintIfWaiting(PaintJob& job)
+{
+    {
+        const std::scoped_lock lock(job.Mutex);
+        if (job.At != Stage::Waiting) {
+            return;
+        }
+        job.At = Stage::Painting;
+    }
+    Bitmap picture;
+    std::exception_ptr failure;
+    try {
+        picture = PaintFor(job.Paint, job.Density);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::scoped_lock lock(job.Mutex);
+        job.Picture = std::move(picture);
+        job.Failure = failure;
+        job.At = Stage::Painted;
+    }
+    job.Finished.notify_all();
+}
+
+/// Threads that paint the jobs in the order they came. A job whose picture has gone is passed over. They run at the
+/// game's own priority: the frame that draws a picture may have to wait for the thread that is painting it.
+class Workers {
+public:
+    static constexpr unsigned kMostPainters = 6;
+
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    ~Workers()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        _threads.clear();
+    }
+
+    void Add(std::weak_ptr<PaintJob> job)
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _waiting.push_back(std::move(job));
+        }
+        if (_threads.empty()) {
+            // The thread that draws keeps a core of its own. Each painter holds on to a heap of its own, so a few
+            // more would paint little sooner and cost several megabytes.
+            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostPainters + 1) - 1;
+            for (unsigned i = 0; i < count; ++i) {
+                _threads.emplace_back([this] { Work(); });
+            }
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Work()
+    {
+        for (;;) {
+            std::shared_ptr<PaintJob> job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+                if (_stopping) {
+                    return;
+                }
+                job = _waiting.front().lock();
+                _waiting.pop_front();
+            }
+            if (job) {
+                PaintIfWaiting(*job);
+            }
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::weak_ptr<PaintJob>> _waiting;
+    bool _stopping = false;
+    /// Last, so that the threads end before what they use.
+    std::vector<std::jthread> _threads;
+};
+
+struct PaintAheadState {
+    bool IsOn = false;
+    Workers Painters;
+};
+
+}  // namespace
+
+void PaintAhead::TurnOn()
+{
+    AppState<PaintAheadState>().IsOn = true;
+}
+
+bool PaintAhead::IsOn()
+{
+    return AppState<PaintAheadState>().IsOn;
+}
+
+void PaintAhead::Start(TextureAsset& asset)
+{
+    PaintAheadState& state = AppState<PaintAheadState>();
+    if (!state.IsOn || asset.Ahead || !asset.Paint) {
+        return;
+    }
+    auto job = std::make_shared<PaintJob>();
+    job->Paint = asset.Paint;
+    job->Density = TexelDensity();
+    asset.Ahead = job;
+    state.Painters.Add(job);
+}
+
+Bitmap PaintAhead::Take(TextureAsset& asset, float density)
+{
+    const std::shared_ptr<PaintJob> job = asset.Ahead;
+    if (job && job->Density == density) {
+        PaintIfWaiting(*job);
+        std::unique_lock lock(job->Mutex);
+        job->Finished.wait(lock, [&] { return job->At == Stage::Painted || job->At == Stage::Taken; });
+        if (job->At == Stage::Painted) {
+            job->At = Stage::Taken;
+            if (job->Failure) {
+                std::rethrow_exception(std::exchange(job->Failure, nullptr));
+            }
+            return std::move(job->Picture);
+        }
+    }
+    if (!job) {
+        // Painted here for the first time: marked as taken, so that it is never painted ahead again.
+        asset.Ahead = std::make_shared<PaintJob>();
+        asset.Ahead->Density = density;
+        asset.Ahead->At = Stage::Taken;
+    }
+    return PaintFor(asset.Paint, density);
+}
+
+}  // namespace engine
