@@ -28,7 +28,7 @@ bool FitsAtlas(const Bitmap& picture)
            picture.Width * picture.Height <= kLargestPackedArea;
 }
 
-TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
+TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels, std::optional<MipLevels>& mipLevels)
 {
     const auto longest = static_cast<unsigned>(std::max(picture.Width, picture.Height));
     const int levels = hasLevels ? static_cast<int>(std::bit_width(longest)) : 1;
@@ -37,7 +37,10 @@ TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Pixels.data());
     if (hasLevels) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (!mipLevels) {
+            mipLevels.emplace();
+        }
+        mipLevels->Make(texture.Name(), {picture.Width, picture.Height}, levels);
     }
     return texture;
 }
@@ -99,7 +102,7 @@ void TextureStore::Store(Entry& entry, const Bitmap& picture)
     if (kind == TextureAsset::Kind::Packed && FitsAtlas(picture)) {
         entry.Slot = AddToAtlas(picture);
     } else {
-        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, entry.Asset->HasLevels);
+        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, entry.Asset->HasLevels, _mipLevels);
         entry.Slot.Name = entry.Own->Name();
     }
 }
