@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/app_state.h"
+#include "engine/core/time.h"
 #include "engine/render/assets.h"
 #include "engine/render/texel_density.h"
 
@@ -131,8 +132,14 @@ private:
     std::vector<std::jthread> _threads;
 };
 
+/// A picture painted ahead is kept this many frames for the frame that draws it; if none has by then, it is let go,
+/// and painted again should it ever be drawn. Scenes make pictures that they show only later, or never.
+constexpr long kFramesToKeep = 120;
+
 struct PaintAheadState {
     bool IsOn = false;
+    /// The jobs not yet taken, with the frame in which each began.
+    std::vector<std::pair<std::weak_ptr<PaintJob>, long>> Pending;
     Workers Painters;
 };
 
@@ -158,7 +165,30 @@ void PaintAhead::Start(TextureAsset& asset)
     job->Paint = asset.Paint;
     job->Density = TexelDensity();
     asset.Ahead = job;
+    state.Pending.emplace_back(job, Time::FrameCount());
     state.Painters.Add(job);
+}
+
+void PaintAhead::EndFrame()
+{
+    const long now = Time::FrameCount();
+    std::erase_if(AppState<PaintAheadState>().Pending, [now](const auto& each) {
+        const std::shared_ptr<PaintJob> job = each.first.lock();
+        if (!job) {
+            return true;
+        }
+        const std::scoped_lock lock(job->Mutex);
+        if (job->At == Stage::Taken) {
+            return true;
+        }
+        if (now - each.second < kFramesToKeep || job->At == Stage::Painting) {
+            return false;
+        }
+        job->Picture = {};
+        job->Failure = nullptr;
+        job->At = Stage::Taken;
+        return true;
+    });
 }
 
 Bitmap PaintAhead::Take(TextureAsset& asset, float density)

@@ -19,6 +19,9 @@ public:
     /// Starts painting the picture for the present texel density, unless it has been started before. Main thread.
     static void Start(TextureAsset& asset);
 
+    /// Lets go of the pictures painted ahead that no frame has taken for a while. Main thread, once a frame.
+    static void EndFrame();
+
     /// The picture painted for this density: the one painted ahead, waited for if it is still being painted, or else
     /// one painted now on this thread. A recipe's failure comes out here. Any thread, while the application lives.
     static Bitmap Take(TextureAsset& asset, float density);

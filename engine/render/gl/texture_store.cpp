@@ -79,6 +79,7 @@ void TextureStore::PaintRequested()
 void TextureStore::EndFrame()
 {
     PaintRequested();
+    PaintAhead::EndFrame();
     // An atlas that has overflowed is begun afresh, and so comes to hold only what is still in use.
     const bool isDensityNew = std::exchange(_density, TexelDensity()) != TexelDensity();
     const bool repacks = isDensityNew || (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);

@@ -142,6 +142,30 @@ TEST_F(PaintAheadTest, APictureIsPaintedForTheDensityOfTheMomentItWasAskedFor)
     EXPECT_EQ(PaintAhead::Take(*stale.Asset(), TexelDensity()).Width, 12);
 }
 
+TEST_F(PaintAheadTest, APictureThatNoFrameTakesForAWhileIsLetGoAndPaintedAgainWhenDrawn)
+{
+    _gate->Open();
+    const Texture soon = Texture::Named("soon", GatedSquare(_gate, _paints));
+    const Texture late = Texture::Named("late", GatedSquare(_gate, _paints));
+    const auto runFrames = [this](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            _app.Step();
+            PaintAhead::EndFrame();
+        }
+    };
+    for (int waits = 0; *_paints < 2 && waits < 200; ++waits) {
+        std::this_thread::sleep_for(5ms);
+    }
+    std::this_thread::sleep_for(30ms);
+
+    runFrames(60);
+    EXPECT_EQ(PaintAhead::Take(*soon.Asset(), TexelDensity()).Pixels, Square(16, kRed).Pixels);
+    EXPECT_EQ(*_paints, 2);
+    runFrames(120);
+    EXPECT_EQ(PaintAhead::Take(*late.Asset(), TexelDensity()).Pixels, Square(16, kRed).Pixels);
+    EXPECT_EQ(*_paints, 3);
+}
+
 TEST_F(PaintAheadTest, ARecipesFailureComesOutWhereThePictureIsTaken)
 {
     const Texture broken = Texture::Named("broken", []() -> Bitmap { throw std::runtime_error("no paint"); });
