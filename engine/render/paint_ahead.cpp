@@ -1,6 +1,7 @@
 #include "engine/render/paint_ahead.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -17,6 +18,35 @@
 
 namespace engine {
 
+namespace {
+
+/// What the painters have painted that no frame has taken yet. They pause while it holds too much, so that a scene
+/// which makes many pictures and shows them a few a frame does not have them all in memory at once.
+struct Shelf {
+    static constexpr std::size_t kMostBytes = std::size_t{8} << 20;
+
+    std::mutex Mutex;
+    std::condition_variable Emptied;
+    std::size_t Bytes = 0;
+
+    void Put(std::size_t bytes)
+    {
+        const std::scoped_lock lock(Mutex);
+        Bytes += bytes;
+    }
+
+    void Clear(std::size_t bytes)
+    {
+        {
+            const std::scoped_lock lock(Mutex);
+            Bytes -= std::min(bytes, Bytes);
+        }
+        Emptied.notify_all();
+    }
+};
+
+}  // namespace
+
 /// One picture's painting ahead of its first draw. Its recipe is a copy, so no worker ever reads the asset.
 struct PaintJob {
     enum class Stage { Waiting, Painting, Painted, Taken };
@@ -29,6 +59,17 @@ struct PaintJob {
     Stage At = Stage::Waiting;
     Bitmap Picture;
     std::exception_ptr Failure;
+    /// Where a painter left the picture, and what it counts there.
+    std::shared_ptr<Shelf> OnShelf;
+    std::size_t ShelvedBytes = 0;
+
+    /// Called with the mutex held.
+    void TakeOffShelf()
+    {
+        if (OnShelf) {
+            OnShelf->Clear(std::exchange(ShelvedBytes, 0));
+        }
+    }
 };
 
 namespace {
@@ -41,13 +82,14 @@ Bitmap PaintFor(const std::function<Bitmap()>& paint, float density)
     return paint();
 }
 
-/// Paints the job here, unless some thread has begun it already.
-void PaintIfWaiting(PaintJob& job)
+/// Paints the job here, unless some thread has begun it already. A painter puts what it paints on the shelf.
+/// Answers whether it painted.
+bool PaintIfWaiting(PaintJob& job, const std::shared_ptr<Shelf>& shelf = nullptr)
 {
     {
         const std::scoped_lock lock(job.Mutex);
         if (job.At != Stage::Waiting) {
-            return;
+            return false;
         }
         job.At = Stage::Painting;
     }
@@ -63,8 +105,14 @@ void PaintIfWaiting(PaintJob& job)
         job.Picture = std::move(picture);
         job.Failure = failure;
         job.At = Stage::Painted;
+        if (shelf) {
+            job.OnShelf = shelf;
+            job.ShelvedBytes = job.Picture.Pixels.size();
+            shelf->Put(job.ShelvedBytes);
+        }
     }
     job.Finished.notify_all();
+    return true;
 }
 
 /// Threads that paint the jobs in the order they came. A job whose picture has gone is passed over. They run at the
@@ -79,11 +127,15 @@ public:
 
     ~Workers()
     {
+        _stopping = true;
         {
             const std::scoped_lock lock(_mutex);
-            _stopping = true;
         }
         _wake.notify_all();
+        {
+            const std::scoped_lock lock(_shelf->Mutex);
+        }
+        _shelf->Emptied.notify_all();
         _threads.clear();
     }
 
@@ -108,6 +160,10 @@ private:
     void Work()
     {
         for (;;) {
+            {
+                std::unique_lock room(_shelf->Mutex);
+                _shelf->Emptied.wait(room, [this] { return _stopping || _shelf->Bytes < Shelf::kMostBytes; });
+            }
             std::shared_ptr<PaintJob> job;
             {
                 std::unique_lock lock(_mutex);
@@ -119,7 +175,7 @@ private:
                 _waiting.pop_front();
             }
             if (job) {
-                PaintIfWaiting(*job);
+                PaintIfWaiting(*job, _shelf);
             }
         }
     }
@@ -127,7 +183,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<std::weak_ptr<PaintJob>> _waiting;
-    bool _stopping = false;
+    std::atomic<bool> _stopping = false;
+    std::shared_ptr<Shelf> _shelf = std::make_shared<Shelf>();
     /// Last, so that the threads end before what they use.
     std::vector<std::jthread> _threads;
 };
@@ -187,6 +244,7 @@ void PaintAhead::EndFrame()
         job->Picture = {};
         job->Failure = nullptr;
         job->At = Stage::Taken;
+        job->TakeOffShelf();
         return true;
     });
 }
@@ -200,6 +258,7 @@ Bitmap PaintAhead::Take(TextureAsset& asset, float density)
         job->Finished.wait(lock, [&] { return job->At == Stage::Painted || job->At == Stage::Taken; });
         if (job->At == Stage::Painted) {
             job->At = Stage::Taken;
+            job->TakeOffShelf();
             if (job->Failure) {
                 std::rethrow_exception(std::exchange(job->Failure, nullptr));
             }

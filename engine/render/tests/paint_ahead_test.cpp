@@ -7,7 +7,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/screen.h"
 #include "engine/render/assets.h"
@@ -164,6 +166,27 @@ TEST_F(PaintAheadTest, APictureThatNoFrameTakesForAWhileIsLetGoAndPaintedAgainWh
     runFrames(120);
     EXPECT_EQ(PaintAhead::Take(*late.Asset(), TexelDensity()).Pixels, Square(16, kRed).Pixels);
     EXPECT_EQ(*_paints, 3);
+}
+
+TEST_F(PaintAheadTest, PaintersPauseWhileMuchThatNoFrameHasTakenIsWaiting)
+{
+    constexpr int kPictures = 40;
+    constexpr int kMostHeld = 8 + 6;  // megabytes on the shelf, and one a painter at most beyond them
+    std::vector<Texture> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(Texture::Named("a megabyte " + std::to_string(i), [paints = _paints] {
+            ++*paints;
+            return Bitmap(512, 512);
+        }));
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_GE(*_paints, 8);
+    EXPECT_LE(*_paints, kMostHeld);
+
+    for (const Texture& picture : pictures) {
+        EXPECT_EQ(PaintAhead::Take(*picture.Asset(), TexelDensity()).Width, 512);
+    }
+    EXPECT_EQ(*_paints, kPictures);
 }
 
 TEST_F(PaintAheadTest, ARecipesFailureComesOutWhereThePictureIsTaken)
