@@ -21,6 +21,8 @@ struct MeshAsset : std::enable_shared_from_this<MeshAsset> {
     std::optional<MeshData> Data;
 };
 
+struct PaintJob;
+
 /// What a Texture handle points at.
 struct TextureAsset : std::enable_shared_from_this<TextureAsset> {
     enum class Kind { Packed, Tiling, RenderTarget };
@@ -30,6 +32,8 @@ struct TextureAsset : std::enable_shared_from_this<TextureAsset> {
     glm::ivec2 TargetSize{0};
     /// Smaller copies keep a distant picture from shimmering, but make a software rasteriser read it at half the speed.
     bool HasLevels = true;
+    /// Its painting on a worker thread, once that has been started (see PaintAhead).
+    std::shared_ptr<PaintJob> Ahead;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/assets.h"
 #include "engine/render/gl/camera_pass.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/scene/roster.h"
 
 namespace engine {
@@ -116,12 +117,10 @@ private:
 
     void Present(glm::ivec2 origin, glm::ivec2 size)
     {
-        _gpu.DrawInto(_frame);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         ClearToBlack();
-        const glm::ivec2 end = origin + size;
-        glBlitFramebuffer(0, 0, _frame.Size.x, _frame.Size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
-                          size == _frame.Size ? GL_NEAREST : GL_LINEAR);
+        glViewport(origin.x, origin.y, size.x, size.y);
+        _gpu.ShowPicture(_frame.Color, size != _frame.Size);
     }
 
     static void ClearToBlack()
@@ -145,6 +144,7 @@ Renderer::Renderer()
     if (version < 3) {
         throw std::runtime_error("The graphics driver does not offer OpenGL ES 3");
     }
+    PaintAhead::TurnOn();
     _pipeline = std::make_unique<Pipeline>();
     AppState<RendererState>().Current = this;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/app_state.h"
 #include "engine/render/asset_library.h"
 #include "engine/render/assets.h"
+#include "engine/render/paint_ahead.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ Texture Texture::Named(const std::string& name, std::function<Bitmap()> paint)
 {
     Texture texture;
     texture._asset = Obtain(name, TextureAsset::Kind::Packed, std::move(paint));
+    PaintAhead::Start(*texture._asset);
     return texture;
 }
 
@@ -28,6 +30,7 @@ Texture Texture::Tiling(const std::string& name, std::function<Bitmap()> paint)
 {
     Texture texture;
     texture._asset = Obtain(name + " (tiling)", TextureAsset::Kind::Tiling, std::move(paint));
+    PaintAhead::Start(*texture._asset);
     return texture;
 }
 

@@ -50,6 +50,7 @@ public:
     engine::Event<const LevelReport&> LevelFinished;
 
 private:
+    void PrepareToDraw();
     void StartDrawing();
     void RunFrame();
     void Draw();

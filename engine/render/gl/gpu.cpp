@@ -129,6 +129,23 @@ void Gpu::CoverPicture()
     DrawVertices(0, 3);
 }
 
+void Gpu::ShowPicture(GLuint picture, bool stretches)
+{
+    // A draw, not a blit: the software rasteriser takes far longer to prepare its first blit than its first draw.
+    const bool blends = glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool testsDepth = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    Use(Shader::Show, picture);
+    const GLint filter = stretches ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindVertexArray(_noVertices.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    SetEnabled(GL_BLEND, blends);
+    SetEnabled(GL_DEPTH_TEST, testsDepth);
+}
+
 RenderStats Gpu::EndFrame()
 {
     _textures.EndFrame();

@@ -39,6 +39,8 @@ public:
     void DrawIndexed(std::size_t count);
     void DrawVertices(std::size_t first, std::size_t count);
     void CoverPicture();
+    /// Copies the picture over the viewport, as the frame is shown: not a draw of the scene, so not counted.
+    void ShowPicture(GLuint picture, bool stretches);
 
     /// Frees what has not been used for long, and answers what was drawn since the last call.
     RenderStats EndFrame();

@@ -74,6 +74,14 @@ void main()
 }
 )";
 
+constexpr const char* kShowFragment = R"(
+in vec2 vUv;
+void main()
+{
+    oColor = texture(picture, vUv);
+}
+)";
+
 constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -151,7 +159,8 @@ ShaderSource SourceOf(Shader shader)
         case Shader::Sky: return Assemble(kFullScreenVertex, kSkyFragment);
         case Shader::Depth: return Assemble(kDepthVertex, "void main() {}");
         case Shader::Flat: return Assemble(kFlatVertex, kFlatFragment);
-        default: return Assemble(kFullScreenVertex, kSmoothFragment);
+        case Shader::Smooth: return Assemble(kFullScreenVertex, kSmoothFragment);
+        default: return Assemble(kFullScreenVertex, kShowFragment);
     }
 }
 

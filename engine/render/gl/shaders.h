@@ -6,7 +6,21 @@ namespace engine::gl {
 
 /// The programs that everything is drawn with. Opaque meshes are drawn in this order, which begins with those that
 /// tend to hide the others.
-enum class Shader { LitByVertex, Lit, LitPicture, Unlit, UnlitPicture, Outline, Flow, Sky, Depth, Flat, Smooth, Count };
+enum class Shader {
+    LitByVertex,
+    Lit,
+    LitPicture,
+    Unlit,
+    UnlitPicture,
+    Outline,
+    Flow,
+    Sky,
+    Depth,
+    Flat,
+    Smooth,
+    Show,
+    Count
+};
 
 inline constexpr int kPictureUnit = 0;
 inline constexpr int kShadowUnit = 1;

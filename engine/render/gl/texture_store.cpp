@@ -5,6 +5,7 @@
 
 #include "engine/render/assets.h"
 #include "engine/render/frame/parallel.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/render/texel_density.h"
 
 namespace engine::gl {
@@ -27,7 +28,7 @@ bool FitsAtlas(const Bitmap& picture)
            picture.Width * picture.Height <= kLargestPackedArea;
 }
 
-TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
+TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels, std::optional<MipLevels>& mipLevels)
 {
     const auto longest = static_cast<unsigned>(std::max(picture.Width, picture.Height));
     const int levels = hasLevels ? static_cast<int>(std::bit_width(longest)) : 1;
@@ -36,7 +37,10 @@ TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels)
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Pixels.data());
     if (hasLevels) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (!mipLevels) {
+            mipLevels.emplace();
+        }
+        mipLevels->Make(texture.Name(), {picture.Width, picture.Height}, levels);
     }
     return texture;
 }
@@ -65,7 +69,8 @@ void TextureStore::PaintRequested()
 {
     const std::vector<Entry*> entries = std::exchange(_requested, {});
     std::vector<Bitmap> pictures(entries.size());
-    RunInParallel(entries.size(), [&](std::size_t i) { pictures[i] = entries[i]->Asset->Paint(); });
+    const float density = TexelDensity();
+    RunInParallel(entries.size(), [&](std::size_t i) { pictures[i] = PaintAhead::Take(*entries[i]->Asset, density); });
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Store(*entries[i], pictures[i].Pixels.empty() ? Bitmap(1, 1) : pictures[i]);
     }
@@ -74,6 +79,7 @@ void TextureStore::PaintRequested()
 void TextureStore::EndFrame()
 {
     PaintRequested();
+    PaintAhead::EndFrame();
     // An atlas that has overflowed is begun afresh, and so comes to hold only what is still in use.
     const bool isDensityNew = std::exchange(_density, TexelDensity()) != TexelDensity();
     const bool repacks = isDensityNew || (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);
@@ -97,7 +103,7 @@ void TextureStore::Store(Entry& entry, const Bitmap& picture)
     if (kind == TextureAsset::Kind::Packed && FitsAtlas(picture)) {
         entry.Slot = AddToAtlas(picture);
     } else {
-        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, entry.Asset->HasLevels);
+        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, entry.Asset->HasLevels, _mipLevels);
         entry.Slot.Name = entry.Own->Name();
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/gl/atlas_page.h"
+#include "engine/render/gl/mip_levels.h"
 #include "engine/render/texture.h"
 
 namespace engine::gl {
@@ -43,6 +44,7 @@ private:
     std::unordered_map<const TextureAsset*, Entry> _entries;
     std::vector<Entry*> _requested;
     std::vector<AtlasPage> _pages;
+    std::optional<MipLevels> _mipLevels;
     long _frame = 0;
     long _repackedAt = 0;
 };

@@ -1,8 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/screen.h"
 #include "engine/platform/window.h"
@@ -200,6 +202,32 @@ TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
         }
     }
     EXPECT_EQ(bands, (std::vector{kGreen, kRed, kWhite, kRed, kGreen}));
+}
+
+TEST_F(RendererTest, TheFrameIsShownWhereAskedAndExactlyWhenNotStretched)
+{
+    const auto window = [] {
+        Bitmap shown(Screen::Resolution().x, Screen::Resolution().y);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, shown.Width, shown.Height, GL_RGBA, GL_UNSIGNED_BYTE, shown.Pixels.data());
+        return shown;
+    };
+    const Texture speckled = Texture::Named("speckled", [] {
+        return Painter(37, 23)
+            .Wash([](Vec2 p) { return Color(std::fmod(p.x * 0.37f + p.y * p.y * 0.11f, 1.0f), 0.5f, 0.2f); })
+            .Finish();
+    });
+    SceneRoot().Add<Sketch>([&](DrawList& list) { Cover(list, speckled, kWhite); });
+
+    _renderer.DrawFrame();
+    EXPECT_EQ(window().Pixels, _renderer.Capture().Pixels);
+
+    const glm::ivec2 origin(30, 40);
+    _renderer.DrawFrame(origin, Screen::Resolution() / 2);
+    const Bitmap shown = window();
+    EXPECT_EQ(shown.At(origin.x - 1, origin.y - 1), kBlack);
+    EXPECT_EQ(shown.At(origin.x + Screen::Resolution().x / 2 + 1, origin.y + 10), kBlack);
+    EXPECT_NE(shown.At(origin.x + 5, origin.y + 5), kBlack);
 }
 
 TEST_F(RendererTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce)

@@ -1,0 +1,124 @@
+#include "engine/render/gl/mip_levels.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* kVertex = R"(#version 300 es
+out vec2 vUv;
+void main()
+{
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.;
+    gl_Position = vec4(vUv * 2. - 1., 0, 1);
+}
+)";
+
+constexpr const char* kFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 vUv;
+out vec4 oColor;
+void main()
+{
+    oColor = textureLod(picture, vUv, 0.);
+}
+)";
+
+GLuint Stage(GLenum stage, const char* source)
+{
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+GLint Integer(GLenum name)
+{
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+}  // namespace
+
+MipLevels::MipLevels()
+{
+    _program = glCreateProgram();
+    const GLuint vertex = Stage(GL_VERTEX_SHADER, kVertex);
+    const GLuint fragment = Stage(GL_FRAGMENT_SHADER, kFragment);
+    glAttachShader(_program, vertex);
+    glAttachShader(_program, fragment);
+    glLinkProgram(_program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        glDeleteProgram(_program);
+        throw std::runtime_error("The graphics driver refused the shader that makes smaller copies of pictures");
+    }
+}
+
+MipLevels::~MipLevels()
+{
+    glDeleteProgram(_program);
+}
+
+void MipLevels::Make(GLuint texture, glm::ivec2 size, int levels)
+{
+    const GLint program = Integer(GL_CURRENT_PROGRAM);
+    const GLint framebuffer = Integer(GL_FRAMEBUFFER_BINDING);
+    const GLint array = Integer(GL_VERTEX_ARRAY_BINDING);
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const bool blends = glIsEnabled(GL_BLEND) == GL_TRUE;
+    const bool testsDepth = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+    const bool scissors = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLint wrapS = 0;
+    GLint wrapT = 0;
+    GLint minFilter = 0;
+    GLint baseLevel = 0;
+    GLint maxLevel = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, &baseLevel);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(_program);
+    glBindVertexArray(_noVertices.Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    // The driver reads the level above through a clamped, bilinear view of that level alone.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (int level = 1; level < levels; ++level) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        const glm::ivec2 pixels = glm::max(size >> level, 1);
+        glViewport(0, 0, pixels.x, pixels.y);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, baseLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glBindVertexArray(static_cast<GLuint>(array));
+    glUseProgram(static_cast<GLuint>(program));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    SetEnabled(GL_BLEND, blends);
+    SetEnabled(GL_DEPTH_TEST, testsDepth);
+    SetEnabled(GL_SCISSOR_TEST, scissors);
+}
+
+}  // namespace engine::gl
