@@ -48,8 +48,6 @@ BakedMesh Bake(const MeshData& data)
         }
     }
     baked.Grain = GrainOf(baked);
-    baked.IsMetallic =
-        std::ranges::any_of(baked.Points, [](const BakedMesh::Point& point) { return point.Finish[1] > 0; });
     return baked;
 }
 

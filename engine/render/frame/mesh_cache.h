@@ -31,8 +31,6 @@ struct BakedMesh {
     Bounds Box;
     /// The length of the faces that make up most of its surface.
     float Grain = 0;
-    /// Whether any of its points has a metal finish, which costs more to shade.
-    bool IsMetallic = false;
 };
 
 /// Builds meshes when they are first drawn, and forgets those longest unused when it holds too much.

@@ -111,17 +111,11 @@ CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target)
         key.Ramp = material.Ramp;
     } else if (material.Shade == Shading::Unlit) {
         key.Program = slot != nullptr ? Shader::UnlitPicture : Shader::Unlit;
-    } else if (isFine && key.IsOpaque && slot == nullptr) {
-        key.Program = Shader::LitByVertex;
+    } else if (slot != nullptr) {
+        key.Program = Shader::LitPicture;
     } else {
-        // Translucent meshes cannot be sorted by program, so a second one would break up their draw calls: they all
-        // take the program that looks for metal.
-        const bool metal = mesh.Placed.Shape->IsMetallic || !key.IsOpaque;
-        if (slot != nullptr) {
-            key.Program = metal ? Shader::LitPictureMetal : Shader::LitPicture;
-        } else {
-            key.Program = metal ? Shader::LitMetal : Shader::Lit;
-        }
+        // Translucent meshes cannot be sorted by program, so a second one would break up their draw calls.
+        key.Program = isFine && key.IsOpaque ? Shader::LitByVertex : Shader::Lit;
     }
     return key;
 }

@@ -165,9 +165,7 @@ vec4 shaded()
 
     float lit = smoothstep(-.35, .85, dot(normal, towardsSun.xyz)) * mix(.3, 1., visible) * occlusion * sun.w;
     vec3 color = albedo.rgb * mix(ambient(albedo.rgb, normal, occlusion), sun.rgb, lit);
-#ifdef METAL
     color = mix(color, metal(albedo.rgb, reflect(-toViewer, normal)) * mix(.88, 1., visible), vFinish.y);
-#endif
 
     float highlight = max(dot(normal, normalize(towardsSun.xyz + toViewer)), 0.);
     highlight *= highlight, highlight *= highlight, highlight *= highlight, highlight *= highlight;

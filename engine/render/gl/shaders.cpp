@@ -135,8 +135,7 @@ ShaderSource ShadedByVertex(const char* shading, const char* defines = "")
         fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5\n"
                     "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}",
                     kSurface, kMeshVertex, kShadingHead, shading),
-        "in vec4 vColor;\nvoid main() { oColor = vColor; }",
-        fmt::format("#define BY_VERTEX\n#define METAL\n{}", defines));
+        "in vec4 vColor;\nvoid main() { oColor = vColor; }", fmt::format("#define BY_VERTEX\n{}", defines));
 }
 
 }  // namespace
@@ -146,9 +145,7 @@ ShaderSource SourceOf(Shader shader)
     switch (shader) {
         case Shader::LitByVertex: return ShadedByVertex(kLitShading);
         case Shader::Lit: return ShadedByPixel(kLitShading);
-        case Shader::LitMetal: return ShadedByPixel(kLitShading, "#define METAL\n");
         case Shader::LitPicture: return ShadedByPixel(kLitShading, "#define PICTURE\n");
-        case Shader::LitPictureMetal: return ShadedByPixel(kLitShading, "#define PICTURE\n#define METAL\n");
         case Shader::Unlit: return ShadedByPixel(kUnlitShading);
         case Shader::UnlitPicture: return ShadedByPixel(kUnlitShading, "#define PICTURE\n");
         case Shader::Outline: return ShadedByVertex(kUnlitShading, "#define OUTLINE\n");

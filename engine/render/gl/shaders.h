@@ -5,23 +5,8 @@
 namespace engine::gl {
 
 /// The programs that everything is drawn with. Opaque meshes are drawn in this order, which begins with those that
-/// tend to hide the others. Lit ones that shade each pixel leave metal out unless they are told to look for it.
-enum class Shader {
-    LitByVertex,
-    Lit,
-    LitMetal,
-    LitPicture,
-    LitPictureMetal,
-    Unlit,
-    UnlitPicture,
-    Outline,
-    Flow,
-    Sky,
-    Depth,
-    Flat,
-    Smooth,
-    Count
-};
+/// tend to hide the others.
+enum class Shader { LitByVertex, Lit, LitPicture, Unlit, UnlitPicture, Outline, Flow, Sky, Depth, Flat, Smooth, Count };
 
 inline constexpr int kPictureUnit = 0;
 inline constexpr int kShadowUnit = 1;
