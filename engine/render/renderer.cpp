@@ -44,8 +44,9 @@ class Renderer::Pipeline {
 public:
     RenderStats DrawFrame(glm::ivec2 origin, glm::ivec2 size)
     {
-        BeginFrame();
-        for (const Step& step : StepsOfFrame()) {
+        const std::vector<Step> steps = StepsOfFrame();
+        BeginFrame(steps);
+        for (const Step& step : steps) {
             Guarded([&] { Take(step); });
         }
         FlushLayers();
@@ -77,14 +78,23 @@ public:
     }
 
 private:
-    void BeginFrame()
+    void BeginFrame(const std::vector<Step>& steps)
     {
         if (const glm::ivec2 size = Screen::Resolution(); size != _frame.Size) {
             _frameTexture = gl::MakeTexture(size);
             _frame = {_frameTexture.Name(), size};
         }
-        _gpu.DrawInto(_frame);
-        ClearToBlack();
+        if (steps.empty() || !ReplacesFrame(steps.front())) {
+            _gpu.DrawInto(_frame);
+            ClearToBlack();
+        }
+    }
+
+    /// A camera with a backdrop that draws into the frame lays a whole picture over it, so clearing it first would be
+    /// a pass over every pixel for nothing.
+    static bool ReplacesFrame(const Step& step)
+    {
+        return step.Viewer && step.Viewer->Clear != Backdrop::Nothing && !step.Viewer->Target;
     }
 
     void Take(const Step& step)

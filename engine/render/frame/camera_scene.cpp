@@ -89,6 +89,7 @@ void CameraScene::Cull(const std::optional<View>& sun)
         const PlacedMesh& placed = mesh.Placed;
         const std::optional<Rect> area = _view.Covered(placed.Shape->Box, placed.World);
         mesh.IsSeen = area.has_value();
+        mesh.ReachesOut = mesh.IsSeen && !_view.Holds(placed.Shape->Box, placed.World);
         mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
         mesh.Depth = _view.DepthOf(Vec3(placed.World * Vec4(placed.Shape->Box.Center(), 1)));
         mesh.ApparentGrain = placed.Shape->Grain * _view.LargestApparentUnit(placed.Shape->Box, placed.World);

@@ -20,6 +20,8 @@ struct SceneMesh {
     float Depth = 0;
     bool IsSeen = false;
     bool CastsShadow = false;
+    /// Whether it reaches beyond an edge of the view, so that some of its faces may lie wholly out of sight.
+    bool ReachesOut = false;
     /// The share of the picture's height that one of its faces may take up.
     float ApparentGrain = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/frame/mesh_batch.h"
 
+#include "engine/render/frame/view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/mat3x3.hpp>
@@ -52,9 +54,13 @@ void MeshBatch::Clear()
     _indexCount = 0;
 }
 
-void MeshBatch::Add(const PlacedMesh& mesh, Vec4 viewer, Side side)
+void MeshBatch::Add(const PlacedMesh& mesh, Vec4 viewer, Side side, const Mat4* worldToClip)
 {
-    AddVertices(mesh, Renumber(AddFaces(mesh, viewer, side), mesh.Shape->Points.size()), side);
+    std::span<std::uint32_t> corners = AddFaces(mesh, viewer, side);
+    if (worldToClip != nullptr && side != Side::Hull) {
+        corners = DropUnseen(mesh, *worldToClip, corners);
+    }
+    AddVertices(mesh, Renumber(corners, mesh.Shape->Points.size()), side);
 }
 
 std::span<const std::uint32_t> MeshBatch::Renumber(std::span<std::uint32_t> corners, std::size_t pointCount)
@@ -127,6 +133,30 @@ std::span<std::uint32_t> MeshBatch::AddFaces(const PlacedMesh& mesh, Vec4 viewer
     }
     _indexCount = static_cast<std::size_t>(out - _indices.data());
     return {first, out};
+}
+
+std::span<std::uint32_t> MeshBatch::DropUnseen(const PlacedMesh& mesh, const Mat4& worldToClip,
+                                               std::span<std::uint32_t> corners)
+{
+    // The sides are 6 bits, and a face is out of sight only if all its corners lie beyond the same one.
+    const Mat4 toClip = worldToClip * mesh.World;
+    const std::vector<BakedMesh::Point>& points = mesh.Shape->Points;
+    std::uint8_t* const sides = Reserve(_sidesBeyond, 0, points.size());
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        sides[point] = static_cast<std::uint8_t>(SidesBeyond(toClip * Vec4(points[point].Position, 1)));
+    }
+    std::uint32_t* out = corners.data();
+    for (std::size_t corner = 0; corner < corners.size(); corner += 3) {
+        const std::uint32_t a = corners[corner];
+        const std::uint32_t b = corners[corner + 1];
+        const std::uint32_t c = corners[corner + 2];
+        out[0] = a;
+        out[1] = b;
+        out[2] = c;
+        out += (sides[a] & sides[b] & sides[c]) == 0 ? 3 : 0;
+    }
+    _indexCount = static_cast<std::size_t>(out - _indices.data());
+    return {corners.data(), out};
 }
 
 void MeshBatch::LayOutPicture(const PlacedMesh& mesh, std::span<BatchVertex> vertices) const

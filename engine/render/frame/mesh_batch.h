@@ -44,14 +44,17 @@ public:
     void Clear();
     /// Scrolling pictures are laid out for this moment.
     void SetTime(double seconds) { _seconds = seconds; }
-    /// Adds the faces of that side, and only the vertices that they use.
-    void Add(const PlacedMesh& mesh, Vec4 viewer, Side side);
+    /// Adds the faces of that side, and only the vertices that they use. Given the view's matrix, faces that lie wholly
+    /// beyond one of its sides are left out too; a hull is pushed outwards later, and so keeps all of its faces.
+    void Add(const PlacedMesh& mesh, Vec4 viewer, Side side, const Mat4* worldToClip = nullptr);
 
     std::span<const BatchVertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const std::uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
 
 private:
     std::span<std::uint32_t> AddFaces(const PlacedMesh& mesh, Vec4 viewer, Side side);
+    std::span<std::uint32_t> DropUnseen(const PlacedMesh& mesh, const Mat4& worldToClip,
+                                        std::span<std::uint32_t> corners);
     /// Makes corners that count the mesh's points count the batch's vertices, and answers the points in that order.
     std::span<const std::uint32_t> Renumber(std::span<std::uint32_t> corners, std::size_t pointCount);
     void AddVertices(const PlacedMesh& mesh, std::span<const std::uint32_t> points, Side side);
@@ -63,6 +66,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<std::uint32_t> _vertexOfPoint;
     std::vector<std::uint32_t> _usedPoints;
+    std::vector<std::uint8_t> _sidesBeyond;
     std::size_t _vertexCount = 0;
     std::size_t _indexCount = 0;
     double _seconds = 0;

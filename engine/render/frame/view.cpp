@@ -22,7 +22,8 @@ Vec3 CornerOf(const Bounds& box, int corner)
     return {corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y, corner & 4 ? box.Max.z : box.Min.z};
 }
 
-/// One bit for each side of the view that the point lies beyond.
+}  // namespace
+
 unsigned SidesBeyond(Vec4 clip)
 {
     unsigned sides = 0;
@@ -31,8 +32,6 @@ unsigned SidesBeyond(Vec4 clip)
     }
     return sides;
 }
-
-}  // namespace
 
 View View::Of(const Camera& camera)
 {
@@ -99,6 +98,16 @@ std::optional<Rect> View::Covered(const Bounds& box, const Mat4& world) const
         return std::nullopt;
     }
     return reachesBehind ? Rect{Vec2(-1), Vec2(1)} : Rect{glm::max(covered.Min, -1.0f), glm::min(covered.Max, 1.0f)};
+}
+
+bool View::Holds(const Bounds& box, const Mat4& world) const
+{
+    const Mat4 toClip = WorldToClip * world;
+    unsigned anyBeyond = 0;
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
+        anyBeyond |= SidesBeyond(toClip * Vec4(CornerOf(box, corner), 1));
+    }
+    return anyBeyond == 0;
 }
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 
 class Camera;
 
+/// One bit for each side of the view that a point in clip space lies beyond; none for a point in sight.
+unsigned SidesBeyond(Vec4 clip);
+
 /// Where a pass looks from: a camera, or the sun.
 struct View {
     Mat4 WorldToClip{1};
@@ -22,6 +25,8 @@ struct View {
 
     /// The part of the picture, from -1 to 1, that a placed box may cover; nothing if it is out of sight.
     std::optional<Rect> Covered(const Bounds& box, const Mat4& world) const;
+    /// Whether a placed box lies wholly in sight, with no part beyond any side of the view.
+    bool Holds(const Bounds& box, const Mat4& world) const;
     /// The share of the picture's height that one unit of a placed thing takes up.
     float ApparentUnit(const Mat4& world) const;
     /// The most that a unit of a placed box takes up, along any of its axes and at any of its corners.

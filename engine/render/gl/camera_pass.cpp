@@ -23,6 +23,12 @@ bool IsOverlay(const Camera& camera)
     return camera.Clear == Backdrop::Nothing && !camera.Target;
 }
 
+/// Only a mesh that reaches out of sight has faces worth the work of looking for.
+const Mat4* ClipFor(const SceneMesh& mesh, const View& view)
+{
+    return mesh.ReachesOut ? &view.WorldToClip : nullptr;
+}
+
 bool IsSeenOpaque(const SceneMesh& mesh)
 {
     return mesh.IsSeen && mesh.Placed.Look->Blend == Blending::Opaque;
@@ -177,7 +183,7 @@ void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Ca
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (const auto& [key, mesh] : layers) {
-        _stream.Add(key, mesh->Placed, view.Viewer);
+        _stream.Add(key, mesh->Placed, view.Viewer, ClipFor(*mesh, view));
     }
     _stream.Flush();
     if (camera.Clear == Backdrop::Sky) {
@@ -215,7 +221,7 @@ void CameraPass::DrawTranslucent(const CameraScene& scene, const View& view,
     for (std::size_t i = 0; i < scene.Translucents.size(); ++i) {
         if (const auto* mesh = std::get_if<SceneMesh*>(&scene.Translucents[i].Thing)) {
             drawQuadsUpTo(quadsBefore[i]);
-            _stream.Add(KeyOf(**mesh, target), (*mesh)->Placed, view.Viewer);
+            _stream.Add(KeyOf(**mesh, target), (*mesh)->Placed, view.Viewer, ClipFor(**mesh, view));
         }
     }
     drawQuadsUpTo(_flats.QuadCount());

@@ -104,10 +104,15 @@ uniform highp sampler2DShadow shadowMap;
 
 float sunVisible()
 {
+#ifdef BY_VERTEX
+    // Corners lie too far apart for a softer edge to show between them: one filtered lookup does.
+    float visible = texture(shadowMap, vShadow);
+#else
     const vec3 a = vec3(1, .4, 0) * SHADOW_TEXEL, b = vec3(-.4, 1, 0) * SHADOW_TEXEL;
-    float visible = texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
-                    texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b);
-    return mix(1., visible * .25, shadow.x * clamp((shadow.y - depth()) * .4, 0., 1.));
+    float visible = (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                     texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b)) * .25;
+#endif
+    return mix(1., visible, shadow.x * clamp((shadow.y - depth()) * .4, 0., 1.));
 }
 
 vec3 ambient(vec3 albedo, vec3 normal, float occlusion)

@@ -24,7 +24,7 @@ MeshStream::MeshStream(Gpu& gpu)
 {
 }
 
-void MeshStream::Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer)
+void MeshStream::Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer, const Mat4* worldToClip)
 {
     if (key != _key || _batch.Indices().size() >= kIndicesPerBatch) {
         Flush();
@@ -36,9 +36,9 @@ void MeshStream::Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer)
         return;
     }
     if (mesh.Look->IsDoubleSided) {
-        _batch.Add(mesh, viewer, Side::Back);
+        _batch.Add(mesh, viewer, Side::Back, worldToClip);
     }
-    _batch.Add(mesh, viewer, Side::Front);
+    _batch.Add(mesh, viewer, Side::Front, worldToClip);
 }
 
 void MeshStream::Flush()

@@ -23,7 +23,8 @@ class MeshStream {
 public:
     explicit MeshStream(Gpu& gpu);
 
-    void Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer);
+    /// Given the view's matrix, faces out of its sight are left out.
+    void Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer, const Mat4* worldToClip = nullptr);
     /// Draws what has been added. Call it before drawing anything else, or into anything else.
     void Flush();
 

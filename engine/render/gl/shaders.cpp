@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <string_view>
+
 #include "engine/render/font/typeface.h"
 #include "engine/render/gl/atlas_page.h"
 #include "engine/render/gl/mesh_shaders.h"
@@ -114,7 +116,7 @@ void main()
 }
 )";
 
-ShaderSource Assemble(const std::string& vertex, const std::string& fragment, const char* defines = "")
+ShaderSource Assemble(const std::string& vertex, const std::string& fragment, std::string_view defines = "")
 {
     constexpr float kDistancePerUv = AtlasPage::kSize / (2 * kGlyphReach * kGlyphTexelsPerEm);
     const std::string head = fmt::format(
@@ -141,7 +143,7 @@ ShaderSource ShadedByVertex(const char* shading, const char* defines = "")
         fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5\n"
                     "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}",
                     kSurface, kMeshVertex, kShadingHead, shading),
-        "in vec4 vColor;\nvoid main() { oColor = vColor; }", defines);
+        "in vec4 vColor;\nvoid main() { oColor = vColor; }", fmt::format("#define BY_VERTEX\n{}", defines));
 }
 
 }  // namespace
