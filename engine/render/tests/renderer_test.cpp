@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
 #include <atomic>
 
 #include "engine/core/screen.h"
@@ -200,6 +201,38 @@ TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
         }
     }
     EXPECT_EQ(bands, (std::vector{kGreen, kRed, kWhite, kRed, kGreen}));
+}
+
+TEST_F(RendererTest, PicturesStayRightWhenTheAtlasGrowsUnderThem)
+{
+    // Each fills a tenth of the atlas as it begins, so it has to grow to take them all.
+    constexpr int kPictures = 14;
+    constexpr int kSide = 396;
+    const auto colorOf = [](int i) {
+        return Color{static_cast<float>(i * 16) / 255, 1 - static_cast<float>(i * 16) / 255, 0};
+    };
+    std::vector<Texture> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(Texture::Named(fmt::format("solid {}", i), [=] {
+            return Painter(kSide, kSide).Wash([=](Vec2) { return colorOf(i); }).Finish();
+        }));
+    }
+    const Texture* shown = nullptr;
+    SceneRoot().Add<Sketch>([&](DrawList& list) { Cover(list, *shown, kWhite); });
+    const auto middleOf = [&](const Texture& picture) {
+        shown = &picture;
+        _renderer.DrawFrame();
+        return _renderer.Capture().At(Screen::Resolution().x / 2, Screen::Resolution().y / 2);
+    };
+
+    for (const Texture& picture : pictures) {
+        middleOf(picture);
+    }
+    for (int i = 0; i < kPictures; ++i) {
+        const Color seen = middleOf(pictures[i]);
+        EXPECT_NEAR(seen.r, colorOf(i).r, 2.0f / 255) << i;
+        EXPECT_NEAR(seen.g, colorOf(i).g, 2.0f / 255) << i;
+    }
 }
 
 TEST_F(RendererTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce)
