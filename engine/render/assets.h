@@ -30,6 +30,8 @@ struct TextureAsset : std::enable_shared_from_this<TextureAsset> {
     glm::ivec2 TargetSize{0};
     /// Smaller copies keep a distant picture from shimmering, but make a software rasteriser read it at half the speed.
     bool HasLevels = true;
+    /// A render target whose pixels are to be let go at the end of the frame, unless it is drawn in it again.
+    bool IsDiscarded = false;
 };
 
 }  // namespace engine

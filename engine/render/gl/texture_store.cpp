@@ -50,6 +50,7 @@ const TextureSlot& TextureStore::Request(const Texture& texture)
     TextureAsset& asset = *(texture ? texture : _white).Asset();
     Entry& entry = _entries[&asset];
     entry.LastUsed = _frame;
+    asset.IsDiscarded = false;
     if (!entry.Asset) {
         entry.Asset = asset.shared_from_this();
         if (asset.Type == TextureAsset::Kind::RenderTarget) {
@@ -89,7 +90,7 @@ void TextureStore::EndFrame()
     std::erase_if(_entries, [&](const auto& each) {
         const Entry& entry = each.second;
         if (entry.Asset->Type == TextureAsset::Kind::RenderTarget) {
-            return entry.Asset.use_count() == 1;
+            return entry.Asset.use_count() == 1 || std::exchange(entry.Asset->IsDiscarded, false);
         }
         return entry.Own ? isDensityNew || _frame - entry.LastUsed > kFramesUntilStale : repacks;
     });

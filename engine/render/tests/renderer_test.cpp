@@ -181,6 +181,33 @@ TEST_F(RendererTest, ARenderTargetKeepsItsPictureUprightAndItsBackgroundClear)
     EXPECT_EQ(Seen({0, -3, 0}), kBlue);
 }
 
+TEST_F(RendererTest, ARenderTargetLetGoIsBlankUnlessDrawnAgainInTheSameFrame)
+{
+    Node& model = AddModel(SceneRoot(), "Model", Ball(), {}, Plain(kRed)).SetLayer(kOtherLayer);
+    Camera& photographer = AddCamera(Backdrop::SolidColor, kOtherLayer);
+    photographer.BackgroundColor = kTransparent;
+    photographer.Target = Texture::RenderTarget({90, 160});
+    photographer.SetEnabled(false);
+    photographer.RenderNow();
+    model.Destroy();
+    bool shown = true;
+    SceneRoot().Add<Sketch>([&](DrawList& list) {
+        if (shown) {
+            Cover(list, photographer.Target, kWhite);
+        }
+    });
+    EXPECT_EQ(Seen(Vec3(0)), kRed);
+
+    photographer.Target.DiscardPixels();
+    EXPECT_EQ(Seen(Vec3(0)), kRed);
+
+    photographer.Target.DiscardPixels();
+    shown = false;
+    _renderer.DrawFrame();
+    shown = true;
+    EXPECT_EQ(Seen(Vec3(0)), kBlue);
+}
+
 TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
 {
     const int empty = _renderer.DrawFrame().DrawCalls;
