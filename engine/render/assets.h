@@ -34,6 +34,8 @@ struct TextureAsset : std::enable_shared_from_this<TextureAsset> {
     bool HasLevels = true;
     /// Its painting on a worker thread, once that has been started (see PaintAhead).
     std::shared_ptr<PaintJob> Ahead;
+    /// A render target whose pixels are to be let go at the end of the frame, unless it is drawn in it again.
+    bool IsDiscarded = false;
 };
 
 }  // namespace engine

@@ -44,4 +44,11 @@ Texture Texture::RenderTarget(glm::ivec2 size)
     return texture;
 }
 
+void Texture::DiscardPixels() const
+{
+    if (_asset && _asset->Type == TextureAsset::Kind::RenderTarget) {
+        _asset->IsDiscarded = true;
+    }
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     static Texture Tiling(const std::string& name, std::function<Bitmap()> paint);
     /// A picture of this many real pixels for a camera to draw into; it lives as long as a handle does.
     static Texture RenderTarget(glm::ivec2 size);
+    /// Lets a render target's pixels go, to free its memory while it is out of sight; it is blank when next used.
+    void DiscardPixels() const;
 
     explicit operator bool() const { return _asset != nullptr; }
     bool operator==(const Texture&) const = default;

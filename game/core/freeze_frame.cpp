@@ -35,6 +35,10 @@ void FreezeFrame::Show()
 void FreezeFrame::Hide()
 {
     _transitionCamera->Node().SetActive(false);
+    // The picture fills the screen, and the next one is taken afresh.
+    _backgroundImage->SetEnabled(false);
+    _backgroundImage->Sprite.Picture = {};
+    _snapshotCamera->Target = {};
 }
 
 FreezeFrame& AddFreezeFrame(Node& parent)

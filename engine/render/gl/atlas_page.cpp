@@ -8,7 +8,6 @@ namespace {
 constexpr int kLevels = 3;
 /// One texel of the coarsest level. Pictures are aligned to it and framed by it, so no level mixes two of them.
 constexpr int kGrain = 1 << (kLevels - 1);
-constexpr int kShelfGrain = 16;
 constexpr int kChannels = 4;
 
 int RoundUp(int value, int step)
@@ -54,12 +53,19 @@ Bitmap Halved(const Bitmap& picture)
 
 }  // namespace
 
-AtlasPage::AtlasPage() : _texture(MakeTexture(glm::ivec2(kSize), GL_RGBA8, kLevels)) {}
+AtlasPage::AtlasPage() : _texture(MakeTexture({kSize, _height}, GL_RGBA8, kLevels))
+{
+    Clear();
+}
 
 std::optional<Rect> AtlasPage::Add(const Bitmap& picture)
 {
     const glm::ivec2 size(RoundUp(picture.Width + 2 * kGrain, kGrain), RoundUp(picture.Height + 2 * kGrain, kGrain));
-    const std::optional<glm::ivec2> corner = Allocate(size);
+    std::optional<glm::ivec2> corner = Allocate(size);
+    while (!corner && _height < kSize) {
+        Grow();
+        corner = Allocate(size);
+    }
     if (!corner) {
         return std::nullopt;
     }
@@ -71,23 +77,79 @@ std::optional<Rect> AtlasPage::Add(const Bitmap& picture)
         pixels = Halved(pixels);
     }
     const Vec2 low(*corner + kGrain);
-    return Rect{low / float{kSize}, (low + Vec2(picture.Width, picture.Height)) / float{kSize}};
+    const Vec2 extent(kSize, _height);
+    return Rect{low / extent, (low + Vec2(picture.Width, picture.Height)) / extent};
+}
+
+void AtlasPage::Clear()
+{
+    _skyline = {{.Left = 0, .Width = kSize, .Top = 0}};
 }
 
 std::optional<glm::ivec2> AtlasPage::Allocate(glm::ivec2 size)
 {
-    auto shelf = std::ranges::find_if(_shelves, [size](const Shelf& each) {
-        return each.Height >= size.y && each.Height <= size.y * 3 / 2 + kShelfGrain && each.Used + size.x <= kSize;
-    });
-    if (shelf == _shelves.end()) {
-        const int bottom = _shelves.empty() ? 0 : _shelves.back().Bottom + _shelves.back().Height;
-        const int height = RoundUp(size.y, kShelfGrain);
-        if (bottom + height > kSize) {
-            return std::nullopt;
+    // The lowest place, and of those the leftmost, where the picture rests on those below it.
+    std::optional<glm::ivec2> best;
+    for (auto first = _skyline.begin(); first != _skyline.end() && first->Left + size.x <= kSize; ++first) {
+        int bottom = 0;
+        for (auto under = first; under != _skyline.end() && under->Left < first->Left + size.x; ++under) {
+            bottom = std::max(bottom, under->Top);
         }
-        shelf = _shelves.insert(_shelves.end(), {bottom, height});
+        if (bottom + size.y <= _height && (!best || bottom < best->y)) {
+            best = glm::ivec2(first->Left, bottom);
+        }
     }
-    return glm::ivec2(std::exchange(shelf->Used, shelf->Used + size.x), shelf->Bottom);
+    if (best) {
+        Cover(*best, size);
+    }
+    return best;
+}
+
+void AtlasPage::Cover(glm::ivec2 corner, glm::ivec2 size)
+{
+    const int right = corner.x + size.x;
+    std::vector<Stretch> skyline;
+    const auto append = [&skyline](Stretch stretch) {
+        if (!skyline.empty() && skyline.back().Top == stretch.Top) {
+            skyline.back().Width += stretch.Width;
+        } else {
+            skyline.push_back(stretch);
+        }
+    };
+    bool isCovered = false;
+    for (const Stretch& stretch : _skyline) {
+        const int end = stretch.Left + stretch.Width;
+        if (end <= corner.x || stretch.Left >= right) {
+            append(stretch);
+            continue;
+        }
+        if (stretch.Left < corner.x) {
+            append({stretch.Left, corner.x - stretch.Left, stretch.Top});
+        }
+        if (!std::exchange(isCovered, true)) {
+            append({corner.x, size.x, corner.y + size.y});
+        }
+        if (end > right) {
+            append({right, end - right, stretch.Top});
+        }
+    }
+    _skyline = std::move(skyline);
+}
+
+void AtlasPage::Grow()
+{
+    TextureObject taller = MakeTexture({kSize, _height * 2}, GL_RGBA8, kLevels);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
+    for (int level = 0; level < kLevels; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, kSize >> level, _height >> level);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    _texture = std::move(taller);
+    _height *= 2;
 }
 
 }  // namespace engine::gl

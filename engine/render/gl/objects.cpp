@@ -3,17 +3,15 @@
 namespace engine::gl {
 namespace {
 
-/// Asking for the same size each time lets the driver reuse its memory, and never makes it wait for the last pass.
-void Replace(GLenum buffer, std::span<const std::byte> bytes, std::size_t& capacity)
+/// New storage for each pass, so that it never waits for the last one, and of just the size of its data: the software
+/// rasteriser keeps the storage of every pass until the frame is drawn, so storage of the largest pass's size in every
+/// pass held tens of megabytes. The driver asks for it aligned, and the heap cannot hand a freed aligned block out
+/// again for a request of the same size, so blocks all of one size also made the heap grow frame after frame.
+void Replace(GLenum buffer, std::span<const std::byte> bytes)
 {
-    if (bytes.empty()) {
-        return;
+    if (!bytes.empty()) {
+        glBufferData(buffer, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
     }
-    if (bytes.size() > capacity) {
-        capacity = bytes.size() + bytes.size() / 4;
-    }
-    glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
 }
 
 }  // namespace
@@ -52,8 +50,8 @@ void VertexStream::Fill(std::span<const std::byte> vertices, std::span<const std
 {
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    Replace(GL_ARRAY_BUFFER, vertices, _vertexCapacity);
-    Replace(GL_ELEMENT_ARRAY_BUFFER, indices, _indexCapacity);
+    Replace(GL_ARRAY_BUFFER, vertices);
+    Replace(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
 }  // namespace engine::gl

@@ -62,8 +62,6 @@ private:
     VertexArray _array;
     Buffer _vertices;
     Buffer _indices;
-    std::size_t _vertexCapacity = 0;
-    std::size_t _indexCapacity = 0;
 };
 
 }  // namespace engine::gl

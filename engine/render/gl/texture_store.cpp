@@ -54,6 +54,7 @@ const TextureSlot& TextureStore::Request(const Texture& texture)
     TextureAsset& asset = *(texture ? texture : _white).Asset();
     Entry& entry = _entries[&asset];
     entry.LastUsed = _frame;
+    asset.IsDiscarded = false;
     if (!entry.Asset) {
         entry.Asset = asset.shared_from_this();
         if (asset.Type == TextureAsset::Kind::RenderTarget) {
@@ -84,13 +85,18 @@ void TextureStore::EndFrame()
     const bool isDensityNew = std::exchange(_density, TexelDensity()) != TexelDensity();
     const bool repacks = isDensityNew || (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);
     if (repacks) {
-        _pages.clear();
+        // The first page is kept to pack into again: a new one would be cleared anew, and be held beside the old
+        // one until the driver has let go of it.
+        if (!_pages.empty()) {
+            _pages.erase(_pages.begin() + 1, _pages.end());
+            _pages.front().Clear();
+        }
         _repackedAt = _frame;
     }
     std::erase_if(_entries, [&](const auto& each) {
         const Entry& entry = each.second;
         if (entry.Asset->Type == TextureAsset::Kind::RenderTarget) {
-            return entry.Asset.use_count() == 1;
+            return entry.Asset.use_count() == 1 || std::exchange(entry.Asset->IsDiscarded, false);
         }
         return entry.Own ? isDensityNew || _frame - entry.LastUsed > kFramesUntilStale : repacks;
     });
@@ -111,12 +117,29 @@ void TextureStore::Store(Entry& entry, const Bitmap& picture)
 TextureSlot TextureStore::AddToAtlas(const Bitmap& picture)
 {
     for (AtlasPage& page : _pages) {
-        if (const std::optional<Rect> area = page.Add(picture)) {
+        const GLuint before = page.Name();
+        const int height = page.Height();
+        const std::optional<Rect> area = page.Add(picture);
+        if (page.Name() != before) {
+            MovePictures(before, page.Name(), static_cast<float>(height) / static_cast<float>(page.Height()));
+        }
+        if (area) {
             return {page.Name(), *area};
         }
     }
     AtlasPage& page = _pages.emplace_back();
     return {page.Name(), page.Add(picture).value()};
+}
+
+void TextureStore::MovePictures(GLuint from, GLuint to, float heightScale)
+{
+    for (auto& [asset, entry] : _entries) {
+        if (entry.Slot.Name == from) {
+            entry.Slot.Name = to;
+            entry.Slot.Area.Min.y *= heightScale;
+            entry.Slot.Area.Max.y *= heightScale;
+        }
+    }
 }
 
 }  // namespace engine::gl

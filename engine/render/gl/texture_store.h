@@ -37,6 +37,8 @@ private:
 
     void Store(Entry& entry, const Bitmap& picture);
     TextureSlot AddToAtlas(const Bitmap& picture);
+    /// Points the pictures of a page that has grown into a new texture at their places in it.
+    void MovePictures(GLuint from, GLuint to, float heightScale);
 
     Texture _white;
     /// The texel density that the pictures were painted for.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
 #include <atomic>
 #include <cmath>
 
@@ -182,6 +183,33 @@ TEST_F(RendererTest, ARenderTargetKeepsItsPictureUprightAndItsBackgroundClear)
     EXPECT_EQ(Seen({0, -3, 0}), kBlue);
 }
 
+TEST_F(RendererTest, ARenderTargetLetGoIsBlankUnlessDrawnAgainInTheSameFrame)
+{
+    Node& model = AddModel(SceneRoot(), "Model", Ball(), {}, Plain(kRed)).SetLayer(kOtherLayer);
+    Camera& photographer = AddCamera(Backdrop::SolidColor, kOtherLayer);
+    photographer.BackgroundColor = kTransparent;
+    photographer.Target = Texture::RenderTarget({90, 160});
+    photographer.SetEnabled(false);
+    photographer.RenderNow();
+    model.Destroy();
+    bool shown = true;
+    SceneRoot().Add<Sketch>([&](DrawList& list) {
+        if (shown) {
+            Cover(list, photographer.Target, kWhite);
+        }
+    });
+    EXPECT_EQ(Seen(Vec3(0)), kRed);
+
+    photographer.Target.DiscardPixels();
+    EXPECT_EQ(Seen(Vec3(0)), kRed);
+
+    photographer.Target.DiscardPixels();
+    shown = false;
+    _renderer.DrawFrame();
+    shown = true;
+    EXPECT_EQ(Seen(Vec3(0)), kBlue);
+}
+
 TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
 {
     const int empty = _renderer.DrawFrame().DrawCalls;
@@ -228,6 +256,38 @@ TEST_F(RendererTest, TheFrameIsShownWhereAskedAndExactlyWhenNotStretched)
     EXPECT_EQ(shown.At(origin.x - 1, origin.y - 1), kBlack);
     EXPECT_EQ(shown.At(origin.x + Screen::Resolution().x / 2 + 1, origin.y + 10), kBlack);
     EXPECT_NE(shown.At(origin.x + 5, origin.y + 5), kBlack);
+}
+
+TEST_F(RendererTest, PicturesStayRightWhenTheAtlasGrowsUnderThem)
+{
+    // Each fills a tenth of the atlas as it begins, so it has to grow to take them all.
+    constexpr int kPictures = 14;
+    constexpr int kSide = 396;
+    const auto colorOf = [](int i) {
+        return Color{static_cast<float>(i * 16) / 255, 1 - static_cast<float>(i * 16) / 255, 0};
+    };
+    std::vector<Texture> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(Texture::Named(fmt::format("solid {}", i), [=] {
+            return Painter(kSide, kSide).Wash([=](Vec2) { return colorOf(i); }).Finish();
+        }));
+    }
+    const Texture* shown = nullptr;
+    SceneRoot().Add<Sketch>([&](DrawList& list) { Cover(list, *shown, kWhite); });
+    const auto middleOf = [&](const Texture& picture) {
+        shown = &picture;
+        _renderer.DrawFrame();
+        return _renderer.Capture().At(Screen::Resolution().x / 2, Screen::Resolution().y / 2);
+    };
+
+    for (const Texture& picture : pictures) {
+        middleOf(picture);
+    }
+    for (int i = 0; i < kPictures; ++i) {
+        const Color seen = middleOf(pictures[i]);
+        EXPECT_NEAR(seen.r, colorOf(i).r, 2.0f / 255) << i;
+        EXPECT_NEAR(seen.g, colorOf(i).g, 2.0f / 255) << i;
+    }
 }
 
 TEST_F(RendererTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce)

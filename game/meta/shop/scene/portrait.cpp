@@ -18,6 +18,7 @@ constexpr float kPitch = 22;
 constexpr int kPicturesPerFrame = 4;
 
 /// Sets up the model in a studio of its own, takes the picture in the light of the shop, and clears the studio away.
+/// A shop is only hidden when it closes, so the picture is let go then and taken again each time the shop opens.
 class Photographer : public Component {
 public:
     Photographer(Ware ware, bool epic, Texture film, int turn)
@@ -26,7 +27,8 @@ public:
     }
 
 private:
-    void OnStart() override { StartRoutine(*this, TakePicture()); }
+    void OnEnable() override { StartRoutine(*this, TakePicture()); }
+    void OnDisable() override { _film.DiscardPixels(); }
 
     engine::Routine TakePicture()
     {

@@ -26,7 +26,8 @@ void PrepareUnboughtLook(ShopMetaItemBehaviour& item, bool heaven);
 engine::ScrollView& AddCardRow(engine::Node& canvas, ShopMetaMinigame& shop);
 /// Adds a card at the end of the row.
 ShopMetaUICardBehaviour& AddCard(engine::ScrollView& row, const Ware& ware, bool heaven);
-/// A picture of a model, taken once the owner is first seen, a few pictures a frame: this one after `turn` others.
+/// A picture of a model, taken whenever the owner comes into sight, a few pictures a frame: this one after `turn`
+/// others. It is let go while the owner is hidden.
 engine::Sprite AddPortrait(engine::Node& owner, const Ware& ware, bool epic, int turn);
 
 WelcomeScreen& AddWelcomeScreen(engine::Node& canvas, bool heaven);
