@@ -1,56 +1,13 @@
 #include "engine/render/gl/gpu.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+
+#include "engine/render/gl/program.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr std::size_t kMostWorkspaces = 3;
-
-void Attach(GLuint program, GLenum stage, const std::string& source)
-{
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-std::string ComplaintsAbout(GLuint program)
-{
-    std::array<char, 2048> log{};
-    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-    std::string complaints = log.data();
-    std::array<GLuint, 2> shaders{};
-    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
-    for (const GLuint shader : shaders) {
-        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        complaints += log.data();
-    }
-    return complaints;
-}
-
-GLuint Compile(const ShaderSource& source)
-{
-    const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, source.Vertex);
-    Attach(program, GL_FRAGMENT_SHADER, source.Fragment);
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        const std::string complaints = ComplaintsAbout(program);
-        glDeleteProgram(program);
-        throw std::runtime_error("The graphics driver refused a shader: " + complaints);
-    }
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "picture"), kPictureUnit);
-    glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowUnit);
-    return program;
-}
 
 }  // namespace
 
@@ -79,7 +36,7 @@ GLuint Gpu::Use(Shader shader, GLuint picture)
 {
     GLuint& program = _programs[static_cast<std::size_t>(shader)];
     if (program == 0) {
-        program = Compile(SourceOf(shader));
+        program = CompileProgram(SourceOf(shader));
     }
     glUseProgram(program);
     glBindTexture(GL_TEXTURE_2D, picture);

@@ -1,38 +1,11 @@
 #include "engine/render/gl/mip_levels.h"
 
 #include <array>
-#include <stdexcept>
+
+#include "engine/render/gl/program.h"
 
 namespace engine::gl {
 namespace {
-
-constexpr const char* kVertex = R"(#version 300 es
-out vec2 vUv;
-void main()
-{
-    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.;
-    gl_Position = vec4(vUv * 2. - 1., 0, 1);
-}
-)";
-
-constexpr const char* kFragment = R"(#version 300 es
-precision highp float;
-uniform sampler2D picture;
-in vec2 vUv;
-out vec4 oColor;
-void main()
-{
-    oColor = textureLod(picture, vUv, 0.);
-}
-)";
-
-GLuint Stage(GLenum stage, const char* source)
-{
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    return shader;
-}
 
 GLint Integer(GLenum name)
 {
@@ -43,23 +16,8 @@ GLint Integer(GLenum name)
 
 }  // namespace
 
-MipLevels::MipLevels()
-{
-    _program = glCreateProgram();
-    const GLuint vertex = Stage(GL_VERTEX_SHADER, kVertex);
-    const GLuint fragment = Stage(GL_FRAGMENT_SHADER, kFragment);
-    glAttachShader(_program, vertex);
-    glAttachShader(_program, fragment);
-    glLinkProgram(_program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (linked == GL_FALSE) {
-        glDeleteProgram(_program);
-        throw std::runtime_error("The graphics driver refused the shader that makes smaller copies of pictures");
-    }
-}
+// The program that shows the frame serves: with its base and top level set to the level above, that is all it reads.
+MipLevels::MipLevels() : _program(CompileProgram(SourceOf(Shader::Show))) {}
 
 MipLevels::~MipLevels()
 {
