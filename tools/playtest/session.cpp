@@ -8,7 +8,6 @@
 #include "engine/platform/alert.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web_request.h"
-#include "engine/render/paint_ahead.h"
 #include "engine/ui/input.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/data/game_data_manager.h"
@@ -54,32 +53,22 @@ Session::Session(Options options)
         PlayOnly(_options.Level);
     }
     engine::Screen::SetResolution(_options.Size);
-    const bool draws = _options.Bench || !_options.ShotsFolder.empty();
-    if (draws) {
-        PrepareToDraw();
+    if (_options.Bench || !_options.ShotsFolder.empty()) {
+        StartDrawing();
     }
     game::LevelManager::LevelSessionCompleted.Add(this, &Session::OnLevelCompleted);
     app::Boot(_application);
-    if (draws) {
-        StartDrawing();
-    }
 }
 
-void Session::PrepareToDraw()
+void Session::StartDrawing()
 {
     if (!_options.ShotsFolder.empty()) {
         std::filesystem::create_directories(_options.ShotsFolder);
     }
     game::art::ui::UseGameFonts();
-    // The pictures of the first screens are painted while the graphics context is being made.
-    engine::PaintAhead::TurnOn();
-    _application.Schedule(engine::FrameStage::Drawing, {this, &Session::Draw});
-}
-
-void Session::StartDrawing()
-{
     _context.emplace(_options.Size);
     _renderer.emplace();
+    _application.Schedule(engine::FrameStage::Drawing, {this, &Session::Draw});
 }
 
 bool Session::Play(PlayerKind player, std::optional<int> levels, std::optional<double> seconds)

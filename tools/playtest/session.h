@@ -50,7 +50,6 @@ public:
     engine::Event<const LevelReport&> LevelFinished;
 
 private:
-    void PrepareToDraw();
     void StartDrawing();
     void RunFrame();
     void Draw();
