@@ -1,5 +1,6 @@
 #include "game/screens/overlays/mini_game_description_overlay_ui.h"
 
+#include "engine/platform/alert.h"
 #include "game/core/config/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/levels/level_manager.h"
@@ -31,6 +32,13 @@ void MiniGameDescriptionOverlayUI::OnInitialize()
     if (GameConfig::Table().IsDescriptionsActive) {
         GameManager::UIManager().OpenOverlay(OverlayType());
     }
+}
+
+// A level can start under an alert (the consent, on the first start); its line waits to be read until the alert has
+// gone, instead of fading away unseen behind it.
+void MiniGameDescriptionOverlayUI::OnUpdate()
+{
+    Animator->Speed = engine::Alert::IsShowing() ? 0 : 1;
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any& /*data*/)

@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnUpdate() override;
     void OnBeforeOpen(const std::any& data) override;
     void OnBeforeClose() override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/alert.h"
 #include "engine/ui/label.h"
 #include "game/core/tests/flow_test_app.h"
 #include "game/core/tutorial/easy_tutorial_handler.h"
@@ -76,6 +77,22 @@ TEST_F(Hud, FollowsTheLevelWithItsNumberTitleAndRestartButton)
     EXPECT_FALSE(Shown("RestartButton"));
     ASSERT_TRUE(FinishLevel());
     EXPECT_TRUE(Shown("RestartButton"));
+}
+
+TEST_F(Hud, TheTitleOfALevelThatStartsUnderAnAlertWaitsForItToGo)
+{
+    engine::Alert::Show({.Title = "Privacy Policy", .Primary = {.Text = "Continue"}});
+    ASSERT_TRUE(FinishLevel());
+    const auto title = []() -> const engine::Label& {
+        return engine::Ref(engine::Ref(Shown("MiniGameDescriptionOverlay"))->Find("Description"))->Get<engine::Label>();
+    };
+    Run(8);
+    EXPECT_EQ(title().Tint.a, 1);
+    TapOn(engine::Alert::kPrimaryName);
+    Run(2);
+    EXPECT_EQ(title().Tint.a, 1);
+    Run(4);
+    EXPECT_EQ(title().Tint.a, 0);
 }
 
 TEST_F(Hud, ATransitionClosesItselfWhileTimeStandsStill)
