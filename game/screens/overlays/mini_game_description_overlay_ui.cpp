@@ -34,11 +34,13 @@ void MiniGameDescriptionOverlayUI::OnInitialize()
     }
 }
 
-// A level can start under an alert (the consent, on the first start); its line waits to be read until the alert has
-// gone, instead of fading away unseen behind it.
+// A level can start under an alert (the consent, on the first start) or under the rate-us prompt, which leave time
+// running; its line waits to be read until they have gone, instead of fading away unseen behind them.
 void MiniGameDescriptionOverlayUI::OnUpdate()
 {
-    Animator->Speed = engine::Alert::IsShowing() ? 0 : 1;
+    const bool covered =
+        engine::Alert::IsShowing() || GameManager::UIManager().IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI);
+    Animator->Speed = covered ? 0 : 1;
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any& /*data*/)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/platform/alert.h"
 #include "engine/ui/label.h"
 #include "game/core/tests/flow_test_app.h"
@@ -79,20 +82,30 @@ TEST_F(Hud, FollowsTheLevelWithItsNumberTitleAndRestartButton)
     EXPECT_TRUE(Shown("RestartButton"));
 }
 
-TEST_F(Hud, TheTitleOfALevelThatStartsUnderAnAlertWaitsForItToGo)
+TEST_F(Hud, TheTitleOfALevelThatStartsUnderAnAlertOrTheRatingPromptWaitsForItToGo)
 {
-    engine::Alert::Show({.Title = "Privacy Policy", .Primary = {.Text = "Continue"}});
-    ASSERT_TRUE(FinishLevel());
-    const auto title = []() -> const engine::Label& {
-        return engine::Ref(engine::Ref(Shown("MiniGameDescriptionOverlay"))->Find("Description"))->Get<engine::Label>();
+    UIManager& ui = GameManager::UIManager();
+    const std::pair<std::function<void()>, std::function<void()>> covers[] = {
+        {[] { engine::Alert::Show({.Title = "Privacy Policy", .Primary = {.Text = "Continue"}}); },
+         [this] { TapOn(engine::Alert::kPrimaryName); }},
+        {[&ui] { ui.OpenOverlay(OverlayTypes::AndroidRateUsOverlayUI); },
+         [&ui] { ui.CloseOverlay(OverlayTypes::AndroidRateUsOverlayUI); }},
     };
-    Run(8);
-    EXPECT_EQ(title().Tint.a, 1);
-    TapOn(engine::Alert::kPrimaryName);
-    Run(2);
-    EXPECT_EQ(title().Tint.a, 1);
-    Run(4);
-    EXPECT_EQ(title().Tint.a, 0);
+    const auto titleShows = [] {
+        const engine::Node& title = *engine::Ref(Shown("MiniGameDescriptionOverlay"))->Find("Description");
+        return title.Get<engine::Label>().Tint.a == 1 && title.LocalScale().x > 0.9f;
+    };
+    for (const auto& [cover, uncover] : covers) {
+        TapOn("RestartButton");  // which starts the level and its title again
+        Run(0.5);
+        cover();
+        Run(8);
+        uncover();
+        Run(2);
+        EXPECT_TRUE(titleShows());
+        Run(4);
+        EXPECT_FALSE(titleShows());
+    }
 }
 
 TEST_F(Hud, ATransitionClosesItselfWhileTimeStandsStill)
