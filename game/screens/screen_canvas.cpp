@@ -25,7 +25,10 @@ namespace {
 void AddFeedbackText(Node& canvas, UIManager& manager)
 {
     constexpr float kSeconds = 1.8f;
-    Node& notice = AddImage(canvas, "Notice", ui::Pill(), {.Offset = {0, -60}, .Size = {920, 170}}).Node();
+    // Above the middle, where a popup has its heading: what it says comes mostly from a tap on the popup's middle, such
+    // as a retry with no advert while the countdown runs, and that stays in sight.
+    constexpr Vec2 kPlace{0, 255};
+    Node& notice = AddImage(canvas, "Notice", ui::Pill(), {.Offset = kPlace, .Size = {920, 170}}).Node();
     notice.SetLocalScale(0);
     manager.FeedbackText = AddLabel(notice, "FeedbackText", "", ui::PlainStyle(ui::ColorsOf(ui::Hue::Red).Lip, 72),
                                     {.At = anchor::kFill, .Offset = {0, 4}, .Size = {-130, 0}});

@@ -77,6 +77,22 @@ TEST_F(SecondChanceOffer, WithoutAnAdvertItStaysOpenUntilTheCountdownEnds)
     EXPECT_FALSE(Shown("RetryButton"));
 }
 
+TEST_F(SecondChanceOffer, TheNoticeThatNoAdvertIsReadyLeavesTheCountdownInSight)
+{
+    IsRewardedAdReady = false;
+    Lose();
+    TapOn("RetryButton");
+    const auto rectOf = [](const std::string& name) {
+        return engine::Ref(Shown(name))->Get<engine::RectTransform>().ScreenRect();
+    };
+    const engine::Rect countdown = rectOf("Track");
+    for (int moment = 0; moment < 6; ++moment) {
+        Run(0.3);
+        const engine::Rect notice = rectOf("Notice");
+        EXPECT_TRUE(notice.Min.y >= countdown.Max.y || notice.Max.y <= countdown.Min.y) << "at " << moment;
+    }
+}
+
 TEST_F(SecondChanceOffer, ATapStillUnderWayAsItOpensAnswersNothing)
 {
     Start();
