@@ -31,7 +31,8 @@ protected:
 
 private:
     static constexpr float kHiddenY = 180;
-    static constexpr float kShownY = -330;
+    // Below the heading of the level, which shows again as the rating prompt that brings this note closes.
+    static constexpr float kShownY = -540;
 
     void OnUpdate() override
     {
