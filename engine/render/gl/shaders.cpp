@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/render/font/typeface.h"
-#include "engine/render/gl/atlas_page.h"
 #include "engine/render/gl/mesh_shaders.h"
 #include "engine/render/gl/scene_uniforms.h"
 
@@ -110,7 +109,8 @@ void main()
 {
     bool isGlyph = vStyle.x > 0.;
     vec4 texel = texture(picture, vUv, isGlyph ? -2. : kSharpBias);
-    float distancePerPixel = (length(dFdx(vUv)) + length(dFdy(vUv))) * .5 * DISTANCE_PER_UV + 1e-6;
+    vec2 texels = vec2(textureSize(picture, 0));
+    float distancePerPixel = (length(dFdx(vUv) * texels) + length(dFdy(vUv) * texels)) * .5 * DISTANCE_PER_TEXEL + 1e-6;
     float covered = clamp((texel.a - vStyle.x) / distancePerPixel + .5, 0., 1.) * min(texel.a * 20., 1.);
     oColor = blended(vColor * (isGlyph ? vec4(covered) : texel), vStyle.y);
 }
@@ -118,12 +118,13 @@ void main()
 
 ShaderSource Assemble(const std::string& vertex, const std::string& fragment, std::string_view defines = "")
 {
-    constexpr float kDistancePerUv = AtlasPage::kSize / (2 * kGlyphReach * kGlyphTexelsPerEm);
+    // In texels rather than in the picture's coordinates, which stretch with the shape of the page it is on.
+    constexpr float kDistancePerTexel = 1 / (2 * kGlyphReach * kGlyphTexelsPerEm);
     const std::string head = fmt::format(
-        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define DISTANCE_PER_UV {:f}\n#define "
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n#define DISTANCE_PER_TEXEL {:.9f}\n#define "
         "SHADOW_TEXEL {:f}\n"
         "#define MOST_LAMPS {}\n{}{}{}",
-        kDistancePerUv, 1.0f / kShadowMapSize, SceneUniforms::kMostLamps, defines, SceneUniforms::kDeclaration,
+        kDistancePerTexel, 1.0f / kShadowMapSize, SceneUniforms::kMostLamps, defines, SceneUniforms::kDeclaration,
         kCommon);
     return {head + vertex, head + "uniform sampler2D picture;\nout vec4 oColor;\n" + fragment};
 }
