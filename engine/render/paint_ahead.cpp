@@ -192,6 +192,21 @@ private:
 /// A picture painted ahead is kept this many frames for the frame that draws it; if none has by then, it is let go,
 /// and painted again should it ever be drawn. Scenes make pictures that they show only later, or never.
 constexpr long kFramesToKeep = 120;
+/// A small picture is kept far longer: a banner or a label that a level makes at its start and shows only at some
+/// moment of play would otherwise be painted again on the thread that draws, in the very frame that shows it. What
+/// all pictures not yet taken may hold is bounded by the shelf in any case.
+constexpr std::size_t kMostBytesKeptLong = std::size_t{256} << 10;
+constexpr long kFramesToKeepSmall = 3600;
+
+/// Called with the job's mutex held, for a job not yet taken.
+bool IsDueToGo(const PaintJob& job, long framesWaited)
+{
+    if (job.At == PaintJob::Stage::Painting) {
+        return false;
+    }
+    const bool isSmall = job.At == PaintJob::Stage::Painted && job.ShelvedBytes <= kMostBytesKeptLong;
+    return framesWaited >= (isSmall ? kFramesToKeepSmall : kFramesToKeep);
+}
 
 struct PaintAheadState {
     bool IsOn = false;
@@ -238,7 +253,7 @@ void PaintAhead::EndFrame()
         if (job->At == Stage::Taken) {
             return true;
         }
-        if (now - each.second < kFramesToKeep || job->At == Stage::Painting) {
+        if (!IsDueToGo(*job, now - each.second)) {
             return false;
         }
         job->Picture = {};

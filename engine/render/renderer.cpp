@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/app_state.h"
 #include "engine/core/log.h"
@@ -45,11 +46,17 @@ public:
     RenderStats DrawFrame(glm::ivec2 origin, glm::ivec2 size)
     {
         const std::vector<Step> steps = StepsOfFrame();
+        const std::vector<std::size_t> quadsBefore = LayOutLayers(steps);
         BeginFrame(steps);
-        for (const Step& step : steps) {
-            Guarded([&] { Take(step); });
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].Viewer) {
+                DrawLayersUpTo(quadsBefore[i]);
+                Guarded([&] { DrawCamera(*steps[i].Viewer); });
+            }
         }
-        FlushLayers();
+        DrawLayersUpTo(_layers.QuadCount());
+        _layers.Clear();
+        _layersDrawn = 0;
         Present(origin, size);
         _meshes.EndFrame();
         return _gpu.EndFrame();
@@ -97,32 +104,40 @@ private:
         return step.Viewer && step.Viewer->Clear != Backdrop::Nothing && !step.Viewer->Target;
     }
 
-    void Take(const Step& step)
+    /// Lays out every screen layer before anything is drawn, and paints the pictures that they show for the first
+    /// time: a software rasteriser has to finish all that it was given before a picture can go into a texture that
+    /// it reads, so a picture added between the cameras and the layers held the frame up by the cameras' whole
+    /// drawing. Answers how many of the layers' quads come before each step.
+    std::vector<std::size_t> LayOutLayers(const std::vector<Step>& steps)
     {
-        if (step.Viewer) {
-            FlushLayers();
-            DrawCamera(*step.Viewer);
-        } else if (step.Layer) {
-            _flats.SetClip(std::nullopt);
-            step.Layer->Draw(_flats);
+        std::vector<std::size_t> quadsBefore;
+        for (const Step& step : steps) {
+            quadsBefore.push_back(_layers.QuadCount());
+            if (step.Layer) {
+                Guarded([&] {
+                    _layers.SetClip(std::nullopt);
+                    step.Layer->Draw(_layers);
+                });
+            }
         }
+        _gpu.Textures().PaintRequested();
+        return quadsBefore;
     }
 
     /// Layers that follow one another share their draw calls.
-    void FlushLayers()
+    void DrawLayersUpTo(std::size_t end)
     {
-        if (_flats.QuadCount() == 0) {
-            _flats.Clear();
+        if (end <= _layersDrawn) {
             return;
         }
+        // Uploaded here rather than once laid out, since a camera may have moved pictures in the atlas meanwhile.
         constexpr float kDeepest = 1e6f;
-        _flats.Upload();
+        _layers.Upload();
         _gpu.SetScene(
             {.WorldToClip = glm::orthoLH_NO(0.0f, Screen::Width(), 0.0f, Screen::Height(), -kDeepest, kDeepest)});
         _gpu.DrawInto(_frame);
         glEnable(GL_BLEND);
-        _flats.Draw(0, _flats.QuadCount(), _frame);
-        _flats.Clear();
+        _layers.Draw(std::exchange(_layersDrawn, end), end, _frame);
     }
 
     void Present(glm::ivec2 origin, glm::ivec2 size)
@@ -142,6 +157,9 @@ private:
     gl::Gpu _gpu;
     MeshCache _meshes;
     gl::FlatBatch _flats{_gpu};
+    /// The screen layers' quads, kept apart from those that cameras draw in the world.
+    gl::FlatBatch _layers{_gpu};
+    std::size_t _layersDrawn = 0;
     gl::CameraPass _cameras{_gpu, _flats, _meshes};
     gl::TextureObject _frameTexture;
     gl::Target _frame;

@@ -146,26 +146,44 @@ TEST_F(PaintAheadTest, APictureIsPaintedForTheDensityOfTheMomentItWasAskedFor)
 
 TEST_F(PaintAheadTest, APictureThatNoFrameTakesForAWhileIsLetGoAndPaintedAgainWhenDrawn)
 {
-    _gate->Open();
-    const Texture soon = Texture::Named("soon", GatedSquare(_gate, _paints));
-    const Texture late = Texture::Named("late", GatedSquare(_gate, _paints));
+    // A large picture is let go after two seconds, a small one after a minute.
+    constexpr int kLarge = 512;
+    constexpr int kSmall = 64;
+    const auto counted = [paints = _paints](int side) {
+        return [paints, side] {
+            ++*paints;
+            return Square(side, kRed);
+        };
+    };
+    const Texture soon = Texture::Named("soon", counted(kLarge));
+    const Texture large = Texture::Named("large", counted(kLarge));
+    const Texture small = Texture::Named("small", counted(kSmall));
+    const Texture smallLater = Texture::Named("small, later", counted(kSmall));
     const auto runFrames = [this](int frames) {
         for (int i = 0; i < frames; ++i) {
             _app.Step();
             PaintAhead::EndFrame();
         }
     };
-    for (int waits = 0; *_paints < 2 && waits < 200; ++waits) {
+    const auto takeSide = [](const Texture& picture) {
+        return PaintAhead::Take(*picture.Asset(), TexelDensity()).Width;
+    };
+    for (int waits = 0; *_paints < 4 && waits < 200; ++waits) {
         std::this_thread::sleep_for(5ms);
     }
     std::this_thread::sleep_for(30ms);
 
     runFrames(60);
-    EXPECT_EQ(PaintAhead::Take(*soon.Asset(), TexelDensity()).Pixels, Square(16, kRed).Pixels);
-    EXPECT_EQ(*_paints, 2);
+    EXPECT_EQ(takeSide(soon), kLarge);
+    EXPECT_EQ(*_paints, 4);
     runFrames(120);
-    EXPECT_EQ(PaintAhead::Take(*late.Asset(), TexelDensity()).Pixels, Square(16, kRed).Pixels);
-    EXPECT_EQ(*_paints, 3);
+    EXPECT_EQ(takeSide(large), kLarge);
+    EXPECT_EQ(*_paints, 5);
+    EXPECT_EQ(takeSide(small), kSmall);
+    EXPECT_EQ(*_paints, 5);
+    runFrames(3600);
+    EXPECT_EQ(takeSide(smallLater), kSmall);
+    EXPECT_EQ(*_paints, 6);
 }
 
 TEST_F(PaintAheadTest, PaintersPauseWhileMuchThatNoFrameHasTakenIsWaiting)

@@ -290,6 +290,41 @@ TEST_F(RendererTest, PicturesStayRightWhenTheAtlasGrowsUnderThem)
     }
 }
 
+TEST_F(RendererTest, ALayersPictureStaysRightWhenACameraGrowsTheAtlasInTheSameFrame)
+{
+    // The layer's pictures are laid out before the camera draws, and each frame the camera's new picture makes the
+    // atlas grow or fill further under them.
+    constexpr int kFrames = 14;
+    constexpr int kLargeSide = 396;
+    const auto colorOf = [](int i) {
+        return Color{static_cast<float>(i * 16) / 255, 1 - static_cast<float>(i * 16) / 255, 0};
+    };
+    const auto solid = [](std::string name, int side, Color color) {
+        return Texture::Named(std::move(name),
+                              [=] { return Painter(side, side).Wash([=](Vec2) { return color; }).Finish(); });
+    };
+    std::vector<Texture> small;
+    std::vector<Texture> large;
+    for (int i = 0; i < kFrames; ++i) {
+        small.push_back(solid(fmt::format("small {}", i), 8, colorOf(i)));
+        large.push_back(solid(fmt::format("large {}", i), kLargeSide, kBlue));
+    }
+    auto& ball = AddModel(SceneRoot(), "Ball", Ball(), {}, Plain(kWhite)).Get<MeshRenderer>();
+    int frame = 0;
+    SceneRoot().Add<Sketch>([&](DrawList& list) {
+        list.SetClip(Rect{{0, Screen::Height() * 0.8f}, Screen::Size()});
+        Cover(list, small[frame], kWhite);
+    });
+
+    for (; frame < kFrames; ++frame) {
+        ball.Material.Picture = large[frame];
+        _renderer.DrawFrame();
+        const Color seen = _renderer.Capture().At(Screen::Resolution().x / 2, Screen::Resolution().y * 9 / 10);
+        EXPECT_NEAR(seen.r, colorOf(frame).r, 2.0f / 255) << frame;
+        EXPECT_NEAR(seen.g, colorOf(frame).g, 2.0f / 255) << frame;
+    }
+}
+
 TEST_F(RendererTest, AMeshIsBuiltOnlyWhenDrawnAndOnlyOnce)
 {
     std::atomic<int> builds = 0;
