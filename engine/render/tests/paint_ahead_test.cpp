@@ -151,8 +151,11 @@ TEST_F(PaintAheadTest, APictureThatNoFrameTakesForAWhileIsLetGoAndPaintedAgainWh
     constexpr int kSmall = 64;
     const auto counted = [paints = _paints](int side) {
         return [paints, side] {
+            // Counted once painted, so that the wait below ends only when none is still being painted, which is
+            // never let go (a slow build paints a large one for a good while).
+            Bitmap picture = Square(side, kRed);
             ++*paints;
-            return Square(side, kRed);
+            return picture;
         };
     };
     const Texture soon = Texture::Named("soon", counted(kLarge));
