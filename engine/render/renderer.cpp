@@ -130,7 +130,8 @@ private:
         if (end <= _layersDrawn) {
             return;
         }
-        // Uploaded here rather than once laid out, since a camera may have moved pictures in the atlas meanwhile.
+        // Uploaded here rather than once laid out, since a camera may have moved pictures in the atlas meanwhile;
+        // if none has, the upload before serves.
         constexpr float kDeepest = 1e6f;
         _layers.Upload();
         _gpu.SetScene(

@@ -1,6 +1,7 @@
 #include "engine/render/gl/flat_batch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/render/font/text_layout.h"
@@ -40,6 +41,7 @@ void FlatBatch::Clear()
 {
     _quads.clear();
     _state = {};
+    _uploaded.reset();
 }
 
 void FlatBatch::AddQuad(const Texture& texture, const std::array<FlatVertex, 4>& corners)
@@ -100,6 +102,10 @@ void FlatBatch::AddCoat(const TextLayout& layout, const Mat4& transform, const C
 void FlatBatch::Upload()
 {
     _gpu.Textures().PaintRequested();
+    const std::pair uploading{_quads.size(), _gpu.Textures().PictureMoves()};
+    if (std::exchange(_uploaded, uploading) == uploading) {
+        return;
+    }
     _vertices.clear();
     for (const Quad& quad : _quads) {
         for (const int index : kTwoTriangles) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame/packed_color.h"
@@ -31,7 +33,8 @@ public:
     void SetTestsDepth(bool testsDepth) { _state.TestsDepth = testsDepth; }
 
     std::size_t QuadCount() const { return _quads.size(); }
-    /// Paints the pictures that are new and hands the quads to GL. Call it between adding and drawing.
+    /// Paints the pictures that are new and hands the quads to GL. Call it between adding and drawing; called again
+    /// with nothing added and no picture moved, it does nothing.
     void Upload();
     void Draw(std::size_t firstQuad, std::size_t endQuad, const Target& target);
 
@@ -72,6 +75,8 @@ private:
     State _state;
     std::vector<Quad> _quads;
     std::vector<Corner> _vertices;
+    /// The quads and the pictures' moves that the last upload was made of.
+    std::optional<std::pair<std::size_t, long>> _uploaded;
 };
 
 }  // namespace engine::gl

@@ -133,6 +133,7 @@ TextureSlot TextureStore::AddToAtlas(const Bitmap& picture)
 
 void TextureStore::MovePictures(GLuint from, GLuint to, float heightScale)
 {
+    ++_pictureMoves;
     for (auto& [asset, entry] : _entries) {
         if (entry.Slot.Name == from) {
             entry.Slot.Name = to;

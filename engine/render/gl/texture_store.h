@@ -26,6 +26,9 @@ public:
     const TextureSlot& Request(const Texture& texture);
     void PaintRequested();
     void EndFrame();
+    /// Counts the times that stored pictures have moved, as a page grows into a new texture, so that whoever keeps
+    /// their places knows when to look them up again.
+    long PictureMoves() const { return _pictureMoves; }
 
 private:
     struct Entry {
@@ -49,6 +52,7 @@ private:
     std::optional<MipLevels> _mipLevels;
     long _frame = 0;
     long _repackedAt = 0;
+    long _pictureMoves = 0;
 };
 
 }  // namespace engine::gl

@@ -292,8 +292,9 @@ TEST_F(RendererTest, PicturesStayRightWhenTheAtlasGrowsUnderThem)
 
 TEST_F(RendererTest, ALayersPictureStaysRightWhenACameraGrowsTheAtlasInTheSameFrame)
 {
-    // The layer's pictures are laid out before the camera draws, and each frame the camera's new picture makes the
-    // atlas grow or fill further under them.
+    // The layers' pictures are laid out before any camera draws, and each frame a camera between the two layers makes
+    // the atlas grow or fill further under them with a new picture: the layer before it has been drawn from where its
+    // picture was, the one after it must be drawn from where it is now.
     constexpr int kFrames = 14;
     constexpr int kLargeSide = 396;
     const auto colorOf = [](int i) {
@@ -309,19 +310,33 @@ TEST_F(RendererTest, ALayersPictureStaysRightWhenACameraGrowsTheAtlasInTheSameFr
         small.push_back(solid(fmt::format("small {}", i), 8, colorOf(i)));
         large.push_back(solid(fmt::format("large {}", i), kLargeSide, kBlue));
     }
+    _camera.CullingMask = MaskOf(kOtherLayer);
+    Camera& between = AddCamera(Backdrop::Nothing);
+    between.Order = 150;
     auto& ball = AddModel(SceneRoot(), "Ball", Ball(), {}, Plain(kWhite)).Get<MeshRenderer>();
     int frame = 0;
-    SceneRoot().Add<Sketch>([&](DrawList& list) {
-        list.SetClip(Rect{{0, Screen::Height() * 0.8f}, Screen::Size()});
-        Cover(list, small[frame], kWhite);
-    });
+    const auto addBand = [&](const std::string& name, int order, float bottom) {
+        SceneRoot()
+            .AddChild(name)
+            .Add<Sketch>([&, bottom](DrawList& list) {
+                list.SetClip(
+                    Rect{{0, Screen::Height() * bottom}, {Screen::Width(), Screen::Height() * (bottom + 0.1f)}});
+                Cover(list, small[frame], kWhite);
+            })
+            .Order = order;
+    };
+    addBand("Before", 100, 0.85f);
+    addBand("After", 200, 0.05f);
 
     for (; frame < kFrames; ++frame) {
         ball.Material.Picture = large[frame];
         _renderer.DrawFrame();
-        const Color seen = _renderer.Capture().At(Screen::Resolution().x / 2, Screen::Resolution().y * 9 / 10);
-        EXPECT_NEAR(seen.r, colorOf(frame).r, 2.0f / 255) << frame;
-        EXPECT_NEAR(seen.g, colorOf(frame).g, 2.0f / 255) << frame;
+        for (const float height : {0.87f, 0.93f, 0.07f, 0.13f}) {
+            const Color seen =
+                _renderer.Capture().At(Screen::Resolution().x / 2, static_cast<int>(Screen::Resolution().y * height));
+            EXPECT_NEAR(seen.r, colorOf(frame).r, 2.0f / 255) << frame << " at " << height;
+            EXPECT_NEAR(seen.g, colorOf(frame).g, 2.0f / 255) << frame << " at " << height;
+        }
     }
 }
 
