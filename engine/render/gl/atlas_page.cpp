@@ -1,6 +1,7 @@
 #include "engine/render/gl/atlas_page.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::gl {
 namespace {
@@ -51,6 +52,39 @@ Bitmap Halved(const Bitmap& picture)
     return half;
 }
 
+template <class Space>
+bool Overlap(const Space& a, const Space& b)
+{
+    return a.Low.x < b.High.x && b.Low.x < a.High.x && a.Low.y < b.High.y && b.Low.y < a.High.y;
+}
+
+template <class Space>
+bool Contains(const Space& outer, const Space& inner)
+{
+    return outer.Low.x <= inner.Low.x && outer.Low.y <= inner.Low.y && inner.High.x <= outer.High.x &&
+           inner.High.y <= outer.High.y;
+}
+
+/// The spaces that lie within no other, each once.
+template <class Space>
+std::vector<Space> LargestOf(const std::vector<Space>& spaces)
+{
+    std::vector<Space> largest;
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        const auto isWithin = [&](std::size_t j) {
+            return j != i && Contains(spaces[j], spaces[i]) && (spaces[j] != spaces[i] || j < i);
+        };
+        bool isInner = false;
+        for (std::size_t j = 0; j < spaces.size() && !isInner; ++j) {
+            isInner = isWithin(j);
+        }
+        if (!isInner) {
+            largest.push_back(spaces[i]);
+        }
+    }
+    return largest;
+}
+
 }  // namespace
 
 AtlasPage::AtlasPage() : _texture(MakeTexture({kSize, _height}, GL_RGBA8, kLevels))
@@ -58,11 +92,11 @@ AtlasPage::AtlasPage() : _texture(MakeTexture({kSize, _height}, GL_RGBA8, kLevel
     Clear();
 }
 
-std::optional<Rect> AtlasPage::Add(const Bitmap& picture)
+std::optional<Rect> AtlasPage::Add(const Bitmap& picture, Growth growth)
 {
     const glm::ivec2 size(RoundUp(picture.Width + 2 * kGrain, kGrain), RoundUp(picture.Height + 2 * kGrain, kGrain));
     std::optional<glm::ivec2> corner = Allocate(size);
-    while (!corner && _height < kSize) {
+    while (!corner && growth == Growth::AsNeeded && _height < kSize) {
         Grow();
         corner = Allocate(size);
     }
@@ -83,57 +117,57 @@ std::optional<Rect> AtlasPage::Add(const Bitmap& picture)
 
 void AtlasPage::Clear()
 {
-    _skyline = {{.Left = 0, .Width = kSize, .Top = 0}};
+    _spaces = {{.Low = {0, 0}, .High = {kSize, _height}}};
 }
 
 std::optional<glm::ivec2> AtlasPage::Allocate(glm::ivec2 size)
 {
-    // The lowest place, and of those the leftmost, where the picture rests on those below it.
-    std::optional<glm::ivec2> best;
-    for (auto first = _skyline.begin(); first != _skyline.end() && first->Left + size.x <= kSize; ++first) {
-        int bottom = 0;
-        for (auto under = first; under != _skyline.end() && under->Left < first->Left + size.x; ++under) {
-            bottom = std::max(bottom, under->Top);
-        }
-        if (bottom + size.y <= _height && (!best || bottom < best->y)) {
-            best = glm::ivec2(first->Left, bottom);
-        }
-    }
-    if (best) {
-        Cover(*best, size);
-    }
-    return best;
-}
-
-void AtlasPage::Cover(glm::ivec2 corner, glm::ivec2 size)
-{
-    const int right = corner.x + size.x;
-    std::vector<Stretch> skyline;
-    const auto append = [&skyline](Stretch stretch) {
-        if (!skyline.empty() && skyline.back().Top == stretch.Top) {
-            skyline.back().Width += stretch.Width;
-        } else {
-            skyline.push_back(stretch);
-        }
-    };
-    bool isCovered = false;
-    for (const Stretch& stretch : _skyline) {
-        const int end = stretch.Left + stretch.Width;
-        if (end <= corner.x || stretch.Left >= right) {
-            append(stretch);
+    // The space that the picture fills most closely along its nearer side, so that what is left over stays in broad
+    // pieces that later pictures can use.
+    const Space* best = nullptr;
+    glm::ivec2 bestLeftOver(std::numeric_limits<int>::max());
+    for (const Space& space : _spaces) {
+        const glm::ivec2 leftOver = space.High - space.Low - size;
+        if (leftOver.x < 0 || leftOver.y < 0) {
             continue;
         }
-        if (stretch.Left < corner.x) {
-            append({stretch.Left, corner.x - stretch.Left, stretch.Top});
-        }
-        if (!std::exchange(isCovered, true)) {
-            append({corner.x, size.x, corner.y + size.y});
-        }
-        if (end > right) {
-            append({right, end - right, stretch.Top});
+        const glm::ivec2 sides(std::min(leftOver.x, leftOver.y), std::max(leftOver.x, leftOver.y));
+        if (sides.x < bestLeftOver.x || (sides.x == bestLeftOver.x && sides.y < bestLeftOver.y)) {
+            best = &space;
+            bestLeftOver = sides;
         }
     }
-    _skyline = std::move(skyline);
+    if (!best) {
+        return std::nullopt;
+    }
+    const glm::ivec2 corner = best->Low;
+    Cover({corner, corner + size});
+    return corner;
+}
+
+void AtlasPage::Cover(const Space& taken)
+{
+    std::vector<Space> spaces;
+    for (const Space& space : _spaces) {
+        if (!Overlap(space, taken)) {
+            spaces.push_back(space);
+            continue;
+        }
+        // What stays free of it on each side of what was taken.
+        if (space.Low.x < taken.Low.x) {
+            spaces.push_back({space.Low, {taken.Low.x, space.High.y}});
+        }
+        if (taken.High.x < space.High.x) {
+            spaces.push_back({{taken.High.x, space.Low.y}, space.High});
+        }
+        if (space.Low.y < taken.Low.y) {
+            spaces.push_back({space.Low, {space.High.x, taken.Low.y}});
+        }
+        if (taken.High.y < space.High.y) {
+            spaces.push_back({{space.Low.x, taken.High.y}, space.High});
+        }
+    }
+    _spaces = LargestOf(spaces);
 }
 
 void AtlasPage::Grow()
@@ -149,6 +183,14 @@ void AtlasPage::Grow()
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
     _texture = std::move(taller);
+    // What was free up to the old top now reaches the new one, beside the new stretch along the whole width.
+    for (Space& space : _spaces) {
+        if (space.High.y == _height) {
+            space.High.y = _height * 2;
+        }
+    }
+    _spaces.push_back({{0, _height}, {kSize, _height * 2}});
+    _spaces = LargestOf(_spaces);
     _height *= 2;
 }
 

@@ -14,6 +14,10 @@ namespace {
 constexpr int kLargestPackedSide = AtlasPage::kSize - 64;
 constexpr int kLargestPackedArea = 400 * 400;
 constexpr long kFramesUntilStale = 1800;
+/// A picture drawn within this many frames is taken to be still in view, such as the last level's as the next begins.
+constexpr long kFramesInUse = 30;
+/// Packing afresh paints every picture in view again, so it is done at most this often, and the atlas grows instead.
+constexpr long kFramesBetweenFreshPackings = 120;
 
 Bitmap PaintWhite()
 {
@@ -83,7 +87,8 @@ void TextureStore::EndFrame()
     PaintAhead::EndFrame();
     // An atlas that has overflowed is begun afresh, and so comes to hold only what is still in use.
     const bool isDensityNew = std::exchange(_density, TexelDensity()) != TexelDensity();
-    const bool repacks = isDensityNew || (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);
+    const bool repacks = isDensityNew || std::exchange(_packsAfresh, false) ||
+                         (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);
     if (repacks) {
         // The first page is kept to pack into again: a new one would be cleared anew, and be held beside the old
         // one until the driver has let go of it.
@@ -98,7 +103,10 @@ void TextureStore::EndFrame()
         if (entry.Asset->Type == TextureAsset::Kind::RenderTarget) {
             return entry.Asset.use_count() == 1 || std::exchange(entry.Asset->IsDiscarded, false);
         }
-        return entry.Own ? isDensityNew || _frame - entry.LastUsed > kFramesUntilStale : repacks;
+        if (!entry.Own || entry.IsInterim) {
+            return repacks;
+        }
+        return isDensityNew || _frame - entry.LastUsed > kFramesUntilStale;
     });
     ++_frame;
 }
@@ -106,16 +114,33 @@ void TextureStore::EndFrame()
 void TextureStore::Store(Entry& entry, const Bitmap& picture)
 {
     const TextureAsset::Kind kind = entry.Asset->Type;
-    if (kind == TextureAsset::Kind::Packed && FitsAtlas(picture)) {
-        entry.Slot = AddToAtlas(picture);
-    } else {
-        entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, entry.Asset->HasLevels, _mipLevels);
-        entry.Slot.Name = entry.Own->Name();
+    const bool isPacked = kind == TextureAsset::Kind::Packed && FitsAtlas(picture);
+    if (isPacked) {
+        if (const std::optional<TextureSlot> slot = AddToAtlas(picture)) {
+            entry.Slot = *slot;
+            entry.PackedTexels = static_cast<long>(picture.Width) * picture.Height;
+            return;
+        }
+        entry.IsInterim = true;
     }
+    // What stands on its own for one frame needs no smaller copies.
+    const bool hasLevels = entry.Asset->HasLevels && !entry.IsInterim;
+    entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, hasLevels, _mipLevels);
+    entry.Slot.Name = entry.Own->Name();
 }
 
-TextureSlot TextureStore::AddToAtlas(const Bitmap& picture)
+std::optional<TextureSlot> TextureStore::AddToAtlas(const Bitmap& picture)
 {
+    for (AtlasPage& page : _pages) {
+        if (const std::optional<Rect> area = page.Add(picture, AtlasPage::Growth::None)) {
+            return TextureSlot{page.Name(), *area};
+        }
+    }
+    // Growing keeps both textures until the driver lets go of the smaller, and the larger one for good.
+    _packsAfresh = _packsAfresh || ShouldPackAfresh();
+    if (_packsAfresh) {
+        return std::nullopt;
+    }
     for (AtlasPage& page : _pages) {
         const GLuint before = page.Name();
         const int height = page.Height();
@@ -124,11 +149,29 @@ TextureSlot TextureStore::AddToAtlas(const Bitmap& picture)
             MovePictures(before, page.Name(), static_cast<float>(height) / static_cast<float>(page.Height()));
         }
         if (area) {
-            return {page.Name(), *area};
+            return TextureSlot{page.Name(), *area};
         }
     }
     AtlasPage& page = _pages.emplace_back();
-    return {page.Name(), page.Add(picture).value()};
+    return TextureSlot{page.Name(), page.Add(picture).value()};
+}
+
+bool TextureStore::ShouldPackAfresh() const
+{
+    if (_pages.empty() || _frame - _repackedAt < kFramesBetweenFreshPackings) {
+        return false;
+    }
+    long inUse = 0;
+    for (const auto& [asset, entry] : _entries) {
+        if (_frame - entry.LastUsed < kFramesInUse) {
+            inUse += entry.PackedTexels;
+        }
+    }
+    long room = 0;
+    for (const AtlasPage& page : _pages) {
+        room += page.Texels();
+    }
+    return inUse * 3 <= room * 2;
 }
 
 void TextureStore::MovePictures(GLuint from, GLuint to, float heightScale)

@@ -35,11 +35,18 @@ private:
         std::shared_ptr<TextureAsset> Asset;
         TextureSlot Slot;
         std::optional<TextureObject> Own;
+        /// Stands on its own only until the atlas is packed afresh at the end of the frame.
+        bool IsInterim = false;
+        /// What it takes of the atlas.
+        long PackedTexels = 0;
         long LastUsed = 0;
     };
 
     void Store(Entry& entry, const Bitmap& picture);
-    TextureSlot AddToAtlas(const Bitmap& picture);
+    std::optional<TextureSlot> AddToAtlas(const Bitmap& picture);
+    /// Whether the atlas had better be packed afresh than grow: what has been drawn of late would fill at most two
+    /// thirds of it, and it was not packed a moment ago.
+    bool ShouldPackAfresh() const;
     /// Points the pictures of a page that has grown into a new texture at their places in it.
     void MovePictures(GLuint from, GLuint to, float heightScale);
 
@@ -52,6 +59,8 @@ private:
     std::optional<MipLevels> _mipLevels;
     long _frame = 0;
     long _repackedAt = 0;
+    /// At the end of this frame, since a picture found no room.
+    bool _packsAfresh = false;
     long _pictureMoves = 0;
 };
 

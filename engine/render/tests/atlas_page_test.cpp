@@ -35,6 +35,38 @@ TEST(AtlasPage, PacksSmallPicturesBesideATallOneWithoutGrowing)
     }
 }
 
+TEST(AtlasPage, FillsMostOfItsRoomWithPicturesOfMixedSizesBeforeItMustGrow)
+{
+    const TestApp app;
+    const OffscreenContext context({16, 16});
+    AtlasPage page;
+    // Buttons, labels, panels and banners, as a level's screens have them, in a fixed jumble.
+    std::uint32_t seed = 7;
+    const auto next = [&seed](int least, int most) {
+        seed = seed * 1664525u + 1013904223u;
+        return least + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(most - least + 1));
+    };
+    std::vector<Rect> areas;
+    long packed = 0;
+    for (;;) {
+        const Bitmap picture(next(16, 280), next(16, 200));
+        const std::optional<Rect> area = page.Add(picture, AtlasPage::Growth::None);
+        if (!area) {
+            break;
+        }
+        areas.push_back(*area);
+        packed += static_cast<long>(picture.Width) * picture.Height;
+    }
+
+    EXPECT_EQ(page.Height(), AtlasPage::kSize / 2);
+    EXPECT_GT(static_cast<double>(packed) / static_cast<double>(page.Texels()), 0.72) << areas.size() << " pictures";
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            ASSERT_FALSE(Overlap(areas[i], areas[j])) << i << " and " << j;
+        }
+    }
+}
+
 TEST(AtlasPage, GrowsOnlyAsFarAsItMayAndPacksAfreshWhenCleared)
 {
     const TestApp app;

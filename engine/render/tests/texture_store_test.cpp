@@ -1,0 +1,84 @@
+#include "engine/render/gl/texture_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/core.h>
+#include <string>
+#include <vector>
+
+#include "engine/platform/window.h"
+#include "engine/testing/test_app.h"
+
+namespace engine::gl {
+namespace {
+
+/// Each takes a tenth of the atlas as it begins, so that ten fill it.
+constexpr int kSide = 396;
+/// Long enough for what was drawn before to count as out of use, and for the atlas to have been packed long ago.
+constexpr int kIdleFrames = 700;
+
+std::vector<Texture> Pictures(const std::string& name, int count)
+{
+    std::vector<Texture> pictures;
+    for (int i = 0; i < count; ++i) {
+        pictures.push_back(Texture::Named(fmt::format("{} {}", name, i), [] { return Bitmap(kSide, kSide); }));
+    }
+    return pictures;
+}
+
+std::vector<TextureSlot> Draw(TextureStore& store, const std::vector<Texture>& pictures)
+{
+    std::vector<const TextureSlot*> requested;
+    for (const Texture& picture : pictures) {
+        requested.push_back(&store.Request(picture));
+    }
+    store.PaintRequested();
+    std::vector<TextureSlot> slots;
+    for (const TextureSlot* slot : requested) {
+        slots.push_back(*slot);
+    }
+    return slots;
+}
+
+float HeightOf(const TextureSlot& slot)
+{
+    return slot.Area.Max.y - slot.Area.Min.y;
+}
+
+TEST(TextureStore, AnAtlasFullOfPicturesNoLongerDrawnIsPackedAfreshInsteadOfGrowing)
+{
+    const TestApp app;
+    const OffscreenContext context({16, 16});
+    struct Case {
+        bool IsOldStillDrawn;
+        int AtlasHeight;
+    };
+    for (const Case& each : {Case{false, AtlasPage::kSize / 2}, Case{true, AtlasPage::kSize}}) {
+        SCOPED_TRACE(each.IsOldStillDrawn);
+        TextureStore store;
+        const std::vector<Texture> old = Pictures(fmt::format("old {}", each.IsOldStillDrawn), 10);
+        const std::vector<Texture> fresh = Pictures(fmt::format("new {}", each.IsOldStillDrawn), 4);
+        const GLuint atlas = Draw(store, old).front().Name;
+        for (int frame = 0; frame < kIdleFrames; ++frame) {
+            store.EndFrame();
+            if (each.IsOldStillDrawn) {
+                Draw(store, old);
+            }
+        }
+
+        const std::vector<TextureSlot> overflowing = Draw(store, fresh);
+        store.EndFrame();
+        const std::vector<TextureSlot> settled = Draw(store, fresh);
+
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            // The frame in which the atlas overflows draws them from textures of their own, if it is to be packed
+            // afresh.
+            EXPECT_EQ(overflowing[i].Name == settled[i].Name, each.IsOldStillDrawn) << i;
+            EXPECT_FLOAT_EQ(HeightOf(settled[i]), static_cast<float>(kSide) / static_cast<float>(each.AtlasHeight));
+            EXPECT_EQ(settled[i].Name == atlas, !each.IsOldStillDrawn) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine::gl
