@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "engine/motion/routine.h"
 #include "engine/render/camera.h"
+#include "engine/render/texel_density.h"
 #include "game/art/scenery/sky.h"
 #include "game/art/scenery/stage_camera.h"
 #include "game/core/layers.h"
@@ -11,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPixels = 224;
+/// The portrait's side on the screen.
+constexpr float kSide = 224;
 constexpr float kNarrowestFrame = 3.7f;
 constexpr float kPitch = 22;
 /// A shop takes two dozen pictures as it opens, behind its transition: a few a frame keep that frame within budget.
@@ -58,9 +62,10 @@ private:
 
 Sprite AddPortrait(Node& owner, const Ware& ware, bool epic, int turn)
 {
-    const Texture film = Texture::RenderTarget(glm::ivec2(kPixels));
+    // Taken with as many pixels as the card shows, and no more: two dozen of them are held while a shop is open.
+    const Texture film = Texture::RenderTarget(glm::ivec2(std::lround(kSide * TexelDensity())));
     owner.Add<Photographer>(ware, epic, film, turn);
-    return {film, Vec2(kPixels)};
+    return {film, Vec2(kSide)};
 }
 
 }  // namespace game::shop
