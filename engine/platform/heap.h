@@ -7,7 +7,8 @@ namespace engine {
 void KeepHeapWarm();
 
 /// Gives the pages of freed heap memory back to the system, wherever in the heap they lie. It takes a few
-/// milliseconds and makes the next frames fault those pages in again, so it belongs where a scene is replaced.
+/// milliseconds and makes the next frames fault those pages in again, so it belongs where a scene is replaced, or
+/// seconds apart.
 void ReturnFreeMemory();
 
 }  // namespace engine

@@ -22,6 +22,9 @@ using Host = MiniGameSystemManager;
 using SessionData = LevelManager::SessionData;
 
 constexpr float kInterstitialDelay = 0.75f;
+/// The rasteriser's ever-changing frames leave freed memory all over the heap, which would grow by megabytes within a
+/// long level; trimming it every few seconds keeps it near what is in use, for a millisecond or so each time.
+constexpr int kFramesBetweenHeapTrims = 300;
 
 std::optional<SessionData>& CurrentSession()
 {
@@ -102,10 +105,19 @@ void LevelManager::Subscribe()
         this, AddToSession(&SessionData::SecondaryScore, NonMiniGameRelatedSecondaryScoreUpdated));
 }
 
+void LevelManager::OnUpdate()
+{
+    if (++_framesSinceHeapTrim == kFramesBetweenHeapTrims) {
+        _framesSinceHeapTrim = 0;
+        engine::ReturnFreeMemory();
+    }
+}
+
 void LevelManager::LoadLevel(int levelIndex)
 {
     // What the scenes since the last load have freed is spread all over the heap; unreturned, it would grow with play.
     engine::ReturnFreeMemory();
+    _framesSinceHeapTrim = 0;
     CurrentSession() = NewSession(levelIndex, _levels.at(levelIndex % _levels.size()));
 
     // Each is heard once a load: some mini-games report their start twice.

@@ -64,6 +64,7 @@ public:
     void LoadNextLevel();
 
 private:
+    void OnUpdate() override;
     engine::Routine WaitForConnectionThenAdvertise();
     engine::Routine ShowInterstitial();
     void Subscribe();
@@ -74,6 +75,7 @@ private:
     void OnLevelSessionCompleted(bool success);
 
     std::vector<LevelData> _levels;
+    int _framesSinceHeapTrim = 0;
 };
 
 }  // namespace game
