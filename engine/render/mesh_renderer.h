@@ -17,6 +17,13 @@ public:
     /// height.
     engine::Mesh DistantMesh;
     float DistantBelow = 0.04f;
+    /// If set, a stand-in between the two, drawn while one unit takes up less than this share (and more than the
+    /// distant one's). Its faces should be about as long on screen at this size as the full mesh's are at twice it.
+    engine::Mesh MiddleMesh;
+    float MiddleBelow = 0.08f;
+
+    /// The mesh to draw while one unit of it takes up this share of the picture's height.
+    const engine::Mesh& MeshAt(float apparentUnit) const;
 
 protected:
     void OnEnable() override;

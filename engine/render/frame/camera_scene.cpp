@@ -55,9 +55,9 @@ void CameraScene::GatherMeshes(MeshCache& cache)
         const Material& look = renderer.Material;
         if (Shows(renderer) && renderer.Mesh && (look.Blend == Blending::Opaque || look.Tint.a > 0)) {
             const Mat4& world = renderer.Node().WorldMatrix();
-            const bool isDistant = renderer.DistantMesh && _view.ApparentUnit(world) < renderer.DistantBelow;
-            Meshes.push_back(
-                {{&cache.Request(isDistant ? renderer.DistantMesh : renderer.Mesh), &look, world, look.Tint}});
+            const bool hasStandIn = renderer.DistantMesh || renderer.MiddleMesh;
+            const Mesh& mesh = hasStandIn ? renderer.MeshAt(_view.ApparentUnit(world)) : renderer.Mesh;
+            Meshes.push_back({{&cache.Request(mesh), &look, world, look.Tint}});
         }
     });
 }

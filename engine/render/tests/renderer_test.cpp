@@ -150,6 +150,37 @@ TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNon
     EXPECT_EQ(withMore.DrawCalls, seen.DrawCalls);
 }
 
+TEST_F(RendererTest, AStandInIsDrawnOnlyWhileAUnitLooksSmallerThanItsSize)
+{
+    constexpr Color kYellow{1, 1, 0};
+    const auto ballOf = [](const char* name, Color color) {
+        return Mesh::Named(name, [color] { return shapes::Sphere(1, {.Albedo = color}); });
+    };
+    auto& ball = AddModel(SceneRoot(), "Ball", ballOf("red ball", kRed), {}, Plain(kWhite)).Get<MeshRenderer>();
+    const float unit = _camera.WorldToViewport({0, 0.5f, 0}).y - _camera.WorldToViewport({0, -0.5f, 0}).y;
+
+    struct Case {
+        bool HasMiddle = false;
+        float MiddleBelow = 0;
+        bool HasDistant = false;
+        float DistantBelow = 0;
+        Color Expected;
+    };
+    const Case cases[] = {
+        {true, 0.5f, true, 0.25f, kRed}, {true, 2, true, 0.5f, kGreen}, {true, 4, true, 2, kYellow},
+        {false, 0, true, 2, kYellow},    {true, 2, false, 0, kGreen},   {false, 0, true, 0.5f, kRed},
+    };
+    for (const Case& each : cases) {
+        ball.MiddleMesh = each.HasMiddle ? ballOf("green ball", kGreen) : Mesh();
+        ball.MiddleBelow = each.MiddleBelow * unit;
+        ball.DistantMesh = each.HasDistant ? ballOf("yellow ball", kYellow) : Mesh();
+        ball.DistantBelow = each.DistantBelow * unit;
+        const Color seen = Seen(Vec3(0));
+        EXPECT_NEAR(seen.r, each.Expected.r, 0.05f) << each.MiddleBelow << " " << each.DistantBelow;
+        EXPECT_NEAR(seen.g, each.Expected.g, 0.05f) << each.MiddleBelow << " " << each.DistantBelow;
+    }
+}
+
 TEST_F(RendererTest, CamerasAndLayersDrawInOneSequence)
 {
     AddModel(SceneRoot(), "Scene", Ball(), {.Scale = Vec3(5)}, Plain(kWhite));
