@@ -22,6 +22,10 @@ public:
     engine::Mesh MiddleMesh;
     float MiddleBelow = 0.08f;
 
+    /// If set, casts the shadow in place of whichever of the others is drawn. A coarser build serves, since a shadow's
+    /// texels are larger than the picture's pixels; it should lie within the mesh, lest it shade the mesh's own face.
+    engine::Mesh ShadowMesh;
+
     /// The mesh to draw while one unit of it takes up this share of the picture's height.
     const engine::Mesh& MeshAt(float apparentUnit) const;
 

@@ -110,6 +110,18 @@ TEST_F(RendererTest, TheSunCastsShadowsAndALampLightsThem)
     EXPECT_GT(Seen(Vec3(0)).r, shaded + 0.1f);
 }
 
+TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
+{
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
+    auto& ball = AddModel(SceneRoot(), "Ball", Ball(), {.Position = {0, 3, -3}}).Get<MeshRenderer>();
+    const float lit = Seen({0, -4, 0}).r;
+
+    ball.ShadowMesh = Mesh::Named("lower ball", [] { return MeshData().Add(shapes::Sphere(1, {}), {{0, -4, 0}}); });
+    EXPECT_LT(Seen({0, -4, 0}).r, lit - 0.1f);
+    EXPECT_NEAR(Seen(Vec3(0)).r, lit, 0.05f);
+}
+
 TEST_F(RendererTest, FogHidesFarThingsInItsColourAndSparesNearOnes)
 {
     const Vec3 near(0, -4, 0);
