@@ -20,9 +20,20 @@ constexpr engine::Pose kSkull{.Position = {0, 0.44f, 0.02f}, .Euler = {-14, 0, 0
 
 void Figure::BuildRig()
 {
-    const std::string key = MeshKeyOf(_look, _detail);
+    const auto meshOf = [&](const char* part, engine::MeshData (*build)(const Look&, Detail), Detail detail) {
+        return engine::Mesh::Named(part + MeshKeyOf(_look, detail),
+                                   [build, look = _look, detail] { return build(look, detail); });
+    };
+    // A hero's shadow is cast by the crowd's build of each part, which looks the same in the shadow's coarse texels.
     const auto mesh = [&](const char* part, engine::MeshData (*build)(const Look&, Detail)) {
-        return engine::Mesh::Named(part + key, [build, look = _look, detail = _detail] { return build(look, detail); });
+        return meshOf(part, build, _detail);
+    };
+    const auto withShadow = [&](engine::Node& model, const char* part,
+                                engine::MeshData (*build)(const Look&, Detail)) -> engine::Node& {
+        if (_detail == Detail::Hero) {
+            model.Get<engine::MeshRenderer>().ShadowMesh = meshOf(part, build, Detail::Crowd);
+        }
+        return model;
     };
     const engine::Material bulk{.Outline = kFigureOutline};
     const engine::Material limb{.Outline = kFigureOutline, .CastsShadow = _detail == Detail::Hero};
@@ -34,7 +45,8 @@ void Figure::BuildRig()
 
     Head = torso.AddChild("Head", {kNeck});
     HeadTop = Head->AddChild("HeadTop", {engine::kUp * kFigureHeight - kNeck});
-    engine::Node& skull = AddModel(*Head, "Skull", mesh("head ", BuildHead), kSkull, bulk);
+    engine::Node& skull =
+        withShadow(AddModel(*Head, "Skull", mesh("head ", BuildHead), kSkull, bulk), "head ", BuildHead);
     _face = AddModel(skull, "Face", {}, {}, {.CastsShadow = false}).Get<engine::MeshRenderer>();
     ShowFace(Mood, false);
 
