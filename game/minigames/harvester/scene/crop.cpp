@@ -1,7 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,36 +23,17 @@ constexpr float kLastRowZ = kFinishZ - 4;
 constexpr Vec3 kStubble{0.22f, 0.3f, 0.22f};
 constexpr Color kStalk = Rgb(0x6430B0);
 constexpr Color kEar = Rgb(0xC070FF);
-/// The sides of an ear and of the mound under it, near and far.
-constexpr int kEarSides = 4;
-constexpr int kMoundSides = 5;
-constexpr int kDistantEarSides = 3;
-constexpr int kDistantMoundSides = 4;
-/// A tuft is about a unit across; below this share of the picture's height, the fewer sides no longer show.
-constexpr float kDistantBelow = 0.06f;
-
-/// Turns a profile with this many sides, widened so as to cover as much as it would with the near tuft's sides.
-MeshData Turned(std::vector<Vec2> profile, const Surface& surface, int sides, int nearSides)
-{
-    const auto area = [](int n) { return static_cast<float>(n) * SinDegrees(360.0f / static_cast<float>(n)); };
-    const float widening = std::sqrt(area(nearSides) / area(sides));
-    for (Vec2& point : profile) {
-        point.x *= widening;
-    }
-    return shapes::Lathe(profile, surface, sides);
-}
 
 /// A few ears of hell's purple wheat.
-MeshData BuildTuft(int earSides, int moundSides)
+MeshData BuildTuft()
 {
-    MeshData ear = Turned({{0.02f, 0.15f}, {0.11f, 0.46f}, {0, 0.8f}}, {}, earSides, kEarSides);
+    MeshData ear = shapes::Lathe({{0.02f, 0.15f}, {0.11f, 0.46f}, {0, 0.8f}}, {}, 4);
     ear.Edit([](Vertex& vertex) {
         const float ripeness = SmoothStep(0.15f, 0.7f, vertex.Position.y);
         vertex.Paint = art::Glowing(Lerp(kStalk, kEar, ripeness), 0.3f + 0.5f * ripeness);
     });
     // The mound hides the soil, which then shows the swath.
-    MeshData tuft =
-        Turned({{0.6f, -0.05f}, {0.38f, 0.24f}, {0, 0.34f}}, art::Glowing(kStalk, 0.35f), moundSides, kMoundSides);
+    MeshData tuft = shapes::Lathe({{0.6f, -0.05f}, {0.38f, 0.24f}, {0, 0.34f}}, art::Glowing(kStalk, 0.35f), 5);
     for (const float degrees : {0.0f, 120.0f, 240.0f}) {
         tuft.Add(ear, {AngleAxis(degrees, kUp) * Vec3(0, 0.1f, 0.1f), {18, degrees, 0}});
     }
@@ -124,9 +103,7 @@ void AddCrop(Node& parent, Node& vehicle)
     swath.Vehicle = vehicle;
     swath.Chaff = AddChaff(vehicle);
 
-    const Mesh mesh = Mesh::Named("wheat tuft", [] { return BuildTuft(kEarSides, kMoundSides); });
-    const Mesh distant =
-        Mesh::Named("distant wheat tuft", [] { return BuildTuft(kDistantEarSides, kDistantMoundSides); });
+    const Mesh mesh = Mesh::Named("wheat tuft", BuildTuft);
     const float spacing = 2 * kFieldHalfWidth / kTuftsPerRow;
     RandomGenerator random(2);
     for (float z = kFirstRowZ; z < kLastRowZ; z += kRowSpacing) {
@@ -137,9 +114,6 @@ void AddCrop(Node& parent, Node& vehicle)
                             {0, random.Range(0.0f, 360.0f), 0},
                             Vec3(1, random.Range(0.62f, 0.82f), 1)};
             tuft = AddModel(swath.Node(), "Tuft", mesh, pose, {.CastsShadow = false});
-            auto& renderer = tuft->Get<MeshRenderer>();
-            renderer.DistantMesh = distant;
-            renderer.DistantBelow = kDistantBelow;
             x += spacing;
         }
     }
