@@ -10,6 +10,17 @@ void MeshRenderer::OnEnable()
     AppState<Roster<MeshRenderer>>().Join(*this);
 }
 
+const Mesh& MeshRenderer::MeshAt(float apparentUnit) const
+{
+    if (DistantMesh && apparentUnit < DistantBelow) {
+        return DistantMesh;
+    }
+    if (MiddleMesh && apparentUnit < MiddleBelow) {
+        return MiddleMesh;
+    }
+    return Mesh;
+}
+
 Node& AddModel(Node& parent, std::string name, Mesh mesh, const Pose& pose, const Material& material)
 {
     Node& node = parent.AddChild(std::move(name), pose);

@@ -17,6 +17,17 @@ public:
     /// height.
     engine::Mesh DistantMesh;
     float DistantBelow = 0.04f;
+    /// If set, a stand-in between the two, drawn while one unit takes up less than this share (and more than the
+    /// distant one's). Its faces should be about as long on screen at this size as the full mesh's are at twice it.
+    engine::Mesh MiddleMesh;
+    float MiddleBelow = 0.08f;
+
+    /// If set, casts the shadow in place of whichever of the others is drawn. A coarser build serves, since a shadow's
+    /// texels are larger than the picture's pixels; it should lie within the mesh, lest it shade the mesh's own face.
+    engine::Mesh ShadowMesh;
+
+    /// The mesh to draw while one unit of it takes up this share of the picture's height.
+    const engine::Mesh& MeshAt(float apparentUnit) const;
 
 protected:
     void OnEnable() override;

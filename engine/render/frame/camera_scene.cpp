@@ -55,9 +55,10 @@ void CameraScene::GatherMeshes(MeshCache& cache)
         const Material& look = renderer.Material;
         if (Shows(renderer) && renderer.Mesh && (look.Blend == Blending::Opaque || look.Tint.a > 0)) {
             const Mat4& world = renderer.Node().WorldMatrix();
-            const bool isDistant = renderer.DistantMesh && _view.ApparentUnit(world) < renderer.DistantBelow;
-            Meshes.push_back(
-                {{&cache.Request(isDistant ? renderer.DistantMesh : renderer.Mesh), &look, world, look.Tint}});
+            const bool hasStandIn = renderer.DistantMesh || renderer.MiddleMesh;
+            const Mesh& mesh = hasStandIn ? renderer.MeshAt(_view.ApparentUnit(world)) : renderer.Mesh;
+            const BakedMesh* shadow = renderer.ShadowMesh ? &cache.Request(renderer.ShadowMesh) : nullptr;
+            Meshes.push_back({{&cache.Request(mesh), &look, world, look.Tint}, shadow});
         }
     });
 }
@@ -91,6 +92,7 @@ void CameraScene::Cull(const std::optional<View>& sun)
         mesh.IsSeen = area.has_value();
         mesh.ReachesOut = mesh.IsSeen && !_view.Holds(placed.Shape->Box, placed.World);
         mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
+        mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Holds(placed.Shape->Box, placed.World);
         mesh.Depth = _view.DepthOf(Vec3(placed.World * Vec4(placed.Shape->Box.Center(), 1)));
         mesh.ApparentGrain = placed.Shape->Grain * _view.LargestApparentUnit(placed.Shape->Box, placed.World);
         if (area && placed.Look->Blend == Blending::Opaque) {

@@ -17,11 +17,15 @@ class TextRenderer;
 /// A mesh that a camera or its sun can see.
 struct SceneMesh {
     PlacedMesh Placed;
+    /// What casts its shadow, if not its own shape.
+    const BakedMesh* ShadowShape = nullptr;
     float Depth = 0;
     bool IsSeen = false;
     bool CastsShadow = false;
     /// Whether it reaches beyond an edge of the view, so that some of its faces may lie wholly out of sight.
     bool ReachesOut = false;
+    /// The same for the sun's view, when it casts a shadow.
+    bool ShadowReachesOut = false;
     /// The share of the picture's height that one of its faces may take up.
     float ApparentGrain = 0;
 };

@@ -156,7 +156,9 @@ void CameraPass::DrawShadows(const CameraScene& scene, const View& sun)
     glClear(GL_DEPTH_BUFFER_BIT);
     for (const SceneMesh& mesh : scene.Meshes) {
         if (mesh.CastsShadow) {
-            _stream.Add({Shader::Depth}, mesh.Placed, sun.Viewer);
+            PlacedMesh caster = mesh.Placed;
+            caster.Shape = mesh.ShadowShape != nullptr ? mesh.ShadowShape : caster.Shape;
+            _stream.Add({Shader::Depth}, caster, sun.Viewer, mesh.ShadowReachesOut ? &sun.WorldToClip : nullptr);
         }
     }
     _stream.Flush();

@@ -110,6 +110,18 @@ TEST_F(RendererTest, TheSunCastsShadowsAndALampLightsThem)
     EXPECT_GT(Seen(Vec3(0)).r, shaded + 0.1f);
 }
 
+TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
+{
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
+    auto& ball = AddModel(SceneRoot(), "Ball", Ball(), {.Position = {0, 3, -3}}).Get<MeshRenderer>();
+    const float lit = Seen({0, -4, 0}).r;
+
+    ball.ShadowMesh = Mesh::Named("lower ball", [] { return MeshData().Add(shapes::Sphere(1, {}), {{0, -4, 0}}); });
+    EXPECT_LT(Seen({0, -4, 0}).r, lit - 0.1f);
+    EXPECT_NEAR(Seen(Vec3(0)).r, lit, 0.05f);
+}
+
 TEST_F(RendererTest, FogHidesFarThingsInItsColourAndSparesNearOnes)
 {
     const Vec3 near(0, -4, 0);
@@ -148,6 +160,37 @@ TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNon
     const RenderStats withMore = _renderer.DrawFrame();
     EXPECT_EQ(withMore.Triangles, seen.Triangles);
     EXPECT_EQ(withMore.DrawCalls, seen.DrawCalls);
+}
+
+TEST_F(RendererTest, AStandInIsDrawnOnlyWhileAUnitLooksSmallerThanItsSize)
+{
+    constexpr Color kYellow{1, 1, 0};
+    const auto ballOf = [](const char* name, Color color) {
+        return Mesh::Named(name, [color] { return shapes::Sphere(1, {.Albedo = color}); });
+    };
+    auto& ball = AddModel(SceneRoot(), "Ball", ballOf("red ball", kRed), {}, Plain(kWhite)).Get<MeshRenderer>();
+    const float unit = _camera.WorldToViewport({0, 0.5f, 0}).y - _camera.WorldToViewport({0, -0.5f, 0}).y;
+
+    struct Case {
+        bool HasMiddle = false;
+        float MiddleBelow = 0;
+        bool HasDistant = false;
+        float DistantBelow = 0;
+        Color Expected;
+    };
+    const Case cases[] = {
+        {true, 0.5f, true, 0.25f, kRed}, {true, 2, true, 0.5f, kGreen}, {true, 4, true, 2, kYellow},
+        {false, 0, true, 2, kYellow},    {true, 2, false, 0, kGreen},   {false, 0, true, 0.5f, kRed},
+    };
+    for (const Case& each : cases) {
+        ball.MiddleMesh = each.HasMiddle ? ballOf("green ball", kGreen) : Mesh();
+        ball.MiddleBelow = each.MiddleBelow * unit;
+        ball.DistantMesh = each.HasDistant ? ballOf("yellow ball", kYellow) : Mesh();
+        ball.DistantBelow = each.DistantBelow * unit;
+        const Color seen = Seen(Vec3(0));
+        EXPECT_NEAR(seen.r, each.Expected.r, 0.05f) << each.MiddleBelow << " " << each.DistantBelow;
+        EXPECT_NEAR(seen.g, each.Expected.g, 0.05f) << each.MiddleBelow << " " << each.DistantBelow;
+    }
 }
 
 TEST_F(RendererTest, CamerasAndLayersDrawInOneSequence)

@@ -20,9 +20,19 @@ constexpr engine::Pose kSkull{.Position = {0, 0.44f, 0.02f}, .Euler = {-14, 0, 0
 
 void Figure::BuildRig()
 {
-    const std::string key = MeshKeyOf(_look, _detail);
+    const auto meshOf = [&](const char* part, engine::MeshData (*build)(const Look&, Detail), Detail detail) {
+        return engine::Mesh::Named(part + MeshKeyOf(_look, detail),
+                                   [build, look = _look, detail] { return build(look, detail); });
+    };
     const auto mesh = [&](const char* part, engine::MeshData (*build)(const Look&, Detail)) {
-        return engine::Mesh::Named(part + key, [build, look = _look, detail = _detail] { return build(look, detail); });
+        return meshOf(part, build, _detail);
+    };
+    // The crowd's build of a part casts the same shadow in the shadow's coarse texels.
+    const auto castFromCrowd = [&](engine::Node& model, const char* part,
+                                   engine::MeshData (*build)(const Look&, Detail)) {
+        if (_detail == Detail::Hero) {
+            model.Get<engine::MeshRenderer>().ShadowMesh = meshOf(part, build, Detail::Crowd);
+        }
     };
     const engine::Material bulk{.Outline = kFigureOutline};
     const engine::Material limb{.Outline = kFigureOutline, .CastsShadow = _detail == Detail::Hero};
@@ -30,23 +40,29 @@ void Figure::BuildRig()
     Stance = Node().AddChild("Stance");
     Body = Stance->AddChild("Body", {kWaist});
     engine::Node& torso = AddModel(*Body, "Torso", mesh("torso ", BuildTorso), {-kWaist}, bulk);
+    castFromCrowd(torso, "torso ", BuildTorso);
     Back = torso.AddChild("Back", {kShoulderBlades});
 
     Head = torso.AddChild("Head", {kNeck});
     HeadTop = Head->AddChild("HeadTop", {engine::kUp * kFigureHeight - kNeck});
     engine::Node& skull = AddModel(*Head, "Skull", mesh("head ", BuildHead), kSkull, bulk);
+    castFromCrowd(skull, "head ", BuildHead);
     _face = AddModel(skull, "Face", {}, {}, {.CastsShadow = false}).Get<engine::MeshRenderer>();
     ShowFace(Mood, false);
 
     const engine::Mesh arm = mesh("arm ", BuildArm);
     LeftArm = AddModel(torso, "LeftArm", arm, {kShoulder * kMirrorPlace, kArmAtRest * kMirrorTurn}, limb);
     RightArm = AddModel(torso, "RightArm", arm, {kShoulder, kArmAtRest}, limb);
+    castFromCrowd(*LeftArm, "arm ", BuildArm);
+    castFromCrowd(*RightArm, "arm ", BuildArm);
     LeftHand = LeftArm->AddChild("LeftHand", {-engine::kUp * kArmLength}).SetRotation(torso.Rotation());
     RightHand = RightArm->AddChild("RightHand", {-engine::kUp * kArmLength}).SetRotation(torso.Rotation());
 
     const engine::Mesh leg = mesh("leg ", BuildLeg);
     LeftLeg = AddModel(torso, "LeftLeg", leg, {kHip * kMirrorPlace}, limb);
     RightLeg = AddModel(torso, "RightLeg", leg, {kHip}, limb);
+    castFromCrowd(*LeftLeg, "leg ", BuildLeg);
+    castFromCrowd(*RightLeg, "leg ", BuildLeg);
     if (_look.Kind == Species::Imp) {
         Tail = AddModel(torso, "Tail", mesh("tail ", BuildTail), {kRootOfTail}, limb);
     }

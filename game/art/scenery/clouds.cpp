@@ -19,7 +19,10 @@ using namespace engine;
 namespace {
 
 constexpr float kFineCell = 0.17f;
+constexpr float kMiddleCell = 0.23f;
 constexpr float kCoarseCell = 0.31f;
+/// Where the finer cells stop showing, in the share of the picture's height that one unit takes up.
+constexpr float kMiddleBelow = 0.075f;
 /// Where the corners of a coarse cloud stop showing.
 constexpr float kCoarseBelow = 0.042f;
 constexpr float kMelt = 0.1f;
@@ -191,6 +194,8 @@ struct Family {
     {
         Node& cloud = AddModel(parent, Name, MeshOf(variant, kFineCell), pose, kCloudMaterial);
         auto& renderer = cloud.Get<MeshRenderer>();
+        renderer.MiddleMesh = MeshOf(variant, kMiddleCell);
+        renderer.MiddleBelow = kMiddleBelow;
         renderer.DistantMesh = MeshOf(variant, kCoarseCell);
         renderer.DistantBelow = kCoarseBelow;
         return cloud;
