@@ -25,6 +25,15 @@ inline double MillisecondsSinceLaunch()
     return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - launch) * 1000;
 }
 
+/// The processor time that the calling thread has used: unlike the time on the clock, it leaves out the waits for
+/// other threads, and so shows what a change to the thread's own work did on a machine whose other loads come and go.
+inline double ThreadMilliseconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1000 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 /// The most memory that the process has held so far.
 inline double PeakMegabytes()
 {

@@ -10,7 +10,9 @@ namespace playtest {
 /// What the frames of one level cost.
 class FrameCosts {
 public:
-    void Add(double logicMilliseconds, double drawingMilliseconds, const engine::RenderStats& stats);
+    /// The drawing thread's own share of the drawing is the processor time that it spent on it.
+    void Add(double logicMilliseconds, double drawingMilliseconds, double drawingThreadMilliseconds,
+             const engine::RenderStats& stats);
     /// A JSON object of the medians, the 99th percentiles and the worst cases, with the peak memory so far.
     std::string ToJson() const;
 
@@ -19,6 +21,7 @@ private:
     double _firstFrame = 0;
     std::vector<double> _logic;
     std::vector<double> _drawing;
+    std::vector<double> _drawingThread;
     double _longestFrame = 0;
     engine::RenderStats _most;
 };

@@ -8,6 +8,7 @@
 #include "engine/platform/alert.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web_request.h"
+#include "engine/testing/process_costs.h"
 #include "engine/ui/input.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/data/game_data_manager.h"
@@ -113,7 +114,7 @@ void Session::RunFrame()
 
     if (_options.Bench && game::LevelManager::HasSession()) {
         _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond,
-                   _drawn);
+                   _drawingThreadMilliseconds, _drawn);
     }
     // A real server answers in real time, and must get the deadline that it would get from the game.
     if (engine::WebRequest::IsAnyPending()) {
@@ -129,8 +130,10 @@ void Session::Draw()
         return;
     }
     const engine::SystemClock stopwatch;
+    const double threadBefore = engine::ThreadMilliseconds();
     _drawn = _renderer->DrawFrame();
     _context->Finish();
+    _drawingThreadMilliseconds = engine::ThreadMilliseconds() - threadBefore;
     if (takesShot) {
         _renderer->Capture().SavePng(fmt::format("{}/{:04}.png", _options.ShotsFolder, frame / kFramesPerShot));
     }

@@ -70,6 +70,7 @@ private:
     FrameCosts _costs;
     engine::RenderStats _drawn;
     double _drawingSeconds = 0;
+    double _drawingThreadMilliseconds = 0;
 };
 
 }  // namespace playtest
