@@ -52,39 +52,6 @@ Bitmap Halved(const Bitmap& picture)
     return half;
 }
 
-template <class Space>
-bool Overlap(const Space& a, const Space& b)
-{
-    return a.Low.x < b.High.x && b.Low.x < a.High.x && a.Low.y < b.High.y && b.Low.y < a.High.y;
-}
-
-template <class Space>
-bool Contains(const Space& outer, const Space& inner)
-{
-    return outer.Low.x <= inner.Low.x && outer.Low.y <= inner.Low.y && inner.High.x <= outer.High.x &&
-           inner.High.y <= outer.High.y;
-}
-
-/// The spaces that lie within no other, each once.
-template <class Space>
-std::vector<Space> LargestOf(const std::vector<Space>& spaces)
-{
-    std::vector<Space> largest;
-    for (std::size_t i = 0; i < spaces.size(); ++i) {
-        const auto isWithin = [&](std::size_t j) {
-            return j != i && Contains(spaces[j], spaces[i]) && (spaces[j] != spaces[i] || j < i);
-        };
-        bool isInner = false;
-        for (std::size_t j = 0; j < spaces.size() && !isInner; ++j) {
-            isInner = isWithin(j);
-        }
-        if (!isInner) {
-            largest.push_back(spaces[i]);
-        }
-    }
-    return largest;
-}
-
 }  // namespace
 
 AtlasPage::AtlasPage() : _texture(MakeTexture({kSize, _height}, GL_RGBA8, kLevels))
@@ -149,7 +116,7 @@ void AtlasPage::Cover(const Space& taken)
 {
     std::vector<Space> spaces;
     for (const Space& space : _spaces) {
-        if (!Overlap(space, taken)) {
+        if (!space.Overlaps(taken)) {
             spaces.push_back(space);
             continue;
         }
@@ -168,6 +135,24 @@ void AtlasPage::Cover(const Space& taken)
         }
     }
     _spaces = LargestOf(spaces);
+}
+
+std::vector<AtlasPage::Space> AtlasPage::LargestOf(const std::vector<Space>& spaces)
+{
+    std::vector<Space> largest;
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        const auto isWithin = [&](std::size_t j) {
+            return j != i && spaces[j].Contains(spaces[i]) && (spaces[j] != spaces[i] || j < i);
+        };
+        bool isInner = false;
+        for (std::size_t j = 0; j < spaces.size() && !isInner; ++j) {
+            isInner = isWithin(j);
+        }
+        if (!isInner) {
+            largest.push_back(spaces[i]);
+        }
+    }
+    return largest;
 }
 
 void AtlasPage::Grow()

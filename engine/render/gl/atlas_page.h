@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vector_relational.hpp>
 #include <optional>
 #include <vector>
 
@@ -37,10 +38,20 @@ private:
         glm::ivec2 High{0};
 
         bool operator==(const Space&) const = default;
+        bool Overlaps(const Space& other) const
+        {
+            return Low.x < other.High.x && other.Low.x < High.x && Low.y < other.High.y && other.Low.y < High.y;
+        }
+        bool Contains(const Space& inner) const
+        {
+            return glm::all(glm::lessThanEqual(Low, inner.Low)) && glm::all(glm::lessThanEqual(inner.High, High));
+        }
     };
 
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
     void Cover(const Space& taken);
+    /// The spaces that lie within no other, each once.
+    static std::vector<Space> LargestOf(const std::vector<Space>& spaces);
     void Grow();
 
     int _height = kSize / 2;
