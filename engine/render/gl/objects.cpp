@@ -28,6 +28,19 @@ TextureObject MakeTexture(glm::ivec2 size, GLenum format, int levels, GLint wrap
     return texture;
 }
 
+Bitmap ReadTexels(GLuint texture, glm::ivec2 low, glm::ivec2 size)
+{
+    Bitmap texels(size.x, size.y);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glReadPixels(low.x, low.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, texels.Pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    return texels;
+}
+
 void SetEnabled(GLenum capability, bool enabled)
 {
     (enabled ? glEnable : glDisable)(capability);

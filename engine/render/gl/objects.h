@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 
 /// The part of the renderer that speaks OpenGL.
 namespace engine::gl {
@@ -39,6 +40,9 @@ using VertexArray = Owned<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// A smoothly filtered texture with nothing in it yet. It is left bound.
 TextureObject MakeTexture(glm::ivec2 size, GLenum format = GL_RGBA8, int levels = 1, GLint wrap = GL_CLAMP_TO_EDGE);
+
+/// Reads back an area of a texture's finest level, the bottom row first, as it was put there.
+Bitmap ReadTexels(GLuint texture, glm::ivec2 low, glm::ivec2 size);
 
 void SetEnabled(GLenum capability, bool enabled);
 

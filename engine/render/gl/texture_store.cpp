@@ -14,9 +14,8 @@ namespace {
 constexpr int kLargestPackedSide = AtlasPage::kSize - 64;
 constexpr int kLargestPackedArea = 400 * 400;
 constexpr long kFramesUntilStale = 1800;
-/// A picture drawn within this many frames is taken to be still in view, such as the last level's as the next begins.
-constexpr long kFramesInUse = 30;
-/// Packing afresh paints every picture in view again, so it is done at most this often, and the atlas grows instead.
+/// Packing afresh reads back and packs again every picture in view, so it is done at most this often, and the atlas
+/// grows instead.
 constexpr long kFramesBetweenFreshPackings = 120;
 
 Bitmap PaintWhite()
@@ -89,6 +88,8 @@ void TextureStore::EndFrame()
     const bool isDensityNew = std::exchange(_density, TexelDensity()) != TexelDensity();
     const bool repacks = isDensityNew || std::exchange(_packsAfresh, false) ||
                          (_pages.size() > 1 && _frame - _repackedAt > kFramesUntilStale);
+    // Pictures painted for another density must be painted afresh.
+    std::vector<Kept> kept = repacks && !isDensityNew ? ReadBackInUse() : std::vector<Kept>();
     if (repacks) {
         // The first page is kept to pack into again: a new one would be cleared anew, and be held beside the old
         // one until the driver has let go of it.
@@ -98,16 +99,20 @@ void TextureStore::EndFrame()
         }
         _repackedAt = _frame;
     }
+    const auto isKept = [&](const Entry& entry) {
+        return std::ranges::any_of(kept, [&](const Kept& each) { return each.Holder == &entry; });
+    };
     std::erase_if(_entries, [&](const auto& each) {
         const Entry& entry = each.second;
         if (entry.Asset->Type == TextureAsset::Kind::RenderTarget) {
             return entry.Asset.use_count() == 1 || std::exchange(entry.Asset->IsDiscarded, false);
         }
         if (!entry.Own || entry.IsInterim) {
-            return repacks;
+            return repacks && !isKept(entry);
         }
         return isDensityNew || _frame - entry.LastUsed > kFramesUntilStale;
     });
+    PutBack(std::move(kept));
     ++_frame;
 }
 
@@ -119,14 +124,55 @@ void TextureStore::Store(Entry& entry, const Bitmap& picture)
         if (const std::optional<TextureSlot> slot = AddToAtlas(picture)) {
             entry.Slot = *slot;
             entry.PackedTexels = static_cast<long>(picture.Width) * picture.Height;
+            entry.Size = {picture.Width, picture.Height};
             return;
         }
         entry.IsInterim = true;
     }
+    entry.Size = {picture.Width, picture.Height};
     // What stands on its own for one frame needs no smaller copies.
     const bool hasLevels = entry.Asset->HasLevels && !entry.IsInterim;
     entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, hasLevels, _mipLevels);
     entry.Slot.Name = entry.Own->Name();
+}
+
+std::vector<TextureStore::Kept> TextureStore::ReadBackInUse()
+{
+    std::vector<Kept> kept;
+    for (auto& [asset, entry] : _entries) {
+        if (asset->Type != TextureAsset::Kind::Packed || !IsInUse(entry) || (entry.Own && !entry.IsInterim)) {
+            continue;
+        }
+        if (entry.Own) {
+            kept.push_back({&entry, ReadTexels(entry.Own->Name(), glm::ivec2(0), entry.Size)});
+            continue;
+        }
+        const auto page = std::ranges::find(_pages, entry.Slot.Name, &AtlasPage::Name);
+        if (page != _pages.end()) {
+            const glm::ivec2 low(glm::round(entry.Slot.Area.Min * Vec2(AtlasPage::kSize, page->Height())));
+            kept.push_back({&entry, ReadTexels(page->Name(), low, entry.Size)});
+        }
+    }
+    return kept;
+}
+
+void TextureStore::PutBack(std::vector<Kept> kept)
+{
+    // The largest first, as they leave the broadest room to the rest.
+    std::ranges::sort(kept, std::greater(), [](const Kept& each) { return each.Picture.Pixels.size(); });
+    for (Kept& each : kept) {
+        Entry& entry = *each.Holder;
+        const std::optional<Rect> area =
+            _pages.empty() ? std::nullopt : _pages.front().Add(each.Picture, AtlasPage::Growth::None);
+        if (!area) {
+            _entries.erase(entry.Asset.get());
+            continue;
+        }
+        entry.Slot = {_pages.front().Name(), *area};
+        entry.PackedTexels = static_cast<long>(entry.Size.x) * entry.Size.y;
+        entry.Own.reset();
+        entry.IsInterim = false;
+    }
 }
 
 std::optional<TextureSlot> TextureStore::AddToAtlas(const Bitmap& picture)
@@ -163,7 +209,7 @@ bool TextureStore::ShouldPackAfresh() const
     }
     long inUse = 0;
     for (const auto& [asset, entry] : _entries) {
-        if (_frame - entry.LastUsed < kFramesInUse) {
+        if (IsInUse(entry)) {
             inUse += entry.PackedTexels;
         }
     }

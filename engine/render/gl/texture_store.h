@@ -31,6 +31,10 @@ public:
     long PictureMoves() const { return _pictureMoves; }
 
 private:
+    /// A picture drawn within this many frames is taken to be still in view, such as the last level's as the next
+    /// begins.
+    static constexpr long kFramesInUse = 30;
+
     struct Entry {
         std::shared_ptr<TextureAsset> Asset;
         TextureSlot Slot;
@@ -39,10 +43,22 @@ private:
         bool IsInterim = false;
         /// What it takes of the atlas.
         long PackedTexels = 0;
+        glm::ivec2 Size{0};
         long LastUsed = 0;
     };
 
+    /// A picture in view, read back before the atlas is packed afresh.
+    struct Kept {
+        Entry* Holder = nullptr;
+        Bitmap Picture;
+    };
+
     void Store(Entry& entry, const Bitmap& picture);
+    /// Packing afresh reads back the pictures in view rather than paint them all again in the next frame, which took
+    /// that frame tens of milliseconds: they are put back into the atlas at once, those that no longer fit are let go.
+    std::vector<Kept> ReadBackInUse();
+    void PutBack(std::vector<Kept> kept);
+    bool IsInUse(const Entry& entry) const { return _frame - entry.LastUsed < kFramesInUse; }
     std::optional<TextureSlot> AddToAtlas(const Bitmap& picture);
     /// Whether the atlas had better be packed afresh than grow: what has been drawn of late would fill at most two
     /// thirds of it, and it was not packed a moment ago.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,50 @@ TEST(TextureStore, AnAtlasFullOfPicturesNoLongerDrawnIsPackedAfreshInsteadOfGrow
             EXPECT_FLOAT_EQ(HeightOf(settled[i]), static_cast<float>(kSide) / static_cast<float>(each.AtlasHeight));
             EXPECT_EQ(settled[i].Name == atlas, !each.IsOldStillDrawn) << i;
         }
+    }
+}
+
+TEST(TextureStore, PicturesInViewAreReadBackWhenTheAtlasIsPackedAfreshNotPaintedAgain)
+{
+    const TestApp app;
+    const OffscreenContext context({16, 16});
+    TextureStore store;
+    std::atomic<int> paintings = 0;
+    std::vector<Texture> inView;
+    std::vector<Bitmap> painted;
+    for (int i = 0; i < 2; ++i) {
+        // Uneven sizes and a colour each, so that a picture read back from the wrong place or the wrong way up shows.
+        Bitmap picture(kSide - 7 * i, kSide / 2 + 3 * i);
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                picture.Set(x, y,
+                            Color(static_cast<float>(x % 256) / 255, static_cast<float>(y % 256) / 255, 0.5f * i));
+            }
+        }
+        painted.push_back(picture);
+        inView.push_back(Texture::Named(fmt::format("in view {}", i), [picture, &paintings] {
+            ++paintings;
+            return picture;
+        }));
+    }
+    Draw(store, Pictures("out of view", 8));
+    for (int frame = 0; frame < kIdleFrames; ++frame) {
+        Draw(store, inView);
+        store.EndFrame();
+    }
+    std::vector<Texture> everything = Pictures("arriving", 4);
+    everything.insert(everything.end(), inView.begin(), inView.end());
+    const std::vector<TextureSlot> overflowing = Draw(store, everything);
+    store.EndFrame();
+    const std::vector<TextureSlot> settled = Draw(store, everything);
+
+    EXPECT_EQ(paintings, 2);
+    for (std::size_t i = 0; i < inView.size(); ++i) {
+        const TextureSlot& slot = settled[everything.size() - inView.size() + i];
+        EXPECT_EQ(slot.Name, overflowing.back().Name) << "the atlas was packed afresh in the same texture";
+        const glm::ivec2 low(glm::round(slot.Area.Min * Vec2(AtlasPage::kSize, AtlasPage::kSize / 2)));
+        const Bitmap readBack = ReadTexels(slot.Name, low, {painted[i].Width, painted[i].Height});
+        EXPECT_EQ(readBack.Pixels, painted[i].Pixels) << i;
     }
 }
 
