@@ -18,7 +18,8 @@ namespace {
 constexpr float kSide = 224;
 constexpr float kNarrowestFrame = 3.7f;
 constexpr float kPitch = 22;
-/// A shop takes two dozen pictures as it opens, behind its transition: a few a frame keep that frame within budget.
+/// A shop takes two dozen pictures as it opens, behind its transition: a few a frame keep those frames within budget.
+/// None is taken in the frame that opens the shop, which builds and paints all the rest of it.
 constexpr int kPicturesPerFrame = 4;
 
 /// Sets up the model in a studio of its own, takes the picture in the light of the shop, and clears the studio away.
@@ -36,7 +37,7 @@ private:
 
     engine::Routine TakePicture()
     {
-        co_await engine::Frames(_turn / kPicturesPerFrame);
+        co_await engine::Frames(1 + _turn / kPicturesPerFrame);
         engine::Node& studio = SceneRoot().AddChild("Studio").SetLayer(kPortraitLayer);
         AddWare(studio, _ware, _epic);
 
