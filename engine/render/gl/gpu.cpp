@@ -20,6 +20,11 @@ Gpu::Gpu()
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
 
+    // All of them now, while the program loads, rather than each in the first frame of the level that first draws
+    // with it, which is long enough already.
+    for (std::size_t i = 0; i < _programs.size(); ++i) {
+        _programs.at(i) = CompileProgram(SourceOf(static_cast<Shader>(i)));
+    }
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _scene.Name());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -34,10 +39,7 @@ Gpu::~Gpu()
 
 GLuint Gpu::Use(Shader shader, GLuint picture)
 {
-    GLuint& program = _programs[static_cast<std::size_t>(shader)];
-    if (program == 0) {
-        program = CompileProgram(SourceOf(shader));
-    }
+    const GLuint program = _programs.at(static_cast<std::size_t>(shader));
     glUseProgram(program);
     glBindTexture(GL_TEXTURE_2D, picture);
     return program;

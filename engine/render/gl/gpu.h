@@ -26,7 +26,7 @@ public:
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
-    /// Compiles the program at its first use, and answers its GL name.
+    /// Answers the program's GL name. All are compiled as the GPU state is made.
     GLuint Use(Shader shader, GLuint picture = 0);
     void SetScene(const SceneUniforms& scene);
 
