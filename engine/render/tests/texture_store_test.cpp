@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,35 @@ TEST(TextureStore, AnAtlasFullOfPicturesNoLongerDrawnIsPackedAfreshInsteadOfGrow
             EXPECT_FLOAT_EQ(HeightOf(settled[i]), static_cast<float>(kSide) / static_cast<float>(each.AtlasHeight));
             EXPECT_EQ(settled[i].Name == atlas, !each.IsOldStillDrawn) << i;
         }
+    }
+}
+
+// A large picture stands on a texture of its own, which is let go once the picture has been out of sight for a while,
+// as a level's are after it is left; one that is out of sight for a moment only is kept.
+TEST(TextureStore, LetsGoOfAPictureOnItsOwnTextureThatHasLongBeenOutOfSight)
+{
+    const TestApp app;
+    const OffscreenContext context({16, 16});
+    struct Case {
+        int FramesAway;
+        int Paintings;
+    };
+    for (const Case& each : {Case{2, 1}, Case{kIdleFrames, 2}}) {
+        SCOPED_TRACE(each.FramesAway);
+        TextureStore store;
+        const auto paintings = std::make_shared<std::atomic<int>>(0);
+        const Texture large = Texture::Named(fmt::format("large {}", each.FramesAway), [paintings] {
+            ++*paintings;
+            return Bitmap(2 * kSide, kSide);
+        });
+        Draw(store, {large});
+        for (int frame = 0; frame < each.FramesAway; ++frame) {
+            store.EndFrame();
+        }
+
+        Draw(store, {large});
+        store.EndFrame();
+        EXPECT_EQ(*paintings, each.Paintings);
     }
 }
 
