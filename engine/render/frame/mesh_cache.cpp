@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kBudgetBytes = 8 << 20;
+/// A mesh that has not been drawn for this long most often belonged to a level already left, and baking it again
+/// should it come back takes a moment. Kept, it would hold the heap at the size of every level seen so far.
+constexpr long kFramesUntilForgotten = 60;
 
 /// The mean of the faces' longest edges, each weighted by its face's area.
 float GrainOf(const BakedMesh& mesh)
@@ -94,7 +97,11 @@ void MeshCache::BuildRequested()
 void MeshCache::EndFrame()
 {
     BuildRequested();
-    std::erase_if(_entries, [](const auto& each) { return each.second.Asset.use_count() == 1; });
+    // The asset library holds a named mesh as well, so that nobody else holds it does not show that it is unused.
+    std::erase_if(_entries, [this](const auto& each) {
+        const Entry& entry = each.second;
+        return entry.Asset.use_count() == 1 || _frame - entry.LastUsed > kFramesUntilForgotten;
+    });
 
     std::size_t bytes = 0;
     for (const auto& [asset, entry] : _entries) {

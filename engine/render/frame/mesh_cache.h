@@ -33,7 +33,8 @@ struct BakedMesh {
     float Grain = 0;
 };
 
-/// Builds meshes when they are first drawn, and forgets those longest unused when it holds too much.
+/// Builds meshes when they are first drawn, and forgets those not drawn for a while, or longest unused when it holds
+/// too much.
 class MeshCache {
 public:
     /// The result is filled in by BuildRequested, and stays valid until EndFrame.

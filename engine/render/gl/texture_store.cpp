@@ -14,6 +14,9 @@ namespace {
 constexpr int kLargestPackedSide = AtlasPage::kSize - 64;
 constexpr int kLargestPackedArea = 400 * 400;
 constexpr long kFramesUntilStale = 1800;
+/// A picture on its own texture that has not been drawn for this long most often belonged to a level already left.
+/// Sooner, a large picture that comes and goes within a level would be painted again each time it came.
+constexpr long kFramesUntilOwnForgotten = 300;
 /// Packing afresh reads back and packs again every picture in view, so it is done at most this often, and the atlas
 /// grows instead.
 constexpr long kFramesBetweenFreshPackings = 120;
@@ -110,7 +113,7 @@ void TextureStore::EndFrame()
         if (!entry.Own || entry.IsInterim) {
             return repacks && !isKept(entry);
         }
-        return isDensityNew || _frame - entry.LastUsed > kFramesUntilStale;
+        return isDensityNew || _frame - entry.LastUsed > kFramesUntilOwnForgotten;
     });
     PutBack(std::move(kept));
     ++_frame;

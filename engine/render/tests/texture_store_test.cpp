@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,35 @@ TEST(TextureStore, PicturesInViewAreReadBackWhenTheAtlasIsPackedAfreshNotPainted
         const glm::ivec2 low(glm::round(slot.Area.Min * Vec2(AtlasPage::kSize, AtlasPage::kSize / 2)));
         const Bitmap readBack = ReadTexels(slot.Name, low, {painted[i].Width, painted[i].Height});
         EXPECT_EQ(readBack.Pixels, painted[i].Pixels) << i;
+    }
+}
+
+// A large picture stands on a texture of its own, which is let go once the picture has been out of sight for a while,
+// as a level's are after it is left; one that is out of sight for a moment only is kept.
+TEST(TextureStore, LetsGoOfAPictureOnItsOwnTextureThatHasLongBeenOutOfSight)
+{
+    const TestApp app;
+    const OffscreenContext context({16, 16});
+    struct Case {
+        int FramesAway;
+        int Paintings;
+    };
+    for (const Case& each : {Case{2, 1}, Case{kIdleFrames, 2}}) {
+        SCOPED_TRACE(each.FramesAway);
+        TextureStore store;
+        const auto paintings = std::make_shared<std::atomic<int>>(0);
+        const Texture large = Texture::Named(fmt::format("large {}", each.FramesAway), [paintings] {
+            ++*paintings;
+            return Bitmap(2 * kSide, kSide);
+        });
+        Draw(store, {large});
+        for (int frame = 0; frame < each.FramesAway; ++frame) {
+            store.EndFrame();
+        }
+
+        Draw(store, {large});
+        store.EndFrame();
+        EXPECT_EQ(*paintings, each.Paintings);
     }
 }
 
