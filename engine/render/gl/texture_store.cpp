@@ -122,17 +122,15 @@ void TextureStore::EndFrame()
 void TextureStore::Store(Entry& entry, const Bitmap& picture)
 {
     const TextureAsset::Kind kind = entry.Asset->Type;
+    entry.Size = {picture.Width, picture.Height};
     const bool isPacked = kind == TextureAsset::Kind::Packed && FitsAtlas(picture);
     if (isPacked) {
         if (const std::optional<TextureSlot> slot = AddToAtlas(picture)) {
-            entry.Slot = *slot;
-            entry.PackedTexels = static_cast<long>(picture.Width) * picture.Height;
-            entry.Size = {picture.Width, picture.Height};
+            PlaceInAtlas(entry, *slot);
             return;
         }
         entry.IsInterim = true;
     }
-    entry.Size = {picture.Width, picture.Height};
     // What stands on its own for one frame needs no smaller copies.
     const bool hasLevels = entry.Asset->HasLevels && !entry.IsInterim;
     entry.Own = Upload(picture, kind == TextureAsset::Kind::Tiling, hasLevels, _mipLevels);
@@ -171,11 +169,16 @@ void TextureStore::PutBack(std::vector<Kept> kept)
             _entries.erase(entry.Asset.get());
             continue;
         }
-        entry.Slot = {_pages.front().Name(), *area};
-        entry.PackedTexels = static_cast<long>(entry.Size.x) * entry.Size.y;
-        entry.Own.reset();
-        entry.IsInterim = false;
+        PlaceInAtlas(entry, {_pages.front().Name(), *area});
     }
+}
+
+void TextureStore::PlaceInAtlas(Entry& entry, const TextureSlot& slot)
+{
+    entry.Slot = slot;
+    entry.PackedTexels = static_cast<long>(entry.Size.x) * entry.Size.y;
+    entry.Own.reset();
+    entry.IsInterim = false;
 }
 
 std::optional<TextureSlot> TextureStore::AddToAtlas(const Bitmap& picture)

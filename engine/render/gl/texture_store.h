@@ -58,6 +58,8 @@ private:
     /// that frame tens of milliseconds: they are put back into the atlas at once, those that no longer fit are let go.
     std::vector<Kept> ReadBackInUse();
     void PutBack(std::vector<Kept> kept);
+    /// Records that the picture, of the entry's size, now lies in the atlas there.
+    void PlaceInAtlas(Entry& entry, const TextureSlot& slot);
     bool IsInUse(const Entry& entry) const { return _frame - entry.LastUsed < kFramesInUse; }
     std::optional<TextureSlot> AddToAtlas(const Bitmap& picture);
     /// Whether the atlas had better be packed afresh than grow: what has been drawn of late would fill at most two
