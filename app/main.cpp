@@ -4,6 +4,7 @@
 #include "app/icon.h"
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/scene/application.h"
 #include "game/art/ui/text_styles.h"
 
@@ -17,10 +18,15 @@ int Play(const app::LaunchOptions& options)
     engine::Application application(clock, std::random_device()());
     app::Prepare(options);
     game::art::ui::UseGameFonts();
+    // Booted before the window is opened, so that the first scene's pictures are painted while the graphics driver
+    // loads, which takes the larger part of opening it. Should there be no window, that alone is said.
+    engine::HeldPrinting bootLines;
+    engine::PaintAhead::TurnOn();
+    app::Boot(application);
 
     engine::Window window("Tesmir");
+    bootLines.Release();
     window.SetIcon(app::PaintIcon(kIconSide));
-    app::Boot(application);
     window.Run(application);
     return EXIT_SUCCESS;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/stack_trace.h"
@@ -80,9 +81,60 @@ LogListener::~LogListener()
     std::erase(TheListeners().All, this);
 }
 
-void PrintToStandardError(const LogEntry& entry)
+namespace {
+
+struct Printing {
+    std::mutex Mutex;
+    bool IsHeld = false;
+    std::vector<LogEntry> Held;
+};
+
+Printing& ThePrinting()
+{
+    static Printing printing;
+    return printing;
+}
+
+void Print(const LogEntry& entry)
 {
     std::fputs(fmt::format("[{}] {}\n", LabelOf(entry.Type), entry.Message).c_str(), stderr);
+}
+
+}  // namespace
+
+void PrintToStandardError(const LogEntry& entry)
+{
+    Printing& printing = ThePrinting();
+    const std::lock_guard lock(printing.Mutex);
+    if (printing.IsHeld) {
+        printing.Held.push_back(entry);
+    } else {
+        Print(entry);
+    }
+}
+
+HeldPrinting::HeldPrinting()
+{
+    const std::lock_guard lock(ThePrinting().Mutex);
+    ThePrinting().IsHeld = true;
+}
+
+HeldPrinting::~HeldPrinting()
+{
+    Printing& printing = ThePrinting();
+    const std::lock_guard lock(printing.Mutex);
+    printing.IsHeld = false;
+    printing.Held.clear();
+}
+
+void HeldPrinting::Release()
+{
+    Printing& printing = ThePrinting();
+    const std::lock_guard lock(printing.Mutex);
+    printing.IsHeld = false;
+    for (const LogEntry& entry : std::exchange(printing.Held, {})) {
+        Print(entry);
+    }
 }
 
 }  // namespace engine

@@ -63,6 +63,19 @@ private:
 /// Prints an entry as one line; give it to a LogListener.
 void PrintToStandardError(const LogEntry& entry);
 
+/// While one lives, the lines that PrintToStandardError is given are kept back, and printed in order when it is
+/// released. Those still kept when it ends unreleased are dropped: a program that holds them while it starts and then
+/// fails to start says only why. One at a time.
+class HeldPrinting {
+public:
+    HeldPrinting();
+    ~HeldPrinting();
+    HeldPrinting(const HeldPrinting&) = delete;
+    HeldPrinting& operator=(const HeldPrinting&) = delete;
+
+    void Release();
+};
+
 /// Runs a callback whose failure must not stop its caller: an exception is logged, and the answer is false.
 template <class Callback>
 bool Guarded(Callback&& callback)

@@ -8,6 +8,7 @@
 #include "engine/platform/alert.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web_request.h"
+#include "engine/render/paint_ahead.h"
 #include "engine/testing/process_costs.h"
 #include "engine/ui/input.h"
 #include "game/art/ui/text_styles.h"
@@ -54,11 +55,18 @@ Session::Session(Options options)
         PlayOnly(_options.Level);
     }
     engine::Screen::SetResolution(_options.Size);
-    if (_options.Bench || !_options.ShotsFolder.empty()) {
-        StartDrawing();
+    const bool draws = _options.Bench || !_options.ShotsFolder.empty();
+    if (draws) {
+        // As the game does: booted before the GL context is made, so that the first scene's pictures are painted
+        // while the driver loads.
+        game::art::ui::UseGameFonts();
+        engine::PaintAhead::TurnOn();
     }
     game::LevelManager::LevelSessionCompleted.Add(this, &Session::OnLevelCompleted);
     app::Boot(_application);
+    if (draws) {
+        StartDrawing();
+    }
 }
 
 void Session::StartDrawing()
@@ -66,7 +74,6 @@ void Session::StartDrawing()
     if (!_options.ShotsFolder.empty()) {
         std::filesystem::create_directories(_options.ShotsFolder);
     }
-    game::art::ui::UseGameFonts();
     _context.emplace(_options.Size);
     _renderer.emplace();
     _application.Schedule(engine::FrameStage::Drawing, {this, &Session::Draw});

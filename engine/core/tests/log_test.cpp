@@ -40,5 +40,26 @@ TEST(Log, SurvivesAListenerThatFailsOnEveryEntry)
     EXPECT_EQ(logs.Count(LogType::Exception, "broken"), 1);
 }
 
+TEST(Log, HeldPrintingPrintsItsLinesInOrderWhenReleasedAndNothingWhenNot)
+{
+    const auto printed = [](bool releases) {
+        testing::internal::CaptureStderr();
+        {
+            HeldPrinting held;
+            PrintToStandardError({LogType::Log, "first"});
+            PrintToStandardError({LogType::Warning, "second"});
+            if (releases) {
+                held.Release();
+                PrintToStandardError({LogType::Log, "third"});
+            }
+        }
+        PrintToStandardError({LogType::Error, "after"});
+        return testing::internal::GetCapturedStderr();
+    };
+
+    EXPECT_EQ(printed(true), "[info] first\n[warning] second\n[info] third\n[error] after\n");
+    EXPECT_EQ(printed(false), "[error] after\n");
+}
+
 }  // namespace
 }  // namespace engine

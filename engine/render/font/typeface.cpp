@@ -5,6 +5,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/font/distance_field.h"
@@ -32,19 +34,34 @@ bool HasFamily(const FcPattern& font, const FcChar8* family)
     return false;
 }
 
+/// The machine's fonts, read once: reading them takes several milliseconds, and the game asks for its families one
+/// by one as it starts.
+FcConfig& InstalledFonts()
+{
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                             FcConfigDestroy);
+    if (!config) {
+        throw std::runtime_error("The list of installed fonts could not be read");
+    }
+    return *config;
+}
+
 FontFile FindFont(const std::string& family)
 {
     using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
-    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    // Faces may be made on any thread, and the one list is not to be searched by two at once.
+    static std::mutex searching;
+    const std::scoped_lock lock(searching);
+    FcConfig& config = InstalledFonts();
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, name);
-    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(&config, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     // The match is only the nearest font there is, which may be of quite another family.
     FcResult result{};
-    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(&config, wanted.get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || (family != "sans-serif" && !HasFamily(*match, name)) ||
         FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
