@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +28,20 @@ struct Step {
     Ref<ScreenLayer> Layer;
 };
 
+/// A camera with a backdrop that draws into the frame lays a whole picture over it.
+bool ReplacesFrame(const Step& step)
+{
+    return step.Viewer && step.Viewer->Clear != Backdrop::Nothing && !step.Viewer->Target;
+}
+
+bool DrawsIntoFrame(const Step& step)
+{
+    return step.Layer || !step.Viewer->Target;
+}
+
+/// What the frame will show, in order. The steps that draw into it before the last one to cover it whole are left
+/// out, since none of their pixels would be seen; a camera that draws into a render target stays, since its picture
+/// is shown elsewhere.
 std::vector<Step> StepsOfFrame()
 {
     std::vector<Step> steps;
@@ -35,6 +50,13 @@ std::vector<Step> StepsOfFrame()
         steps.push_back({layer.Order, nullptr, layer});
     });
     std::ranges::stable_sort(steps, {}, &Step::Order);
+
+    const auto covers = [](const Step& step) { return ReplacesFrame(step) || (step.Layer && step.Layer->CoversScreen); };
+    const auto lastCover = std::ranges::find_if(steps.rbegin(), steps.rend(), covers);
+    if (lastCover != steps.rend()) {
+        const auto coverer = std::prev(lastCover.base());
+        steps.erase(std::remove_if(steps.begin(), coverer, DrawsIntoFrame), coverer);
+    }
     return steps;
 }
 
@@ -91,17 +113,11 @@ private:
             _frameTexture = gl::MakeTexture(size);
             _frame = {_frameTexture.Name(), size};
         }
+        // Clearing a frame that the first step replaces would be a pass over every pixel for nothing.
         if (steps.empty() || !ReplacesFrame(steps.front())) {
             _gpu.DrawInto(_frame);
             ClearToBlack();
         }
-    }
-
-    /// A camera with a backdrop that draws into the frame lays a whole picture over it, so clearing it first would be
-    /// a pass over every pixel for nothing.
-    static bool ReplacesFrame(const Step& step)
-    {
-        return step.Viewer && step.Viewer->Clear != Backdrop::Nothing && !step.Viewer->Target;
     }
 
     /// Lays out every screen layer before anything is drawn, and paints the pictures that they show for the first

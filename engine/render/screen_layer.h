@@ -36,6 +36,9 @@ public:
 class ScreenLayer : public Component {
 public:
     int Order = 100;
+    /// Set on a layer that paints every pixel of the screen opaquely. What the cameras and layers before it would draw
+    /// into the frame could not show, so they are not drawn at all.
+    bool CoversScreen = false;
 
     virtual void Draw(DrawList& list) = 0;
 

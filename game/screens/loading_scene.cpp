@@ -42,7 +42,10 @@ Image& AddBar(Node& root)
 
 void AddLoadingScreen(Node& parent)
 {
-    Node& root = AddCanvas(parent, "LoadingScreen", draw_order::kLoadingScreen).Node();
+    Canvas& canvas = AddCanvas(parent, "LoadingScreen", draw_order::kLoadingScreen);
+    // Its veil hides the level being loaded behind it, which is then not drawn until the screen goes.
+    canvas.CoversScreen = true;
+    Node& root = canvas.Node();
     AddBackdrop(root);
     TextStyle title = ui::TitleStyle(false, 270);
     title.OutlineColor = ui::ColorsOf(ui::Hue::Purple).Line;

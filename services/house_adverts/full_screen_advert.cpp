@@ -150,7 +150,10 @@ private:
 void ShowFullScreenAdvert(FullScreenAdvert advert)
 {
     const char* name = advert.Kind == AdKind::Rewarded ? advert_nodes::kRewarded : advert_nodes::kInterstitial;
-    AddCanvas(SceneRoot(), name, kAdvertOrder).Node().Add<AdvertPlayer>(std::move(advert));
+    Canvas& canvas = AddCanvas(SceneRoot(), name, kAdvertOrder);
+    // Its black backdrop hides the game, which is then not drawn while the advert shows.
+    canvas.CoversScreen = true;
+    canvas.Node().Add<AdvertPlayer>(std::move(advert));
 }
 
 }  // namespace services

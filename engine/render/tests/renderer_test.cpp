@@ -211,6 +211,40 @@ TEST_F(RendererTest, CamerasAndLayersDrawInOneSequence)
     EXPECT_EQ(Seen(Vec3(0)), kGreen);
 }
 
+TEST_F(RendererTest, WhatACameraOrALayerCoversWholeIsNotDrawnButARenderTargetStillIs)
+{
+    constexpr Layer kEmptyLayer = 10;
+    // A cover adds no more than the two triangles of its backdrop or its quad.
+    constexpr int kCoverTriangles = 2;
+    AddModel(SceneRoot(), "Scene", Ball(), {.Scale = Vec3(5)}, Plain(kWhite));
+    Node& model = AddModel(SceneRoot(), "Model", Ball(), {}, Plain(kRed)).SetLayer(kOtherLayer);
+    Camera& photographer = AddCamera(Backdrop::SolidColor, kOtherLayer);
+    photographer.Target = Texture::RenderTarget({90, 160});
+    photographer.Order = -10;
+    const int both = _renderer.DrawFrame().Triangles;
+    _camera.SetEnabled(false);
+    const int photographed = _renderer.DrawFrame().Triangles;
+    _camera.SetEnabled(true);
+    ASSERT_LT(photographed + kCoverTriangles, both);
+
+    Camera& room = AddCamera(Backdrop::SolidColor, kEmptyLayer);
+    room.BackgroundColor = kGreen;
+    room.Order = 10;
+    EXPECT_LE(_renderer.DrawFrame().Triangles, photographed + kCoverTriangles);
+    EXPECT_EQ(Seen(Vec3(0)), kGreen);
+    room.Clear = Backdrop::Nothing;
+    EXPECT_GE(_renderer.DrawFrame().Triangles, both);
+    room.SetEnabled(false);
+
+    auto& curtain = SceneRoot().Add<Sketch>([&](DrawList& list) { Cover(list, photographer.Target, kWhite); });
+    curtain.CoversScreen = true;
+    EXPECT_LE(_renderer.DrawFrame().Triangles, photographed + kCoverTriangles);
+    model.Destroy();
+    EXPECT_EQ(Seen(Vec3(0)), kBlue) << "the photographer drew again, and its picture is shown";
+    curtain.CoversScreen = false;
+    EXPECT_GE(_renderer.DrawFrame().Triangles, both - photographed);
+}
+
 TEST_F(RendererTest, ARenderTargetKeepsItsPictureUprightAndItsBackgroundClear)
 {
     Node& model = AddModel(SceneRoot(), "Model", Ball(), {.Position = {0, 3, 0}}, Plain(kRed)).SetLayer(kOtherLayer);
