@@ -61,10 +61,26 @@ void AddWater(Node& valley)
     AddModel(valley, "Mist", bed, {}, kUnshadowed);
 }
 
-/// The clouds here are large and pass quickly, so their coarse shape serves until they are near.
+/// One world unit's share of the picture's height about 13 units away: the clouds here are large and pass quickly, so
+/// their coarse shape serves until they are nearer than that.
+constexpr float kNearShare = 0.075f;
+/// The same about 30 units away, where the haze begins: beyond it only a cloud's outline shows.
+constexpr float kHazyShare = 0.033f;
+
 void Coarsen(Node& cloud)
 {
-    cloud.Get<MeshRenderer>().DistantBelow = 0.075f * cloud.LocalScale().x;
+    cloud.Get<MeshRenderer>().DistantBelow = kNearShare * cloud.LocalScale().x;
+}
+
+/// The banks line the whole way, and most of their puffs are seen from afar, so they have a shape for the haze too.
+void CoarsenPuff(Node& puff, int variant)
+{
+    auto& renderer = puff.Get<MeshRenderer>();
+    const float scale = puff.LocalScale().x;
+    renderer.MiddleMesh = renderer.DistantMesh;
+    renderer.MiddleBelow = kNearShare * scale;
+    renderer.DistantMesh = FarPuffMesh(variant);
+    renderer.DistantBelow = kHazyShare * scale;
 }
 
 void AddCloudBanks(Node& valley)
@@ -74,7 +90,8 @@ void AddCloudBanks(Node& valley)
         AlongBanks(kValleyExtent.x, row.Spacing / 2, [&](int index, float distance, float side) {
             const float scale = row.Scale * random.Range(0.85f, 1.2f);
             const Vec3 offset(side * (row.Offset.x + random.Range(-0.25f, 0.25f) * scale), row.Offset.y, 0);
-            Coarsen(AddPuff(valley, RiverLine().PoseAt(distance, offset).Position, scale, index / 2 + index));
+            const int variant = index / 2 + index;
+            CoarsenPuff(AddPuff(valley, RiverLine().PoseAt(distance, offset).Position, scale, variant), variant);
         });
     }
 }
