@@ -76,6 +76,9 @@ PlayerCharacter& AddFlyer(engine::Node& parent, const Twin& twin, engine::Spline
                           RiverController& controller);
 /// The camera, whose follower it gives to the character.
 engine::Camera& AddChaseCamera(engine::Node& parent, engine::SplinePath& path, PlayerCharacter& character);
+/// The share of the picture's height that one unit takes up this far from the camera, the measure by which a model
+/// picks its stand-ins. Multiply by the model's scale.
+float ShareOfPictureAt(float distance);
 /// Streaks of foam that run down the river under whatever follows the path.
 engine::Animator& AddCurrent(engine::Node& follower, engine::Color foam);
 
