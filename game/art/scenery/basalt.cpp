@@ -14,6 +14,8 @@ namespace {
 constexpr int kSides = 6;
 constexpr float kWidestBevel = 0.07f;
 constexpr float kCrackedRadius = 0.8f;
+/// The shade of a plain column's rim, which keeps its top as bright as a bevelled one's on the whole.
+constexpr float kPlainRim = 1.02f;
 
 /// A flat four-cornered face that looks roughly towards `outwards`.
 void AddFacet(MeshData& mesh, const std::array<Vec3, 4>& corners, Vec3 outwards, Color color)
@@ -47,9 +49,7 @@ void AddCrack(MeshData& mesh, Vec3 start, Color color, RandomGenerator& random)
     }
 }
 
-}  // namespace
-
-MeshData BasaltColumn(float radius, float height, RandomGenerator& random)
+MeshData Column(float radius, float height, RandomGenerator& random, bool isPlain)
 {
     const float turn = random.Range(-5.0f, 5.0f);
     std::array<Vec3, kSides> rim{};
@@ -67,18 +67,37 @@ MeshData BasaltColumn(float radius, float height, RandomGenerator& random)
     MeshData mesh;
     mesh.Vertices.push_back({Vec3(0), kUp, Matte(top.Shaded(1.22f))});
     for (int i = 0; i < kSides; ++i) {
-        mesh.Vertices.push_back({cap(i), kUp, Matte(top.Shaded(0.92f))});
+        mesh.Vertices.push_back({isPlain ? rim[i] : cap(i), kUp, Matte(top.Shaded(isPlain ? kPlainRim : 0.92f))});
     }
     for (int i = 0; i < kSides; ++i) {
         const Vec3 outwards = shoulder(i) + shoulder(i + 1);
         mesh.AddTriangle(0, 1 + i, 1 + (i + 1) % kSides);
-        AddFacet(mesh, {foot(i), foot(i + 1), shoulder(i + 1), shoulder(i)}, outwards, side);
-        AddFacet(mesh, {shoulder(i), shoulder(i + 1), cap(i + 1), cap(i)}, kUp, top.Shaded(1.3f));
+        if (isPlain) {
+            AddFacet(mesh, {foot(i), foot(i + 1), rim[(i + 1) % kSides], rim[i]}, outwards, side);
+        } else {
+            AddFacet(mesh, {foot(i), foot(i + 1), shoulder(i + 1), shoulder(i)}, outwards, side);
+            AddFacet(mesh, {shoulder(i), shoulder(i + 1), cap(i + 1), cap(i)}, kUp, top.Shaded(1.3f));
+        }
         if (radius > kCrackedRadius && random.Chance(0.4f)) {
-            AddCrack(mesh, Lerp(cap(i), cap(i + 1), random.Range(0.3f, 0.7f)), side.Shaded(0.8f), random);
+            // A plain column cracks too, and throws the crack away, to take the same numbers as the full one.
+            MeshData thrownAway;
+            AddCrack(isPlain ? thrownAway : mesh, Lerp(cap(i), cap(i + 1), random.Range(0.3f, 0.7f)), side.Shaded(0.8f),
+                     random);
         }
     }
     return mesh;
+}
+
+}  // namespace
+
+MeshData BasaltColumn(float radius, float height, RandomGenerator& random)
+{
+    return Column(radius, height, random, false);
+}
+
+MeshData PlainBasaltColumn(float radius, float height, RandomGenerator& random)
+{
+    return Column(radius, height, random, true);
 }
 
 }  // namespace game::art

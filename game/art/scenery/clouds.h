@@ -8,6 +8,8 @@ namespace game::art {
 
 /// A round clump about 3 wide, whose top is at y = 1.
 engine::Mesh PuffMesh(int variant = 0);
+/// The same puff built very coarsely, to stand in for one so far off or so deep in haze that only its outline shows.
+engine::Mesh FarPuffMesh(int variant = 0);
 /// A wide cloud about 4 by 2.5, with a flat underside.
 engine::Mesh CloudMesh(int variant = 0);
 

@@ -38,14 +38,14 @@ Node& AddPillars(Node& parent, const std::string& name, const Pose& pose, const 
     const float lava = kLavaLevel - pose.Position.y;
     const std::string key = fmt::format("{} over {}", name, lava);
     Node& group = parent.AddChild("Rocks", pose);
-    const Mesh rock = Mesh::Named(key, [pillars, lava] {
+    const auto columns = [pillars, lava](MeshData (*column)(float, float, RandomGenerator&)) {
         RandomGenerator random(pillars.size() + static_cast<std::uint64_t>(pillars.front().Radius * 1000));
         MeshData mesh;
         for (const Pillar& pillar : pillars) {
-            mesh.Add(BasaltColumn(pillar.Radius, pillar.Top.y - lava + kSubmerged, random), {.Position = pillar.Top});
+            mesh.Add(column(pillar.Radius, pillar.Top.y - lava + kSubmerged, random), {.Position = pillar.Top});
         }
         return mesh;
-    });
+    };
     const Mesh shore = Mesh::Named("shore of " + key, [pillars] {
         MeshData mesh;
         for (const Pillar& pillar : pillars) {
@@ -55,7 +55,11 @@ Node& AddPillars(Node& parent, const std::string& name, const Pose& pose, const 
         }
         return mesh;
     });
-    AddModel(group, "Rock", rock, {}, material);
+    auto& rock = AddModel(group, "Rock", Mesh::Named(key, [columns] { return columns(BasaltColumn); }), {}, material)
+                     .Get<MeshRenderer>();
+    // Made only if PlainFromAfar lets it be drawn.
+    rock.DistantMesh = Mesh::Named("plain " + key, [columns] { return columns(PlainBasaltColumn); });
+    rock.DistantBelow = 0;
     AddModel(group, "Shore", shore, {.Position = kUp * lava}, ShoreMaterial());
     return group;
 }
@@ -165,6 +169,15 @@ Node& AddCliff(Node& parent, Vec3 from, Vec3 to, float height)
         AddPillars(cliff, fmt::format("cliff {} {}", shape, height), {place, euler}, CliffSection(shape, height));
     });
     return cliff;
+}
+
+void PlainFromAfar(Node& rocks, float below)
+{
+    for (const Ref<MeshRenderer>& renderer : rocks.FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (renderer->Node().Name() == "Rock") {
+            renderer->DistantBelow = below;
+        }
+    }
 }
 
 Node& AddSpires(Node& parent, Vec3 from, Vec3 to)

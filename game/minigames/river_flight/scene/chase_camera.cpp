@@ -46,6 +46,11 @@ private:
 
 }  // namespace
 
+float ShareOfPictureAt(float distance)
+{
+    return CosDegrees(kFieldOfView / 2) / SinDegrees(kFieldOfView / 2) / 2 / distance;
+}
+
 Camera& AddChaseCamera(Node& parent, SplinePath& path, PlayerCharacter& character)
 {
     Node& rig = parent.AddChild("CameraRig", {.Position = kUp * kFlightHeight});

@@ -16,6 +16,15 @@ namespace {
 
 constexpr Color kLawn = Rgb(0x86E060);
 constexpr Color kLilyPad = Rgb(0x4CD484);
+/// The crown's cells, near and far.
+constexpr float kCrownCell = 0.22f;
+constexpr float kFarCrownCell = 0.34f;
+
+/// The number of sides of a turned part, as it is seen.
+int Sides(Sight sight, int near, int far)
+{
+    return sight == Sight::Near ? near : far;
+}
 
 /// Adds copies of a part, turned evenly about y.
 void AddAround(MeshData& mesh, const MeshData& part, int count, float firstDegrees = 0)
@@ -25,7 +34,7 @@ void AddAround(MeshData& mesh, const MeshData& part, int count, float firstDegre
     }
 }
 
-MeshData BuildCrown(Color blossom)
+MeshData BuildCrown(Color blossom, Sight sight)
 {
     const sdf::Field field = [](Vec3 point) {
         float distance = sdf::Sphere(point, {0, 0.35f, 0}, 0.85f);
@@ -36,7 +45,8 @@ MeshData BuildCrown(Color blossom)
         }
         return distance;
     };
-    MeshData crown = sdf::Polygonize(field, {Vec3(-1.8f), Vec3(1.8f)}, 0.22f, Glowing(blossom, 0.4f));
+    const float cell = sight == Sight::Near ? kCrownCell : kFarCrownCell;
+    MeshData crown = sdf::Polygonize(field, {Vec3(-1.8f), Vec3(1.8f)}, cell, Glowing(blossom, 0.4f));
     sdf::BakeOcclusion(crown, field, 0.4f);
     return crown.Edit([blossom](Vertex& vertex) {
         vertex.Paint.Albedo = Lerp(blossom, kWhite, SmoothStep(-0.3f, 1.3f, vertex.Position.y) * 0.55f);
@@ -45,25 +55,26 @@ MeshData BuildCrown(Color blossom)
 
 }  // namespace
 
-MeshData BuildLawn()
+MeshData BuildLawn(Sight sight)
 {
-    MeshData lawn = shapes::Lathe({{0.7f, -0.5f}, {0.98f, -0.25f}, {1, -0.06f}}, surfaces::kMarble, 16);
-    lawn.Add(shapes::Lathe({{1, -0.06f}, {0.7f, 0}, {0, 0.02f}}, Glowing(kLawn, 0.2f), 16));
-    lawn.Add(shapes::Ring(1, 0.045f, surfaces::kBrightGold, 16, 4), {.Position = kUp * -0.06f});
+    const int sides = Sides(sight, 16, 12);
+    MeshData lawn = shapes::Lathe({{0.7f, -0.5f}, {0.98f, -0.25f}, {1, -0.06f}}, surfaces::kMarble, sides);
+    lawn.Add(shapes::Lathe({{1, -0.06f}, {0.7f, 0}, {0, 0.02f}}, Glowing(kLawn, 0.2f), sides));
+    lawn.Add(shapes::Ring(1, 0.045f, surfaces::kBrightGold, sides, Sides(sight, 4, 3)), {.Position = kUp * -0.06f});
     RandomGenerator random(6);
     for (const Color flower : {kWhite, colors::kLemon, colors::kPink}) {
-        const MeshData bloom = MeshData().Add(shapes::Sphere(0.06f, Glowing(flower, 0.6f), 5),
+        const MeshData bloom = MeshData().Add(shapes::Sphere(0.06f, Glowing(flower, 0.6f), Sides(sight, 5, 3)),
                                               {.Position = {random.Range(0.55f, 0.88f), 0.02f, 0}});
         AddAround(lawn, bloom, 4, random.Range(0.0f, 90.0f));
     }
     return lawn;
 }
 
-MeshData BuildBlossomTree(Color blossom)
+MeshData BuildBlossomTree(Color blossom, Sight sight)
 {
     MeshData tree = shapes::Tube(shapes::Bend({{0, -0.1f, 0}, 0.26f}, {{0.3f, 0.9f, 0}, 0.12f}, {{0, 2, 0}, 0.14f}),
-                                 Matte(Rgb(0xC08868)), 5, 6);
-    return tree.Add(BuildCrown(blossom), {.Position = kUp * 2.3f});
+                                 Matte(Rgb(0xC08868)), 5, Sides(sight, 6, 4));
+    return tree.Add(BuildCrown(blossom, sight), {.Position = kUp * 2.3f});
 }
 
 MeshData BuildPavilion()
@@ -78,20 +89,20 @@ MeshData BuildPavilion()
     return pavilion.Add(shapes::Lathe(dome, surfaces::kBrightGold, 14), {.Position = kUp * 2.38f});
 }
 
-MeshData BuildLotus(Color petals)
+MeshData BuildLotus(Color petals, Sight sight)
 {
-    const MeshData pad =
-        shapes::Lathe({{0.5f, 0}, {0.5f, 0.05f}, {0.42f, 0.04f}, {0, 0.04f}}, Glowing(kLilyPad, 0.3f), 12);
+    const MeshData pad = shapes::Lathe({{0.5f, 0}, {0.5f, 0.05f}, {0.42f, 0.04f}, {0, 0.04f}}, Glowing(kLilyPad, 0.3f),
+                                       Sides(sight, 12, 8));
     MeshData lotus = pad;
     lotus.Add(pad, {.Position = {0.62f, 0, 0.5f}, .Scale = Vec3(0.6f)});
 
-    MeshData petal = shapes::Lathe({{0, 0}, {0.1f, 0.14f}, {0.08f, 0.26f}, {0, 0.38f}}, {}, 5);
+    MeshData petal = shapes::Lathe({{0, 0}, {0.1f, 0.14f}, {0.08f, 0.26f}, {0, 0.38f}}, {}, Sides(sight, 5, 3));
     petal.Edit([petals](Vertex& vertex) {
         vertex.Paint = Glowing(Lerp(kWhite, petals, SmoothStep(0, 0.3f, vertex.Position.y)), 0.6f);
     });
     AddAround(lotus, MeshData().Add(petal, {kUp * 0.06f, {66, 0, 0}, {1.1f, 1, 0.5f}}), 7);
     AddAround(lotus, MeshData().Add(petal, {kUp * 0.06f, {34, 0, 0}, {1, 0.9f, 0.5f}}), 5, 20);
-    return lotus.Add(shapes::Sphere(0.07f, Glowing(colors::kLemon), 5), {.Position = kUp * 0.2f});
+    return lotus.Add(shapes::Sphere(0.07f, Glowing(colors::kLemon), Sides(sight, 5, 3)), {.Position = kUp * 0.2f});
 }
 
 MeshData BuildSwan()

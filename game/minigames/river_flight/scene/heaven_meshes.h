@@ -5,14 +5,17 @@
 // What grows and stands along heaven's river. Each stands on the origin unless it says otherwise.
 namespace game::river_flight {
 
+/// How closely a mesh will be seen: from afar its curves can be coarser and its smallest parts simpler.
+enum class Sight { Near, Far };
+
 /// A round lawn of radius 1 with its top at the origin, in a golden rim.
-engine::MeshData BuildLawn();
+engine::MeshData BuildLawn(Sight sight = Sight::Near);
 /// About 3.5 high.
-engine::MeshData BuildBlossomTree(engine::Color blossom);
+engine::MeshData BuildBlossomTree(engine::Color blossom, Sight sight = Sight::Near);
 /// A ring of columns under a dome, about 4 high.
 engine::MeshData BuildPavilion();
 /// A flower on a pad about 1 across.
-engine::MeshData BuildLotus(engine::Color petals);
+engine::MeshData BuildLotus(engine::Color petals, Sight sight = Sight::Near);
 /// Swims towards +z.
 engine::MeshData BuildSwan();
 /// An upright half ring with an outer radius of 1, fading at its edges and its feet.

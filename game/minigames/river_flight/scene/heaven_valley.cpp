@@ -61,10 +61,36 @@ void AddWater(Node& valley)
     AddModel(valley, "Mist", bed, {}, kUnshadowed);
 }
 
-/// The clouds here are large and pass quickly, so their coarse shape serves until they are near.
+/// The clouds here are large and pass quickly, so their coarse shape serves until they are this near.
+constexpr float kCloudsCoarseBeyond = 13;
+/// Where the haze begins: beyond it only a cloud's outline shows.
+constexpr float kHazeBegins = 30;
+/// Where a garden's curves and flowers stop showing their facets and dots.
+constexpr float kGardensCoarseBeyond = 24;
+
 void Coarsen(Node& cloud)
 {
-    cloud.Get<MeshRenderer>().DistantBelow = 0.075f * cloud.LocalScale().x;
+    cloud.Get<MeshRenderer>().DistantBelow = ShareOfPictureAt(kCloudsCoarseBeyond) * cloud.LocalScale().x;
+}
+
+/// Lets a model of this scale draw the far build beyond that distance.
+Node& SeenFarAs(Node& model, Mesh far, float beyond)
+{
+    auto& renderer = model.Get<MeshRenderer>();
+    renderer.DistantMesh = std::move(far);
+    renderer.DistantBelow = ShareOfPictureAt(beyond) * model.LocalScale().x;
+    return model;
+}
+
+/// The banks line the whole way, and most of their puffs are seen from afar, so they have a shape for the haze too.
+void CoarsenPuff(Node& puff, int variant)
+{
+    auto& renderer = puff.Get<MeshRenderer>();
+    const float scale = puff.LocalScale().x;
+    renderer.MiddleMesh = renderer.DistantMesh;
+    renderer.MiddleBelow = ShareOfPictureAt(kCloudsCoarseBeyond) * scale;
+    renderer.DistantMesh = FarPuffMesh(variant);
+    renderer.DistantBelow = ShareOfPictureAt(kHazeBegins) * scale;
 }
 
 void AddCloudBanks(Node& valley)
@@ -74,21 +100,26 @@ void AddCloudBanks(Node& valley)
         AlongBanks(kValleyExtent.x, row.Spacing / 2, [&](int index, float distance, float side) {
             const float scale = row.Scale * random.Range(0.85f, 1.2f);
             const Vec3 offset(side * (row.Offset.x + random.Range(-0.25f, 0.25f) * scale), row.Offset.y, 0);
-            Coarsen(AddPuff(valley, RiverLine().PoseAt(distance, offset).Position, scale, index / 2 + index));
+            const int variant = index / 2 + index;
+            CoarsenPuff(AddPuff(valley, RiverLine().PoseAt(distance, offset).Position, scale, variant), variant);
         });
     }
 }
 
 Node& AddLawn(Node& parent, float radius)
 {
-    return AddModel(parent, "Lawn", Mesh::Named("river lawn", BuildLawn), {.Scale = Vec3(radius)}, kUnshadowed);
+    Node& lawn = AddModel(parent, "Lawn", Mesh::Named("river lawn", [] { return BuildLawn(); }),
+                          {.Scale = Vec3(radius)}, kUnshadowed);
+    return SeenFarAs(lawn, Mesh::Named("far river lawn", [] { return BuildLawn(Sight::Far); }), kGardensCoarseBeyond);
 }
 
 void AddTree(Node& parent, const Pose& pose, bool isPink)
 {
     const Color blossom = isPink ? colors::kPink : colors::kLilac;
-    const Mesh tree = Mesh::Named(isPink ? "pink tree" : "lilac tree", [blossom] { return BuildBlossomTree(blossom); });
-    AddModel(parent, "Tree", tree, pose, kUnshadowed);
+    const std::string name = isPink ? "pink tree" : "lilac tree";
+    const Mesh tree = Mesh::Named(name, [blossom] { return BuildBlossomTree(blossom); });
+    const Mesh far = Mesh::Named("far " + name, [blossom] { return BuildBlossomTree(blossom, Sight::Far); });
+    SeenFarAs(AddModel(parent, "Tree", tree, pose, kUnshadowed), far, kGardensCoarseBeyond);
 }
 
 void AddPavilion(Node& parent, float scale)
@@ -150,10 +181,14 @@ void AddWaterLife(Node& valley)
             return;
         }
         const bool isPink = index % 3 != 2;
-        const Mesh lotus = Mesh::Named(isPink ? "pink lotus" : "golden lotus",
-                                       [isPink] { return BuildLotus(isPink ? colors::kPink : colors::kLemon); });
-        AddModel(spot, "Lotus", lotus,
-                 {.Euler = {0, random.Range(0.0f, 360.0f), 0}, .Scale = Vec3(random.Range(0.8f, 1.15f))}, kUnshadowed);
+        const Color petals = isPink ? colors::kPink : colors::kLemon;
+        const std::string name = isPink ? "pink lotus" : "golden lotus";
+        const Mesh lotus = Mesh::Named(name, [petals] { return BuildLotus(petals); });
+        const Mesh far = Mesh::Named("far " + name, [petals] { return BuildLotus(petals, Sight::Far); });
+        Node& model = AddModel(spot, "Lotus", lotus,
+                               {.Euler = {0, random.Range(0.0f, 360.0f), 0}, .Scale = Vec3(random.Range(0.8f, 1.15f))},
+                               kUnshadowed);
+        SeenFarAs(model, far, kGardensCoarseBeyond);
     });
 }
 

@@ -18,6 +18,8 @@ using namespace art;
 
 constexpr float kCliffStretch = 9.6f;
 constexpr float kShore = 3.9f;
+/// Where the bevels of the columns become too thin to show, and the haze has begun to swallow them.
+constexpr float kPlainBeyond = 32;
 
 /// A pair of ribs of some vast beast, which meet over the river.
 MeshData BuildRibs()
@@ -82,7 +84,7 @@ void AddCanyon(Node& valley)
         const auto at = [&](float along, float outward) {
             return RiverLine().PoseAt(distance + along * kCliffStretch * 0.49f, kRight * side * outward).Position;
         };
-        AddCliff(valley, at(-side, kShore), at(side, kShore), 2.6f);
+        PlainFromAfar(AddCliff(valley, at(-side, kShore), at(side, kShore), 2.6f), ShareOfPictureAt(kPlainBeyond));
     });
     RandomGenerator random(3);
     AlongBanks(10, 2.6f, [&](int index, float distance, float side) {
@@ -98,7 +100,7 @@ void AddShoreLife(Node& valley)
     RandomGenerator random(5);
     AlongBanks(6, 6.5f, [&](int index, float distance, float side) {
         const Vec3 top = RiverLine().PoseAt(distance, {side * 3.4f, 0.3f, 0}).Position;
-        AddRockIsle(valley, top, 0.75f, index % 2);
+        PlainFromAfar(AddRockIsle(valley, top, 0.75f, index % 2), ShareOfPictureAt(kPlainBeyond));
         if (index % 3 == 1) {
             Figure& imp =
                 AddFigure(valley, ImpLook(index / 3), {top, {0, 180 + side * 25, 0}, Vec3(0.85f)}, Detail::Crowd);
@@ -108,8 +110,8 @@ void AddShoreLife(Node& valley)
         }
     });
     AlongBanks(0, 4.2f, [&](int index, float distance, float side) {
-        AddRock(valley, RiverLine().PoseAt(distance, {-side * random.Range(1.3f, 2.4f), -0.4f, 0}).Position,
-                index % 3 == 0 ? 0.6f : 0.4f, index);
+        const Vec3 top = RiverLine().PoseAt(distance, {-side * random.Range(1.3f, 2.4f), -0.4f, 0}).Position;
+        PlainFromAfar(AddRock(valley, top, index % 3 == 0 ? 0.6f : 0.4f, index), ShareOfPictureAt(kPlainBeyond));
     });
 }
 

@@ -33,7 +33,9 @@ MiniGameManager& BuildRiver(RiverManager& manager, const Twin& twin)
 
     auto& controller = root.AddChild("Controller").Add<RiverController>();
     PlayerCharacter& character = AddFlyer(root, twin, path, controller);
-    SetUpRunner(manager, controller, AddChaseCamera(root, path, character));
+    engine::Camera& camera = AddChaseCamera(root, path, character);
+    SetUpRunner(manager, controller, camera);
+    DropFarOutlines(root, camera);
     character.InputHandler = controller.InputHandler;
     controller.PlayerCharacter = character;
     controller.RiverAnimator = AddCurrent(character.CameraSplineFollower->Node(), twin.Foam);
