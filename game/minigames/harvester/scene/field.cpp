@@ -4,8 +4,8 @@
 #include "engine/physics/collider.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/glow.h"
-#include "game/minigames/harvester/scene/far_outlines.h"
 #include "game/minigames/harvester/scene/pieces.h"
+#include "game/minigames/shared/far_outlines.h"
 #include "game/minigames/shared/onlooker.h"
 #include "game/minigames/shared/variants.h"
 
@@ -52,9 +52,9 @@ void AddCropFigure(Node& level, FarOutlines& outlines, char kind, Vec3 place, in
 
 }  // namespace
 
-Level& BuildField(Node& root, const FieldLayout& layout)
+Level& BuildField(Node& root, const FieldLayout& layout, engine::Camera& camera)
 {
-    auto& outlines = root.Add<FarOutlines>();
+    auto& outlines = root.Add<FarOutlines>(camera);
     int planted = 0;
     for (const Furrow& furrow : layout) {
         const auto gaps = static_cast<float>(std::max<std::size_t>(furrow.Figures.size(), 2) - 1);
