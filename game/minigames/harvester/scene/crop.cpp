@@ -24,16 +24,30 @@ constexpr Vec3 kStubble{0.22f, 0.3f, 0.22f};
 constexpr Color kStalk = Rgb(0x6430B0);
 constexpr Color kEar = Rgb(0xC070FF);
 
-/// A few ears of hell's purple wheat.
-MeshData BuildTuft()
+/// The sides of a tuft's mound and of its ears, near the camera and far down the field.
+struct Facets {
+    int Mound = 0;
+    int Ear = 0;
+};
+constexpr Facets kNearFacets{5, 4};
+/// Far off an ear is a few pixels wide, and the haze is closing in.
+constexpr Facets kFarFacets{4, 3};
+/// The share of the picture's height that a tuft's unit takes up when it is about 26 units from the camera; a tuft is
+/// scaled in height, so taller ones change a little farther off and no line shows where the change is made. The field
+/// lies flat before a camera that looks down on it, so most of its rows are farther than that.
+constexpr float kFarBelow = 0.028f;
+
+/// A few ears of hell's purple wheat. An ear comes to a point at both ends: its foot is hidden in the mound anyway.
+MeshData BuildTuft(Facets facets)
 {
-    MeshData ear = shapes::Lathe({{0.02f, 0.15f}, {0.11f, 0.46f}, {0, 0.8f}}, {}, 4);
+    MeshData ear = shapes::Lathe({{0, 0.15f}, {0.11f, 0.46f}, {0, 0.8f}}, {}, facets.Ear);
     ear.Edit([](Vertex& vertex) {
         const float ripeness = SmoothStep(0.15f, 0.7f, vertex.Position.y);
         vertex.Paint = art::Glowing(Lerp(kStalk, kEar, ripeness), 0.3f + 0.5f * ripeness);
     });
     // The mound hides the soil, which then shows the swath.
-    MeshData tuft = shapes::Lathe({{0.6f, -0.05f}, {0.38f, 0.24f}, {0, 0.34f}}, art::Glowing(kStalk, 0.35f), 5);
+    MeshData tuft =
+        shapes::Lathe({{0.6f, -0.05f}, {0.38f, 0.24f}, {0, 0.34f}}, art::Glowing(kStalk, 0.35f), facets.Mound);
     for (const float degrees : {0.0f, 120.0f, 240.0f}) {
         tuft.Add(ear, {AngleAxis(degrees, kUp) * Vec3(0, 0.1f, 0.1f), {18, degrees, 0}});
     }
@@ -103,7 +117,8 @@ void AddCrop(Node& parent, Node& vehicle)
     swath.Vehicle = vehicle;
     swath.Chaff = AddChaff(vehicle);
 
-    const Mesh mesh = Mesh::Named("wheat tuft", BuildTuft);
+    const Mesh mesh = Mesh::Named("wheat tuft", [] { return BuildTuft(kNearFacets); });
+    const Mesh far = Mesh::Named("far wheat tuft", [] { return BuildTuft(kFarFacets); });
     const float spacing = 2 * kFieldHalfWidth / kTuftsPerRow;
     RandomGenerator random(2);
     for (float z = kFirstRowZ; z < kLastRowZ; z += kRowSpacing) {
@@ -114,6 +129,9 @@ void AddCrop(Node& parent, Node& vehicle)
                             {0, random.Range(0.0f, 360.0f), 0},
                             Vec3(1, random.Range(0.62f, 0.82f), 1)};
             tuft = AddModel(swath.Node(), "Tuft", mesh, pose, {.CastsShadow = false});
+            auto& renderer = tuft->Get<MeshRenderer>();
+            renderer.DistantMesh = far;
+            renderer.DistantBelow = kFarBelow;
             x += spacing;
         }
     }

@@ -73,10 +73,19 @@ MeshData BuildScarecrow()
                          {kUp * 2.45f, {14, 0, 10}});
 }
 
+/// For rocks out in the lava: their shadows fall on the lava, which shows none, or darken a lower column beside them a
+/// little, and are not worth drawing the rocks a second time for.
+void CastNoShadow(Node& rocks)
+{
+    for (const Ref<MeshRenderer>& renderer : rocks.FindAllInChildren<MeshRenderer>()) {
+        renderer->Material.CastsShadow = false;
+    }
+}
+
 /// Rocks in the moat, which carry a scarecrow, a pumpkin or a fire in turn.
 void AddVerge(Node& farm, int index, Vec3 top)
 {
-    AddRockIsle(farm, top, 0.8f, index % 2);
+    CastNoShadow(AddRockIsle(farm, top, 0.8f, index % 2));
     const float turn = top.x < 0 ? -20.0f : 20.0f;
     if (index % 3 == 0) {
         AddModel(farm, "Scarecrow", Mesh::Named("scarecrow", BuildScarecrow), {top, {0, turn, 0}},
@@ -138,8 +147,8 @@ void AddFarm(Node& parent)
     const Vec3 near(7, 0, 8);
     const Vec3 far(7, 0, kYard.z + 12);
     const Vec3 mirror(-1, 1, 1);
-    AddCliff(farm, near, far, 2.4f);
-    AddCliff(farm, far * mirror, near * mirror, 2.4f);
+    CastNoShadow(AddCliff(farm, near, far, 2.4f));
+    CastNoShadow(AddCliff(farm, far * mirror, near * mirror, 2.4f));
     AddYard(farm);
     AddSpires(farm, kYard + Vec3(-18, 0, 19), kYard + Vec3(18, 0, 19));
 }

@@ -84,7 +84,8 @@ void AddDriver(Node& chassis, StackDriveController& controller)
     art::Look look = art::ImpLook();
     look.HasTrident = false;
     look.Wings = art::WingStyle::None;
-    art::Figure& driver = art::AddFigure(chassis, look, {.Position = {0, 1.3f, 0.1f}, .Scale = Vec3(0.7f)});
+    art::Figure& driver =
+        art::AddFigure(chassis, look, {.Position = {0, 1.3f, 0.1f}, .Scale = Vec3(0.7f)}, art::Detail::Crowd);
     driver.On("Idle", Move::Hold);
     driver.Mood = art::Expression::Laughing;
     controller.Weighed.Add(&driver, [&driver] { driver.Play(Move::Cheer); });

@@ -79,8 +79,6 @@ engine::Camera& AddChaseCamera(engine::Node& parent, engine::SplinePath& path, P
 /// The share of the picture's height that one unit takes up this far from the camera, the measure by which a model
 /// picks its stand-ins. Multiply by the model's scale.
 float ShareOfPictureAt(float distance);
-/// Takes the outline off each model below the root while it is too far from the camera for one to show.
-void DropFarOutlines(engine::Node& root, engine::Camera& camera);
 /// Streaks of foam that run down the river under whatever follows the path.
 engine::Animator& AddCurrent(engine::Node& follower, engine::Color foam);
 
