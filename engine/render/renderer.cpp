@@ -51,7 +51,9 @@ std::vector<Step> StepsOfFrame()
     });
     std::ranges::stable_sort(steps, {}, &Step::Order);
 
-    const auto covers = [](const Step& step) { return ReplacesFrame(step) || (step.Layer && step.Layer->CoversScreen); };
+    const auto covers = [](const Step& step) {
+        return ReplacesFrame(step) || (step.Layer && step.Layer->CoversScreen);
+    };
     const auto lastCover = std::ranges::find_if(steps.rbegin(), steps.rend(), covers);
     if (lastCover != steps.rend()) {
         const auto coverer = std::prev(lastCover.base());

@@ -39,7 +39,7 @@ bool HasFamily(const FcPattern& font, const FcChar8* family)
 FcConfig& InstalledFonts()
 {
     static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
-                                                                             FcConfigDestroy);
+                                                                              FcConfigDestroy);
     if (!config) {
         throw std::runtime_error("The list of installed fonts could not be read");
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/minigames/harvester/layouts.h"
 #include "engine/render/camera.h"
+#include "game/minigames/harvester/layouts.h"
 #include "game/minigames/harvester/rules/player.h"
 
 // The pieces that the farm is put together from, a file for each.
