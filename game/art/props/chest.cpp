@@ -20,6 +20,8 @@ constexpr float kBand = 0.17f;
 /// The bands stand out from the planks by this much.
 constexpr float kRelief = 0.045f;
 constexpr float kBandX = (kWidth - kBand) / 2;
+/// A wing's unit on screen, in the share of the picture's height, below which it spans less than fifty pixels or so.
+constexpr float kSmallWingBelow = 0.05f;
 
 /// What a chest is made of.
 struct Finish {
@@ -126,7 +128,10 @@ void AddOrnaments(Node& lid, Money money)
         Node& wing = AddModel(*lid.Parent(), "Wing", WingMesh(WingStyle::Feathered, side < 0),
                               {{side * (kWidth / 2 - 0.06f), 0.5f, 0}, {-12, 0, side * 6}, Vec3(0.48f)},
                               {.Outline = kFigureOutline});
-        wing.Get<MeshRenderer>().ShadowMesh = WingMesh(WingStyle::Feathered, side < 0, Detail::Crowd);
+        auto& renderer = wing.Get<MeshRenderer>();
+        renderer.MiddleMesh = SmallWingMesh(WingStyle::Feathered, side < 0);
+        renderer.MiddleBelow = kSmallWingBelow;
+        renderer.ShadowMesh = WingMesh(WingStyle::Feathered, side < 0, Detail::Crowd);
     }
 }
 
