@@ -62,13 +62,13 @@ void AddPedestal(Node& root, bool heaven, Vec3 top, int variant)
     }
 }
 
-/// The puffs under a terrace show only between the pedestals, where a coarser build reads the same.
+/// The puffs under a terrace show only between the pedestals, where the coarse build of a cloud reads the same.
 void AddTerraceClouds(Node& root, Vec3 middle)
 {
-    constexpr float kMiddleBelow = 0.14f;
+    constexpr float kCoarseBelow = 0.14f;
     Node& bank = art::AddCloudBank(root, middle - kRight * 2.9f, middle + kRight * 2.9f, 1.05f);
     for (const Ref<MeshRenderer>& puff : bank.FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-        puff->MiddleBelow = kMiddleBelow;
+        puff->DistantBelow = kCoarseBelow;
     }
 }
 
