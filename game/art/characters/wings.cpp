@@ -100,14 +100,19 @@ MeshData BatWing(Detail detail)
     return wing.Add(shapes::Prism(outline, 0.008f, 0.004f, {colors::kViolet, 0.2f, 0, 0.35f}));
 }
 
+/// Wings are built reaching to +x; the left one is the mirror image.
+MeshData OnSide(const MeshData& wing, bool isLeft)
+{
+    return MeshData().Add(wing, {.Scale = {isLeft ? -1 : 1, 1, 1}});
+}
+
 }  // namespace
 
 Mesh WingMesh(WingStyle style, bool isLeft, Detail detail)
 {
     return Mesh::Named(fmt::format("wing {} {} {}", static_cast<int>(style), isLeft, static_cast<int>(detail)), [=] {
-        const MeshData wing =
-            style == WingStyle::Bat ? BatWing(detail) : FeatheredWing(detail, ByDetail(detail, 16, kFewFeatherSides));
-        return MeshData().Add(wing, {.Scale = {isLeft ? -1 : 1, 1, 1}});
+        const int featherSides = ByDetail(detail, 16, kFewFeatherSides);
+        return OnSide(style == WingStyle::Bat ? BatWing(detail) : FeatheredWing(detail, featherSides), isLeft);
     });
 }
 
@@ -116,9 +121,8 @@ Mesh SmallWingMesh(WingStyle style, bool isLeft)
     if (style == WingStyle::Bat) {
         return WingMesh(style, isLeft);
     }
-    return Mesh::Named(fmt::format("small wing {}", isLeft), [=] {
-        return MeshData().Add(FeatheredWing(Detail::Hero, kFewFeatherSides), {.Scale = {isLeft ? -1 : 1, 1, 1}});
-    });
+    return Mesh::Named(fmt::format("small wing {}", isLeft),
+                       [=] { return OnSide(FeatheredWing(Detail::Hero, kFewFeatherSides), isLeft); });
 }
 
 Wings& AddWings(Node& back, WingStyle style, Detail detail)
