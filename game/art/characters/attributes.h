@@ -52,5 +52,7 @@ engine::Node& AddTrident(engine::Node& parent, const engine::Pose& pose = kTride
 
 /// One wing that reaches from the origin to +x (or, if it is the left, to -x) and upward.
 engine::Mesh WingMesh(WingStyle style, bool isLeft, Detail detail = Detail::Hero);
+/// The hero's wing with fewer faces round each feather, which reads the same while it spans a few dozen pixels.
+engine::Mesh SmallWingMesh(WingStyle style, bool isLeft);
 
 }  // namespace game::art

@@ -20,6 +20,7 @@ constexpr Vec2 kSweepDegrees{7, 30};
 /// Wings trail backwards, which keeps them clear of the head.
 constexpr float kSweptBack = 14;
 constexpr float kHingeOffset = 0.2f;
+constexpr int kFewFeatherSides = 8;
 
 /// A lens of radius 1 in the xy plane, which widens and pales towards its tip at +x.
 MeshData Feather(Color root, int sides)
@@ -33,8 +34,9 @@ MeshData Feather(Color root, int sides)
     });
 }
 
-/// Rows of feathers that fan out from a curved bone; the short ones lie on both sides of the long ones.
-MeshData FeatheredWing(Detail detail)
+/// Rows of feathers that fan out from a curved bone; the short ones lie on both sides of the long ones. Feathers are
+/// flat, so even a few sides round each one's edge.
+MeshData FeatheredWing(Detail detail, int featherSides)
 {
     struct Row {
         int Count;
@@ -50,7 +52,7 @@ MeshData FeatheredWing(Detail detail)
 
     MeshData wing = shapes::Tube(bone, surfaces::kFeather, ByDetail(detail, 7, 3), ByDetail(detail, 8, 3));
     for (const Row& row : detail == Detail::Hero ? fine : coarse) {
-        const MeshData feather = Feather(row.Root, ByDetail(detail, 16, 8));
+        const MeshData feather = Feather(row.Root, featherSides);
         for (int i = 0; i < row.Count; ++i) {
             const float t = (static_cast<float>(i) + 0.6f) / (static_cast<float>(row.Count) - 0.4f);
             const float length = Lerp(0.46f, 0.76f, glm::sin(2 * t)) * row.Length;
@@ -98,14 +100,29 @@ MeshData BatWing(Detail detail)
     return wing.Add(shapes::Prism(outline, 0.008f, 0.004f, {colors::kViolet, 0.2f, 0, 0.35f}));
 }
 
+/// Wings are built reaching to +x; the left one is the mirror image.
+MeshData OnSide(const MeshData& wing, bool isLeft)
+{
+    return MeshData().Add(wing, {.Scale = {isLeft ? -1 : 1, 1, 1}});
+}
+
 }  // namespace
 
 Mesh WingMesh(WingStyle style, bool isLeft, Detail detail)
 {
     return Mesh::Named(fmt::format("wing {} {} {}", static_cast<int>(style), isLeft, static_cast<int>(detail)), [=] {
-        const MeshData wing = style == WingStyle::Bat ? BatWing(detail) : FeatheredWing(detail);
-        return MeshData().Add(wing, {.Scale = {isLeft ? -1 : 1, 1, 1}});
+        const int featherSides = ByDetail(detail, 16, kFewFeatherSides);
+        return OnSide(style == WingStyle::Bat ? BatWing(detail) : FeatheredWing(detail, featherSides), isLeft);
     });
+}
+
+Mesh SmallWingMesh(WingStyle style, bool isLeft)
+{
+    if (style == WingStyle::Bat) {
+        return WingMesh(style, isLeft);
+    }
+    return Mesh::Named(fmt::format("small wing {}", isLeft),
+                       [=] { return OnSide(FeatheredWing(Detail::Hero, kFewFeatherSides), isLeft); });
 }
 
 Wings& AddWings(Node& back, WingStyle style, Detail detail)

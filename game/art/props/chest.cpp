@@ -20,6 +20,8 @@ constexpr float kBand = 0.17f;
 /// The bands stand out from the planks by this much.
 constexpr float kRelief = 0.045f;
 constexpr float kBandX = (kWidth - kBand) / 2;
+/// A wing's unit on screen, in the share of the picture's height, below which it spans less than fifty pixels or so.
+constexpr float kSmallWingBelow = 0.05f;
 
 /// What a chest is made of.
 struct Finish {
@@ -72,15 +74,32 @@ MeshData Box(const Finish& finish)
 }
 
 /// A half barrel that lies along x.
-MeshData Vault(float length, float inset, const Surface& surface)
+MeshData Vault(float length, float inset, const Surface& surface, int steps = 10, float bevel = 0.035f)
 {
-    constexpr int kSteps = 10;
     std::vector<Vec2> arch;
-    for (int i = 0; i <= kSteps; ++i) {
-        const float angle = 180.0f * static_cast<float>(i) / kSteps;
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = 180.0f * static_cast<float>(i) / static_cast<float>(steps);
         arch.emplace_back((kDepth / 2 - inset) * CosDegrees(angle), (kLidHeight - 0.05f - inset) * SinDegrees(angle));
     }
-    return MeshData().Add(shapes::Prism(arch, length, 0.035f, surface), {{0, 0.05f, 0}, {0, 90, 0}});
+    return MeshData().Add(shapes::Prism(arch, length, bevel, surface), {{0, 0.05f, 0}, {0, 90, 0}});
+}
+
+// A shadow's texels are wider than the bands and bevels, so plain blocks within the planks cast it as well.
+constexpr float kShadowInset = 0.02f;
+
+MeshData BoxShadow()
+{
+    constexpr float kHeight = kBoxHeight - 0.1f;
+    const Vec3 size(kWidth - 2 * kRelief - kShadowInset, kHeight - kShadowInset, kDepth - 2 * kRelief - kShadowInset);
+    return MeshData().Add(shapes::Box(size, 0, {}), {{0, 0.04f + kHeight / 2, 0}});
+}
+
+MeshData LidShadow()
+{
+    constexpr int kSteps = 4;
+    constexpr float kPlankBevel = 0.035f;
+    const MeshData vault = Vault(kWidth - 2 * (kRelief + kPlankBevel), kRelief + kPlankBevel, {}, kSteps, 0);
+    return MeshData().Add(vault, {{0, 0, kDepth / 2}});
 }
 
 /// Measured from the hinge.
@@ -106,9 +125,13 @@ void AddOrnaments(Node& lid, Money money)
         return;
     }
     for (const float side : {-1.0f, 1.0f}) {
-        AddModel(*lid.Parent(), "Wing", WingMesh(WingStyle::Feathered, side < 0),
-                 {{side * (kWidth / 2 - 0.06f), 0.5f, 0}, {-12, 0, side * 6}, Vec3(0.48f)},
-                 {.Outline = kFigureOutline});
+        Node& wing = AddModel(*lid.Parent(), "Wing", WingMesh(WingStyle::Feathered, side < 0),
+                              {{side * (kWidth / 2 - 0.06f), 0.5f, 0}, {-12, 0, side * 6}, Vec3(0.48f)},
+                              {.Outline = kFigureOutline});
+        auto& renderer = wing.Get<MeshRenderer>();
+        renderer.MiddleMesh = SmallWingMesh(WingStyle::Feathered, side < 0);
+        renderer.MiddleBelow = kSmallWingBelow;
+        renderer.ShadowMesh = WingMesh(WingStyle::Feathered, side < 0, Detail::Crowd);
     }
 }
 
@@ -147,6 +170,8 @@ Chest AddChest(Node& parent, Money money, const Pose& pose, ChestGrade grade)
     Node& body = AddModel(root, "Body", Mesh::Named(name + "box", [finish] { return Box(finish); }), {}, outlined);
     Node& lid = AddModel(body, "Lid", Mesh::Named(name + "lid", [finish] { return Lid(finish); }),
                          {{0, kBoxHeight, -kDepth / 2}}, outlined);
+    body.Get<MeshRenderer>().ShadowMesh = Mesh::Named("chest box shadow", BoxShadow);
+    lid.Get<MeshRenderer>().ShadowMesh = Mesh::Named("chest lid shadow", LidShadow);
     AddOrnaments(lid, money);
     return {root, body, lid, AddModel(body, "Hoard", hoard, {{0, kBoxHeight - 0.06f, 0}}, {.CastsShadow = false})};
 }

@@ -1,6 +1,7 @@
 #include "game/meta/keys/chest_room_scene.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
@@ -61,6 +62,16 @@ void AddPedestal(Node& root, bool heaven, Vec3 top, int variant)
     }
 }
 
+/// The puffs under a terrace show only between the pedestals, where the coarse build of a cloud reads the same.
+void AddTerraceClouds(Node& root, Vec3 middle)
+{
+    constexpr float kCoarseBelow = 0.14f;
+    Node& bank = art::AddCloudBank(root, middle - kRight * 2.9f, middle + kRight * 2.9f, 1.05f);
+    for (const Ref<MeshRenderer>& puff : bank.FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        puff->DistantBelow = kCoarseBelow;
+    }
+}
+
 void AddTerraces(Room& room, bool heaven)
 {
     Node& root = room.Node();
@@ -76,8 +87,7 @@ void AddTerraces(Room& room, bool heaven)
             room.ChestParents.emplace_back(place);
         }
         if (heaven) {
-            const Vec3 bank = middle - kUp * 1.3f;
-            art::AddCloudBank(root, bank - kRight * 2.9f, bank + kRight * 2.9f, 1.05f);
+            AddTerraceClouds(root, middle - kUp * 1.3f);
         }
         middle += kTerraceStep;
     }

@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "engine/motion/animator.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "game/meta/bubbles/key_slots.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/chests.h"
@@ -200,6 +202,25 @@ TEST_P(ChestRoomWithoutAdverts, NothingIsPaidForThemAndTheWayOutStaysOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChestRoomWithoutAdverts, Values(AdvertMode::NoFill, AdvertMode::FailToShow));
+
+/// Opens the room of each side, on a level of that side.
+class ChestRoomOfSide : public ChestRoom, public WithParamInterface<const char*> {};
+
+TEST_P(ChestRoomOfSide, LeavesTheRasteriserTimeToSpare)
+{
+    // Well below the eighty thousand at which the room's frames overran their time on the software rasteriser.
+    constexpr int kMostTriangles = 60'000;
+    Enter({.Level = GetParam()});
+    const OffscreenContext context({540, 960});
+    Renderer renderer;
+    App().Step();
+    const RenderStats cost = renderer.DrawFrame();
+
+    EXPECT_GT(cost.Triangles, kMostTriangles / 2);
+    EXPECT_LT(cost.Triangles, kMostTriangles);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeavenAndHell, ChestRoomOfSide, Values(R"("Aa","Fb")", R"("Fb","Aa")"));
 
 }  // namespace
 }  // namespace game
