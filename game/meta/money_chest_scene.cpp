@@ -59,7 +59,7 @@ Action Fountain(Node& root, art::Money money)
 
 }  // namespace
 
-void StageMoneyChest(MoneyChest& chest, art::Money money, art::ChestGrade grade)
+art::Chest StageMoneyChest(MoneyChest& chest, art::Money money, art::ChestGrade grade)
 {
     Node& root = chest.Node();
     root.Add<BoxCollider>(Chest::kSize + Vec3(0.2f, 0.1f, 0.1f), Vec3(0, Chest::kSize.y / 2, 0));
@@ -86,6 +86,7 @@ void StageMoneyChest(MoneyChest& chest, art::Money money, art::ChestGrade grade)
     }
     chest.Animator =
         AddUnscaledAnimator(root).AddTriggeredState("Reset", model.WaitingClip()).AddTriggeredState("Open", opening);
+    return model;
 }
 
 }  // namespace game

@@ -158,6 +158,12 @@ Clip Chest::OpeningClip() const
         .Euler(Lid, {{0.28f, {}}, {kOpenAt + 0.1f, kOpenLid, Ease::OutBack}});
 }
 
+void Chest::CastPlainShadows() const
+{
+    Body.Get<MeshRenderer>().ShadowMesh = Mesh::Named("chest box shadow", BoxShadow);
+    Lid.Get<MeshRenderer>().ShadowMesh = Mesh::Named("chest lid shadow", LidShadow);
+}
+
 Chest AddChest(Node& parent, Money money, const Pose& pose, ChestGrade grade)
 {
     const std::string kind = money == Money::Coin ? "heaven chest " : "hell chest ";
@@ -170,8 +176,6 @@ Chest AddChest(Node& parent, Money money, const Pose& pose, ChestGrade grade)
     Node& body = AddModel(root, "Body", Mesh::Named(name + "box", [finish] { return Box(finish); }), {}, outlined);
     Node& lid = AddModel(body, "Lid", Mesh::Named(name + "lid", [finish] { return Lid(finish); }),
                          {{0, kBoxHeight, -kDepth / 2}}, outlined);
-    body.Get<MeshRenderer>().ShadowMesh = Mesh::Named("chest box shadow", BoxShadow);
-    lid.Get<MeshRenderer>().ShadowMesh = Mesh::Named("chest lid shadow", LidShadow);
     AddOrnaments(lid, money);
     return {root, body, lid, AddModel(body, "Hoard", hoard, {{0, kBoxHeight - 0.06f, 0}}, {.CastsShadow = false})};
 }

@@ -31,6 +31,9 @@ struct Chest {
     engine::Clip WaitingClip() const;
     /// Crouches, jumps and throws its lid open, and stays so.
     engine::Clip OpeningClip() const;
+    /// For a chest that is small on screen: the box and the lid cast their shadow from plain blocks within the
+    /// planks, a few faces instead of hundreds, without the shadows that the bands and the lock throw on the planks.
+    void CastPlainShadows() const;
 };
 
 /// Heaven's chest, blue and gold with wings, holds coins; hell's, dark and horned, holds gems.

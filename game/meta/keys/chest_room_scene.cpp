@@ -100,7 +100,8 @@ void AddChest(Room& room, bool holdsCoins, art::ChestGrade grade)
     auto& chest =
         room.Node().AddChild(grade == art::ChestGrade::Golden ? "RewardedChest" : "Chest").Add<Kind>(holdsCoins);
     chest.Node().SetLocalScale(kChestScale);
-    StageMoneyChest(chest, holdsCoins ? Money::Coin : Money::Gem, grade);
+    // Ten chests share the screen: the shadows of their bands on the planks are too small to see.
+    StageMoneyChest(chest, holdsCoins ? Money::Coin : Money::Gem, grade).CastPlainShadows();
     // Each at a pace of its own, or all would rattle as one.
     chest.Animator->Speed = 1 + 0.025f * static_cast<float>(room.Chests.size());
     room.Chests.emplace_back(chest);
