@@ -13,6 +13,9 @@ struct Stage {
     bool HasFloor = true;
     /// The gate or the portal, behind the far end.
     bool HasLandmark = true;
+    /// Puffs along the edges of a heaven floor. A shot that looks down on the floor from high up has the clouds below
+    /// beside it, and these would only add big surfaces in front of them: a rasteriser's most costly work.
+    bool HasRims = true;
 };
 
 // Everything round a stage but the sky, the sun and the camera.
