@@ -26,7 +26,7 @@ MeshData Robe(const Look& look, Detail detail)
     const std::vector<Vec2> fine{{0, 0.17f},    {0.4f, 0.16f},   {0.445f, 0.21f}, {0.44f, 0.32f},
                                  {0.4f, 0.48f}, {0.345f, 0.64f}, {0.29f, 0.78f},  {0.2f, 0.92f}};
     const std::vector<Vec2> coarse{{0, 0.16f}, {0.44f, 0.16f}, {0.42f, 0.42f}, {0.32f, 0.72f}, {0.2f, 0.92f}};
-    const std::vector<Vec2>& profile = detail == Detail::Hero ? fine : coarse;
+    const std::vector<Vec2>& profile = IsFine(detail) ? fine : coarse;
     const int rows = static_cast<int>(profile.size()) - 1;
     const float pleatDepth = ByDetail(detail, 0.012f, 0.0f);
 
@@ -38,7 +38,7 @@ MeshData Robe(const Look& look, Detail detail)
         return Vertex{{radius * CosDegrees(angle), point.y, radius * SinDegrees(angle)}, {}, Matte(look.Robe)};
     });
     const Surface trim = TrimOf(look);
-    if (detail == Detail::Hero) {
+    if (IsFine(detail)) {
         robe.Add(shapes::Ring(0.435f, 0.04f, trim, 24, 6), {{0, 0.19f, 0}});
     } else {
         robe.Add(shapes::Lathe({{0.455f, 0.15f}, {0.45f, 0.24f}}, trim, 10));
@@ -75,7 +75,7 @@ MeshData BuildArm(const Look& look, Detail detail)
     }
     arm.Add(shapes::Lathe({{0, -0.36f}, {0.14f, -0.36f}, {0.135f, -0.24f}, {0.1f, 0.03f}, {0, 0.1f}}, Matte(look.Robe),
                           sides));
-    if (detail == Detail::Hero) {
+    if (IsFine(detail)) {
         arm.Add(shapes::Ring(0.122f, 0.03f, TrimOf(look), sides, 5), {{0, -0.36f, 0}});
     }
     return arm;

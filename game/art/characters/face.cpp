@@ -57,7 +57,7 @@ Features FeaturesOf(Expression expression, Species species)
 class FaceArtist {
 public:
     FaceArtist(const Look& look, Detail detail)
-        : _look(look), _isImp(look.Kind == Species::Imp), _isFine(detail == Detail::Hero), _painter(detail)
+        : _look(look), _isImp(look.Kind == Species::Imp), _isFine(IsFine(detail)), _painter(detail)
     {
     }
 

@@ -42,7 +42,7 @@ void FacePainter::Patch(Vec2 center, const Path& edge, Color color, int layer)
 {
     const float radius = std::max(glm::distance(center, edge(0)), glm::distance(center, edge(0.75f)));
     // A wide patch needs a ring of vertices halfway to follow the curve of the head.
-    const int rings = radius > 0.13f && _detail == Detail::Hero ? 2 : 1;
+    const int rings = radius > 0.13f && IsFine(_detail) ? 2 : 1;
     AddSheet(SidesFor(radius), rings, layer, [&](Vec2 uv) { return Inked(Lerp(center, edge(uv.x), uv.y), color); });
 }
 
@@ -54,7 +54,7 @@ void FacePainter::Line(const Path& path, float width, Color color, int layer, in
         const Vec2 along = Normalized(path(Clamp01(uv.x + kStep)) - path(Clamp01(uv.x - kStep)));
         return Inked(path(uv.x) + Vec2(along.y, -along.x) * halfWidthAt(uv.x) * (2 * uv.y - 1), color);
     });
-    if (_detail == Detail::Hero) {
+    if (IsFine(_detail)) {
         for (const float end : {0.0f, 1.0f}) {
             Oval(path(end), Vec2(halfWidthAt(end)), color, layer);
         }

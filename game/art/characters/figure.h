@@ -56,6 +56,10 @@ public:
     engine::Clip MakeClip(Move move);
     engine::Clip MakeClip(const Choreography& move);
 
+    /// Draws its head, the finest part of a hero, from the `Middle` build while one unit of it takes up less than this
+    /// share of the picture's height: for a hero that spends a while far off, as at the back of a queue.
+    Figure& CoarserHeadBelow(float share);
+
     /// Mixes the figure and all that it carries towards a colour, by the colour's alpha.
     void SetFlash(engine::Color flash);
 
@@ -75,6 +79,7 @@ private:
 
     Look _look;
     Detail _detail;
+    engine::Ref<engine::MeshRenderer> _skull;
     engine::Ref<engine::MeshRenderer> _face;
     Expression _shownExpression = Expression::Neutral;
     bool _isBlinking = false;

@@ -30,12 +30,12 @@ void Figure::BuildRig()
     // The crowd's build of a part casts the same shadow in the shadow's coarse texels.
     const auto castFromCrowd = [&](engine::Node& model, const char* part,
                                    engine::MeshData (*build)(const Look&, Detail)) {
-        if (_detail == Detail::Hero) {
+        if (IsFine(_detail)) {
             model.Get<engine::MeshRenderer>().ShadowMesh = meshOf(part, build, Detail::Crowd);
         }
     };
     const engine::Material bulk{.Outline = kFigureOutline};
-    const engine::Material limb{.Outline = kFigureOutline, .CastsShadow = _detail == Detail::Hero};
+    const engine::Material limb{.Outline = kFigureOutline, .CastsShadow = IsFine(_detail)};
 
     Stance = Node().AddChild("Stance");
     Body = Stance->AddChild("Body", {kWaist});
@@ -47,6 +47,7 @@ void Figure::BuildRig()
     HeadTop = Head->AddChild("HeadTop", {engine::kUp * kFigureHeight - kNeck});
     engine::Node& skull = AddModel(*Head, "Skull", mesh("head ", BuildHead), kSkull, bulk);
     castFromCrowd(skull, "head ", BuildHead);
+    _skull = skull.Get<engine::MeshRenderer>();
     _face = AddModel(skull, "Face", {}, {}, {.CastsShadow = false}).Get<engine::MeshRenderer>();
     ShowFace(Mood, false);
 
@@ -66,6 +67,16 @@ void Figure::BuildRig()
     if (_look.Kind == Species::Imp) {
         Tail = AddModel(torso, "Tail", mesh("tail ", BuildTail), {kRootOfTail}, limb);
     }
+}
+
+Figure& Figure::CoarserHeadBelow(float share)
+{
+    if (_detail == Detail::Hero) {
+        _skull->MiddleMesh = engine::Mesh::Named("head " + MeshKeyOf(_look, Detail::Middle),
+                                                 [look = _look] { return BuildHead(look, Detail::Middle); });
+        _skull->MiddleBelow = share;
+    }
+    return *this;
 }
 
 Figure& AddFigure(Node& parent, const Look& look, const engine::Pose& pose, Detail detail)

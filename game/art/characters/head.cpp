@@ -10,7 +10,7 @@ namespace {
 
 MeshData Skull(const Surface& skin, Detail detail)
 {
-    MeshData skull = shapes::Sphere(1, skin, ByDetail(detail, 28, 13));
+    MeshData skull = shapes::Sphere(1, skin, ByDetail(detail, 28, 20, 13));
     for (Vertex& vertex : skull.Vertices) {
         vertex.Position = sdf::Project(SkullField, {vertex.Position, -vertex.Position});
         vertex.Normal = sdf::NormalAt(SkullField, vertex.Position);

@@ -7,7 +7,8 @@
 namespace game::art {
 
 /// How finely a figure is made: 4,700 to 7,700 triangles for a hero, 900 to 1,400 for one of a crowd.
-enum class Detail { Hero, Crowd };
+/// `Middle` is a hero's shapes with the finest of them meshed coarser, for a hero that is small on screen for a while.
+enum class Detail { Hero, Middle, Crowd };
 
 /// What a face shows.
 enum class Expression { Neutral, Happy, Laughing, Serene, Surprised, Scared, Sad, Angry, Sly, Hurt, Dizzy };
@@ -62,11 +63,24 @@ Look ImpLook(int variant = 0);
 /// Tells apart every look and detail that gives different meshes.
 std::string MeshKeyOf(const Look& look, Detail detail);
 
-/// One number for a hero and another for a crowd.
+/// One number for a hero and another for a crowd. A hero seen from further off keeps the hero's.
 template <class T>
 constexpr T ByDetail(Detail detail, T hero, T crowd)
 {
-    return detail == Detail::Hero ? hero : crowd;
+    return detail == Detail::Crowd ? crowd : hero;
+}
+
+/// The same for the few numbers, such as the grain of a mesh, that a hero seen from further off can do with less of.
+template <class T>
+constexpr T ByDetail(Detail detail, T hero, T middle, T crowd)
+{
+    return detail == Detail::Middle ? middle : ByDetail(detail, hero, crowd);
+}
+
+/// Whether it has a hero's shapes, however finely they are meshed.
+constexpr bool IsFine(Detail detail)
+{
+    return detail != Detail::Crowd;
 }
 
 }  // namespace game::art

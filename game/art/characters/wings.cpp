@@ -51,7 +51,7 @@ MeshData FeatheredWing(Detail detail, int featherSides)
         shapes::Bend({{0.1f, 0, 0}, 0.1f}, {{0.22f, 0.64f, 0}, 0.14f}, {{0.84f, 0.66f, 0}, 0.08f});
 
     MeshData wing = shapes::Tube(bone, surfaces::kFeather, ByDetail(detail, 7, 3), ByDetail(detail, 8, 3));
-    for (const Row& row : detail == Detail::Hero ? fine : coarse) {
+    for (const Row& row : IsFine(detail) ? fine : coarse) {
         const MeshData feather = Feather(row.Root, featherSides);
         for (int i = 0; i < row.Count; ++i) {
             const float t = (static_cast<float>(i) + 0.6f) / (static_cast<float>(row.Count) - 0.4f);
@@ -90,7 +90,7 @@ MeshData BatWing(Detail detail)
     }
     for (std::size_t i = 1; i < tips.size(); ++i) {
         trace(shapes::Bend({tips[i - 1]}, {Lerp((tips[i - 1] + tips[i]) / 2.0f, wrist, 0.36f)}, {tips[i]}));
-        if (detail == Detail::Hero && i + 1 < tips.size()) {
+        if (IsFine(detail) && i + 1 < tips.size()) {
             const Vec3 knuckle = (wrist + tips[i]) / 2.0f + Vec3(0.08f, 0.04f, 0);
             wing.Add(shapes::Tube(shapes::Bend({wrist, 0.036f}, {knuckle, 0.034f}, {tips[i], 0.024f}), bone, 4, 5));
         }
@@ -131,7 +131,7 @@ Wings& AddWings(Node& back, WingStyle style, Detail detail)
     const auto addHinge = [&](const char* name, bool isLeft) -> Node& {
         Node& hinge = root.AddChild(name, {{isLeft ? -kHingeOffset : kHingeOffset, -0.06f, -0.06f}});
         AddModel(hinge, "Wing", WingMesh(style, isLeft, detail), {},
-                 {.Outline = kFigureOutline, .CastsShadow = detail == Detail::Hero});
+                 {.Outline = kFigureOutline, .CastsShadow = IsFine(detail)});
         return hinge;
     };
     auto& wings = root.Add<Wings>();

@@ -76,7 +76,7 @@ Node& AddHeavenBackdrop(Node& parent, const Stage& stage)
     Node& root = parent.AddChild("HeavenBackdrop", {.Position = stage.Center});
     const Vec2 half = stage.Size / 2.0f;
     if (stage.HasFloor) {
-        AddCloudFloor(root, Vec3(0), stage.Size);
+        AddCloudFloor(root, Vec3(0), stage.Size, stage.HasRims);
     } else {
         for (const float side : kBothSides) {
             const float x = side * (half.x + 1.1f);
@@ -112,8 +112,8 @@ Node& AddHellBackdrop(Node& parent, const Stage& stage)
     const Vec3 near(shore, 0, -half.y - 2);
     const Vec3 far(half.x + 2.5f, 0, half.y + kSkylineSetback - 4);
     const Vec3 mirror(-1, 1, 1);
-    AddCliff(root, near, far);
-    AddCliff(root, far * mirror, near * mirror);
+    AddCliff(root, near, far, kCliffHeight, stage.HasCliffShadows);
+    AddCliff(root, far * mirror, near * mirror, kCliffHeight, stage.HasCliffShadows);
     AddSpires(root, {-half.x - 14, 0, half.y + kSkylineSetback}, {half.x + 14, 0, half.y + kSkylineSetback});
     if (stage.HasLandmark) {
         const float z = half.y + kPortalSetback;

@@ -13,6 +13,12 @@ struct Stage {
     bool HasFloor = true;
     /// The gate or the portal, behind the far end.
     bool HasLandmark = true;
+    /// Puffs along the edges of a heaven floor. A shot that looks down on the floor from high up has the clouds below
+    /// beside it, and these would only add big surfaces in front of them: a rasteriser's most costly work.
+    bool HasRims = true;
+    /// Whether the cliffs beside a hell floor cast shadows. From a camera high above the middle of the stage, the
+    /// shadows fall on the lava and on the cliffs' own far sides, where nobody sees them.
+    bool HasCliffShadows = true;
 };
 
 // Everything round a stage but the sky, the sun and the camera.

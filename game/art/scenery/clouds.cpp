@@ -258,7 +258,7 @@ Node& AddCloudPlatform(Node& parent, Vec3 top, float radius)
     return platform;
 }
 
-Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size)
+Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size, bool hasRims)
 {
     Node& floor = parent.AddChild("CloudFloor", {.Position = center});
     const Vec2 tiles = glm::max(glm::round(size / kTileSize), 1.0f);
@@ -273,6 +273,9 @@ Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size)
 
     const Mesh hem = Mesh::Named(fmt::format("cloud hem {} {}", size.x, size.y), [size] { return BuildHem(size); });
     AddModel(floor, "Hem", hem, {}, kCloudMaterial);
+    if (!hasRims) {
+        return floor;
+    }
 
     // The near and far rims stay below the floor, where they hide nothing; the sides rise a little above it.
     constexpr float kRimScale = 0.8f;

@@ -20,7 +20,8 @@ engine::Node& AddCloud(engine::Node& parent, engine::Vec3 position, float scale 
 engine::Node& AddCloudBank(engine::Node& parent, engine::Vec3 from, engine::Vec3 to, float scale = 0.8f);
 /// A small cloud to stand on; its node is at the middle of its flat top.
 engine::Node& AddCloudPlatform(engine::Node& parent, engine::Vec3 top, float radius = 1);
-/// A quilted floor of this width and length, rimmed with puffs. Put a carpet or a dais under white figures.
-engine::Node& AddCloudFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size);
+/// A quilted floor of this width and length, rimmed with puffs unless told not to. Put a carpet or a dais under white
+/// figures.
+engine::Node& AddCloudFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size, bool hasRims = true);
 
 }  // namespace game::art

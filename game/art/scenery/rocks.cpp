@@ -160,13 +160,14 @@ Node& AddRockFloor(Node& parent, Vec3 center, Vec2 size)
                       {.CastsShadow = false});
 }
 
-Node& AddCliff(Node& parent, Vec3 from, Vec3 to, float height)
+Node& AddCliff(Node& parent, Vec3 from, Vec3 to, float height, bool castsShadows)
 {
     Node& cliff = parent.AddChild("Cliff");
     const Vec3 euler = ToEuler(LookRotation(to - from));
     Along(from, to, kCliffSection, [&](int index, Vec3 place) {
         const int shape = index % kCliffShapes;
-        AddPillars(cliff, fmt::format("cliff {} {}", shape, height), {place, euler}, CliffSection(shape, height));
+        AddPillars(cliff, fmt::format("cliff {} {}", shape, height), {place, euler}, CliffSection(shape, height),
+                   {.CastsShadow = castsShadows});
     });
     return cliff;
 }

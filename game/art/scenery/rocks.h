@@ -16,8 +16,10 @@ engine::Node& AddRock(engine::Node& parent, engine::Vec3 top, float radius = 0.8
 engine::Node& AddRockIsle(engine::Node& parent, engine::Vec3 top, float radius = 0.85f, int variant = 0);
 /// A level pavement of columns that covers this width and length.
 engine::Node& AddRockFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size);
+inline constexpr float kCliffHeight = 1.5f;
 /// A wall of columns along a line on the floor. It rises in steps to the right of the way from `from` to `to`.
-engine::Node& AddCliff(engine::Node& parent, engine::Vec3 from, engine::Vec3 to, float height = 1.5f);
+engine::Node& AddCliff(engine::Node& parent, engine::Vec3 from, engine::Vec3 to, float height = kCliffHeight,
+                       bool castsShadows = true);
 /// Lets the columns of what was added here drop their bevels and cracks while one unit of them takes up less than this
 /// share of the picture's height. They are then about 40% cheaper, and at two pixels a bevel hardly shows.
 void PlainFromAfar(engine::Node& rocks, float below);

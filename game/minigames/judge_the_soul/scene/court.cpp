@@ -17,7 +17,9 @@ using engine::Node;
 using engine::Vec3;
 
 constexpr art::Shot kShot{.Target = {0, 1.75f, -3}, .Distance = 12, .Pitch = 17};
-constexpr art::Stage kStage{.Center = {0, -0.08f, 1.5f}, .Size = {5, 17}};
+/// Seen from high above, the sides of the floor have the clouds below or the lava beside them: the floor needs no rim
+/// of its own, and the cliffs' shadows fall where they cannot be seen.
+constexpr art::Stage kStage{.Center = {0, -0.08f, 1.5f}, .Size = {5, 17}, .HasRims = false, .HasCliffShadows = false};
 
 /// The queue swings out to one side and back, so that every face in it can be seen past the soul in front.
 constexpr std::array<Vec3, 5> kQueuePoints{

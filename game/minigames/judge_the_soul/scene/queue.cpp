@@ -15,6 +15,9 @@ constexpr Vec3 kFirstSteps{0, 0, 1.4f};
 /// How far wings or horns must have grown before the soul notices, and before it is sure.
 constexpr float kInkling = 0.1f;
 constexpr float kCertainty = 0.65f;
+/// Smaller than the soul behind the one being judged: the souls further back are drawn with coarser heads until they
+/// come close.
+constexpr float kCoarserHeadBelow = 0.09f;
 
 /// Lets a soul's face follow what is growing on it.
 class Suspense : public engine::Component {
@@ -58,6 +61,7 @@ Character& AddSoul(Node& level, const SoulLayout& layout, Vec3 position)
     art::Figure& figure =
         art::AddFigure(level, art::SoulLook(layout.Look), {.Position = position, .Euler = art::kFacingCamera});
     figure.On("Walk", Move::Walk).On("Greet", Move::Greet).On("Hell", Move::Fall).On("Heaven", Move::Rise);
+    figure.CoarserHeadBelow(kCoarserHeadBelow);
 
     Character& soul = figure.Node().Add<Character>();
     soul.DeedPoint = layout.Deeds;
