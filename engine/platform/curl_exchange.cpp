@@ -37,12 +37,12 @@ void Validate(const HttpRequest& request)
 CurlExchange::CurlExchange(const HttpRequest& request) : _maxAnswerBytes(request.MaxAnswerBytes)
 {
     Validate(request);
-    curl_easy_setopt(Handle(), CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(Handle(), CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
+    Curl().EasySetOption(Handle(), CURLOPT_URL, request.Url.c_str());
+    Curl().EasySetOption(Handle(), CURLOPT_ACCEPT_ENCODING, "");
+    Curl().EasySetOption(Handle(), CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl().EasySetOption(Handle(), CURLOPT_WRITEDATA, this);
     if (IsLoopbackAddress(request.Url)) {
-        curl_easy_setopt(Handle(), CURLOPT_PROXY, "");
+        Curl().EasySetOption(Handle(), CURLOPT_PROXY, "");
     }
     SetLimits(request);
     SetContent(request);
@@ -52,35 +52,36 @@ void CurlExchange::SetLimits(const HttpRequest& request)
 {
     const float seconds =
         request.TimeoutSeconds > 0 ? std::min(request.TimeoutSeconds, kLongestTimeoutSeconds) : kLongestTimeoutSeconds;
-    curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(seconds * 1000)));
-    curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(Handle(), CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
-    curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+    Curl().EasySetOption(Handle(), CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(seconds * 1000)));
+    Curl().EasySetOption(Handle(), CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().EasySetOption(Handle(), CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().EasySetOption(Handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().EasySetOption(Handle(), CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().EasySetOption(Handle(), CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().EasySetOption(Handle(), CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.Url.starts_with("https") ? "https" : "http,https");
+    Curl().EasySetOption(Handle(), CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up would wait for a name lookup that hangs.
-    curl_easy_setopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
+    Curl().EasySetOption(Handle(), CURLOPT_QUICK_EXIT, 1L);
 }
 
 void CurlExchange::SetContent(const HttpRequest& request)
 {
     if (request.Method == "HEAD") {
-        curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+        Curl().EasySetOption(Handle(), CURLOPT_NOBODY, 1L);
     } else if (request.Method != "GET") {
-        curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-        curl_easy_setopt(Handle(), CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
+        Curl().EasySetOption(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        Curl().EasySetOption(Handle(), CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
         if (request.Method != "POST") {
-            curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+            Curl().EasySetOption(Handle(), CURLOPT_CUSTOMREQUEST, request.Method.c_str());
         }
     }
     for (const auto& [name, value] : request.Headers) {
         // A semicolon is how libcurl is told to send an empty value instead of dropping the header.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+        _headers.reset(Curl().ListAppend(_headers.release(), line.c_str()));
     }
-    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, _headers.get());
+    Curl().EasySetOption(Handle(), CURLOPT_HTTPHEADER, _headers.get());
 }
 
 std::size_t CurlExchange::OnBody(char* bytes, std::size_t size, std::size_t count, void* exchange)
@@ -98,16 +99,16 @@ HttpResponse CurlExchange::Finish(CURLcode result)
     HttpResponse response;
     response.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
     if (result != CURLE_OK) {
-        response.Error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result);
+        response.Error = result == CURLE_WRITE_ERROR ? "The answer is too long" : Curl().EasyError(result);
         return response;
     }
     long status = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().EasyInfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     response.Status = static_cast<int>(status);
     response.Body = std::move(_body);
     constexpr int kLastRequest = -1;
     for (curl_header* header = nullptr;
-         (header = curl_easy_nextheader(Handle(), CURLH_HEADER, kLastRequest, header));) {
+         (header = Curl().EasyNextHeader(Handle(), CURLH_HEADER, kLastRequest, header));) {
         response.Headers.emplace_back(header->name, header->value);
     }
     return response;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <memory>
 
+#include "engine/platform/curl_library.h"
 #include "engine/platform/web_request.h"
 
 namespace engine {
@@ -27,8 +26,8 @@ private:
     void SetLimits(const HttpRequest& request);
     void SetContent(const HttpRequest& request);
 
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, Curl().ListFree};
+    std::unique_ptr<CURL, void (*)(CURL*)> _handle{Curl().EasyInit(), Curl().EasyCleanup};
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     std::size_t _maxAnswerBytes;
     std::string _body;

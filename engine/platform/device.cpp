@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/app_state.h"
@@ -101,8 +102,13 @@ const DeviceInfo& Device::Info()
 
 bool Device::OpenLink(const std::string& url)
 {
-    if (!IsWebAddress(url)) {
-        Log::Warning("Refused to open \"{}\": it is not an http or https address", url);
+    try {
+        if (!IsWebAddress(url)) {
+            Log::Warning("Refused to open \"{}\": it is not an http or https address", url);
+            return false;
+        }
+    } catch (const std::runtime_error& failure) {
+        Log::Warning("Cannot open \"{}\": {}", url, failure.what());
         return false;
     }
     return OpenInBrowser(url);

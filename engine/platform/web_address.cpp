@@ -1,10 +1,11 @@
 #include "engine/platform/web_address.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <cctype>
 #include <memory>
+
+#include "engine/platform/curl_library.h"
 
 namespace engine {
 namespace {
@@ -15,13 +16,13 @@ std::string HostOf(const std::string& url)
     if (!(url.starts_with("http://") || url.starts_with("https://")) || url.find('\0') != std::string::npos) {
         return {};
     }
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(Curl().UrlInit(), Curl().UrlCleanup);
     char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    if (Curl().UrlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        Curl().UrlGet(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         return {};
     }
-    return std::unique_ptr<char, void (*)(void*)>(host, curl_free).get();
+    return std::unique_ptr<char, void (*)(void*)>(host, Curl().Free).get();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Whether this is a well-formed http or https address.
+/// Whether this is a well-formed http or https address. Both tests read the address as libcurl will when it sends
+/// there, and throw std::runtime_error if libcurl cannot be opened.
 bool IsWebAddress(const std::string& url);
 /// Whether the address names this very machine.
 bool IsLoopbackAddress(const std::string& url);

@@ -42,21 +42,27 @@ public:
             _becameIdle.wait_for(lock, kFlushTime, [this] { return _pending == 0; });
         }
         _stopping = true;
-        curl_multi_wakeup(_multi.get());
+        Curl().MultiWakeUp(_multi.get());
         _worker.join();
     }
 
     void Submit(Transfer transfer)
     {
         if (!_worker.joinable()) {
-            Start();
+            try {
+                Start();
+            } catch (const std::exception& failure) {
+                transfer->Response.Error = failure.what();
+                transfer->IsDone = true;
+                return;
+            }
         }
         {
             const std::lock_guard lock(_mutex);
             _submitted.push_back(std::move(transfer));
             ++_pending;
         }
-        curl_multi_wakeup(_multi.get());
+        Curl().MultiWakeUp(_multi.get());
     }
 
     bool IsBusy()
@@ -73,12 +79,12 @@ private:
 
     void Start()
     {
-        static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi.reset(setUp == CURLE_OK ? curl_multi_init() : nullptr);
+        static const CURLcode setUp = Curl().GlobalInit(CURL_GLOBAL_DEFAULT);
+        _multi.reset(setUp == CURLE_OK ? Curl().MultiInit() : nullptr);
         if (!_multi) {
             throw std::runtime_error("libcurl cannot start");
         }
-        curl_multi_setopt(_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+        Curl().MultiSetOption(_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
         _worker = std::thread([this] { Work(); });
     }
 
@@ -89,11 +95,11 @@ private:
                 Begin(transfer);
             }
             int count = 0;
-            curl_multi_perform(_multi.get(), &count);
-            while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+            Curl().MultiPerform(_multi.get(), &count);
+            while (const CURLMsg* message = Curl().MultiInfoRead(_multi.get(), &count)) {
                 End(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(_multi.get(), nullptr, 0, kIdleMilliseconds, nullptr);
+            Curl().MultiPoll(_multi.get(), nullptr, 0, kIdleMilliseconds, nullptr);
         }
         while (!_running.empty()) {
             End(_running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
@@ -111,8 +117,8 @@ private:
         try {
             auto exchange = std::make_unique<CurlExchange>(transfer->Request);
             CURL* handle = exchange->Handle();
-            if (const CURLMcode result = curl_multi_add_handle(_multi.get(), handle); result != CURLM_OK) {
-                throw std::runtime_error(curl_multi_strerror(result));
+            if (const CURLMcode result = Curl().MultiAdd(_multi.get(), handle); result != CURLM_OK) {
+                throw std::runtime_error(Curl().MultiError(result));
             }
             _running[handle] = {transfer, std::move(exchange)};
         } catch (const std::exception& failure) {
@@ -123,7 +129,7 @@ private:
     void End(CURL* handle, CURLcode result)
     {
         const Running ended = std::move(_running.extract(handle).mapped());
-        curl_multi_remove_handle(_multi.get(), handle);
+        Curl().MultiRemove(_multi.get(), handle);
         Deliver(ended.Shared, ended.Exchange->Finish(result));
     }
 
@@ -137,7 +143,12 @@ private:
         }
     }
 
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{nullptr, curl_multi_cleanup};
+    /// Frees the transfers' pool, whose library is only opened once something is sent.
+    struct MultiCleanup {
+        void operator()(CURLM* multi) const { Curl().MultiCleanup(multi); }
+    };
+
+    std::unique_ptr<CURLM, MultiCleanup> _multi;
     std::thread _worker;
     std::atomic<bool> _stopping = false;
     /// Only the worker touches it.

@@ -107,9 +107,28 @@ TEST(Preferences, SurviveAQuitEvenWhenSetDuringItAndShrugOffABrokenFile)
     EXPECT_EQ(Preferences::Get("removed", "fallback"), "fallback");
 }
 
-TEST(Sha256, MatchesTheStandardsExample)
+TEST(Sha256, MatchesKnownDigestsAcrossTheBlockBoundaries)
 {
-    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    std::string everyByte;
+    for (int round = 0; round < 3; ++round) {
+        for (int byte = 0; byte < 256; ++byte) {
+            everyByte += static_cast<char>(byte);
+        }
+    }
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        // The length no longer fits after the end mark, so the padding takes a block of its own.
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+        {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+        {everyByte, "f3a25aa93aa2fbba28d79260535bbd6a5eb0fc1c24a8b0f04e12b484c1dfe363"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& [bytes, digest] : cases) {
+        EXPECT_EQ(Sha256Hex(bytes), digest) << bytes.size() << " bytes";
+    }
 }
 
 }  // namespace
