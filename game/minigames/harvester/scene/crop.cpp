@@ -1,5 +1,7 @@
 #include <algorithm>
-#include <array>
+#include <fmt/format.h>
+#include <memory>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,6 +19,7 @@ using namespace engine;
 constexpr int kTuftsPerRow = 9;
 constexpr int kChaffPerRow = 4;
 constexpr std::size_t kRowsUnderVehicle = 4;
+constexpr std::size_t kRowsPerPatch = 2;
 constexpr float kRowSpacing = 0.85f;
 constexpr float kFirstRowZ = -5.5f;
 constexpr float kLastRowZ = kFinishZ - 4;
@@ -32,10 +35,9 @@ struct Facets {
 constexpr Facets kNearFacets{5, 4};
 /// Far off an ear is a few pixels wide, and the haze is closing in.
 constexpr Facets kFarFacets{4, 3};
-/// The share of the picture's height that a tuft's unit takes up when it is about 26 units from the camera; a tuft is
-/// scaled in height, so taller ones change a little farther off and no line shows where the change is made. The field
-/// lies flat before a camera that looks down on it, so most of its rows are farther than that.
-constexpr float kFarBelow = 0.028f;
+/// The share of the picture's height that a unit takes up when it is about 26 units from the camera. The field lies flat
+/// before a camera that looks down on it, so most of its rows are farther than that.
+constexpr float kFarBelow = 0.039f;
 
 /// A few ears of hell's purple wheat. An ear comes to a point at both ends: its foot is hidden in the mound anyway.
 MeshData BuildTuft(Facets facets)
@@ -54,18 +56,70 @@ MeshData BuildTuft(Facets facets)
     return tuft;
 }
 
+/// Rows of tufts drawn as one mesh, for the renderer's work grows with the number of meshes however small they are.
+/// A patch is built afresh whenever the reel cuts one of its tufts down to stubble.
+struct Patch {
+    Ref<MeshRenderer> Renderer;
+    std::shared_ptr<const MeshData> Tuft;
+    std::shared_ptr<const MeshData> FarTuft;
+    /// In the patch's space.
+    std::vector<Pose> Tufts;
+    std::vector<bool> Mown;
+    /// Made at the first cut: until then the patch is drawn from meshes that the renderer builds ahead on its threads.
+    Mesh Cut;
+    Mesh FarCut;
+};
+
+MeshData BuildPatch(const MeshData& tuft, const std::vector<Pose>& tufts, const std::vector<bool>& mown)
+{
+    MeshData patch;
+    for (std::size_t i = 0; i < tufts.size(); ++i) {
+        Pose pose = tufts[i];
+        if (mown[i]) {
+            pose.Scale = kStubble;
+        }
+        patch.Add(tuft, pose);
+    }
+    return patch;
+}
+
+void Rebuild(Patch& patch)
+{
+    if (!patch.Cut) {
+        patch.Cut = Mesh::Dynamic();
+        patch.FarCut = Mesh::Dynamic();
+        patch.Renderer->Mesh = patch.Cut;
+        patch.Renderer->DistantMesh = patch.FarCut;
+    }
+    patch.Cut.Rebuild([tuft = patch.Tuft, tufts = patch.Tufts, mown = patch.Mown] {
+        return BuildPatch(*tuft, tufts, mown);
+    });
+    patch.FarCut.Rebuild([tuft = patch.FarTuft, tufts = patch.Tufts, mown = patch.Mown] {
+        return BuildPatch(*tuft, tufts, mown);
+    });
+}
+
+/// One row across the field, as the reel meets it.
+struct Row {
+    std::size_t Patch = 0;
+    /// Its first tuft among the patch's.
+    std::size_t First = 0;
+    float Z = 0;
+};
+
 /// Cuts down to stubble whatever the reel passes over.
 class Swath : public Component {
 public:
     Ref<engine::Node> Vehicle;
     Ref<ParticleSystem> Chaff;
-    std::vector<std::array<Ref<engine::Node>, kTuftsPerRow>> Rows;
+    std::vector<Patch> Patches;
+    std::vector<Row> Rows;
 
 private:
     void OnLateUpdate() override
     {
         const Vec3 reel = Vehicle->Position() + kForward * kCutterReach;
-        for (; _nextRow < Rows.size() && Rows[_nextRow].front()->LocalPosition().z < reel.z; ++_nextRow) {
+        for (; _nextRow < Rows.size() && Rows[_nextRow].Z < reel.z; ++_nextRow) {
             Mow(_nextRow, reel.x);
             // The rows behind the start were mown before the player arrived.
             if (Vehicle->Position().z > 0) {
@@ -78,12 +132,20 @@ private:
         }
     }
 
-    void Mow(std::size_t row, float x)
+    void Mow(std::size_t index, float x)
     {
-        for (const auto& tuft : Rows[row]) {
-            if (std::abs(tuft->LocalPosition().x - x) < kCutterWidth / 2) {
-                tuft->SetLocalScale(kStubble);
+        const Row& row = Rows[index];
+        Patch& patch = Patches[row.Patch];
+        const float patchX = patch.Renderer->Node().LocalPosition().x;
+        bool isCut = false;
+        for (std::size_t tuft = row.First; tuft < row.First + kTuftsPerRow; ++tuft) {
+            if (!patch.Mown[tuft] && std::abs(patch.Tufts[tuft].Position.x + patchX - x) < kCutterWidth / 2) {
+                patch.Mown[tuft] = true;
+                isCut = true;
             }
+        }
+        if (isCut) {
+            Rebuild(patch);
         }
     }
 
@@ -117,23 +179,39 @@ void AddCrop(Node& parent, Node& vehicle)
     swath.Vehicle = vehicle;
     swath.Chaff = AddChaff(vehicle);
 
-    const Mesh mesh = Mesh::Named("wheat tuft", [] { return BuildTuft(kNearFacets); });
-    const Mesh far = Mesh::Named("far wheat tuft", [] { return BuildTuft(kFarFacets); });
+    const auto tuft = std::make_shared<const MeshData>(BuildTuft(kNearFacets));
+    const auto farTuft = std::make_shared<const MeshData>(BuildTuft(kFarFacets));
     const float spacing = 2 * kFieldHalfWidth / kTuftsPerRow;
     RandomGenerator random(2);
+    std::vector<float> patchZ;
     for (float z = kFirstRowZ; z < kLastRowZ; z += kRowSpacing) {
+        if (swath.Rows.size() % kRowsPerPatch == 0) {
+            swath.Patches.push_back({.Tuft = tuft, .FarTuft = farTuft});
+            patchZ.push_back(z);
+        }
+        Patch& patch = swath.Patches.back();
+        Row& row = swath.Rows.emplace_back(Row{swath.Patches.size() - 1, patch.Tufts.size()});
         float x = spacing / 2 - kFieldHalfWidth;
-        for (Ref<Node>& tuft : swath.Rows.emplace_back()) {
+        for (int i = 0; i < kTuftsPerRow; ++i) {
             const Vec2 stray = random.InsideUnitCircle() * Vec2(0.08f, 0.2f);
-            const Pose pose{{x + stray.x, 0, z + stray.y},
-                            {0, random.Range(0.0f, 360.0f), 0},
-                            Vec3(1, random.Range(0.62f, 0.82f), 1)};
-            tuft = AddModel(swath.Node(), "Tuft", mesh, pose, {.CastsShadow = false});
-            auto& renderer = tuft->Get<MeshRenderer>();
-            renderer.DistantMesh = far;
-            renderer.DistantBelow = kFarBelow;
+            patch.Tufts.push_back({{x + stray.x, 0, z - patchZ.back() + stray.y},
+                                   {0, random.Range(0.0f, 360.0f), 0},
+                                   Vec3(1, random.Range(0.62f, 0.82f), 1)});
             x += spacing;
         }
+        row.Z = patchZ.back() + patch.Tufts[row.First].Position.z;
+    }
+    for (std::size_t i = 0; i < swath.Patches.size(); ++i) {
+        Patch& patch = swath.Patches[i];
+        patch.Mown.assign(patch.Tufts.size(), false);
+        const auto standing = [&patch](const std::shared_ptr<const MeshData>& shape) {
+            return [shape, tufts = patch.Tufts] { return BuildPatch(*shape, tufts, std::vector<bool>(tufts.size())); };
+        };
+        Node& node = AddModel(swath.Node(), "Wheat", Mesh::Named(fmt::format("wheat patch {}", i), standing(tuft)),
+                              {.Position = kForward * patchZ[i]}, {.CastsShadow = false});
+        patch.Renderer = node.Get<MeshRenderer>();
+        patch.Renderer->DistantMesh = Mesh::Named(fmt::format("far wheat patch {}", i), standing(farTuft));
+        patch.Renderer->DistantBelow = kFarBelow;
     }
 }
 
