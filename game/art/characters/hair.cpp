@@ -172,7 +172,7 @@ MeshData Whiskers(BeardStyle style, const Surface& surface, Detail detail)
                          Limb(side, {0, -0.52f, 0.32f}, {0, -0.66f, 0.44f}, 0.16f, 0.07f), 0.08f);
         };
         MeshData mesh = sdf::Polygonize(beard, {{-0.7f, -0.85f, 0}, {0.7f, 0, 0.7f}},
-                                        ByDetail(detail, 0.06f, 0.08f, 0.13f), surface);
+                                        ByDetail(detail, 0.06f, 0.08f, 0.13f, 0.19f), surface);
         DropHiddenTriangles(mesh);
         whiskers.Add(mesh);
     }
@@ -186,7 +186,7 @@ MeshData BuildHair(const Look& look, Detail detail)
     const Surface surface{look.HairColor, 0.35f};
     MeshData hair;
     if (const sdf::Field field = FieldOf(look.Hair, detail)) {
-        hair = sdf::Polygonize(field, kRoomForHair, ByDetail(detail, 0.07f, 0.095f, 0.165f), surface);
+        hair = sdf::Polygonize(field, kRoomForHair, ByDetail(detail, 0.07f, 0.095f, 0.165f, 0.21f), surface);
         DropHiddenTriangles(hair);
         sdf::BakeOcclusion(hair, field, 0.1f);
     }
