@@ -172,7 +172,7 @@ MeshData Whiskers(BeardStyle style, const Surface& surface, Detail detail)
                          Limb(side, {0, -0.52f, 0.32f}, {0, -0.66f, 0.44f}, 0.16f, 0.07f), 0.08f);
         };
         MeshData mesh = sdf::Polygonize(beard, {{-0.7f, -0.85f, 0}, {0.7f, 0, 0.7f}},
-                                        ByDetail(detail, 0.06f, 0.08f, 0.13f, 0.19f), surface);
+                                        ByDetail(detail, 0.06f, 0.08f, 0.13f), surface);
         DropHiddenTriangles(mesh);
         whiskers.Add(mesh);
     }
