@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <memory>
 #include <vector>
@@ -27,17 +28,21 @@ constexpr Vec3 kStubble{0.22f, 0.3f, 0.22f};
 constexpr Color kStalk = Rgb(0x6430B0);
 constexpr Color kEar = Rgb(0xC070FF);
 
-/// The sides of a tuft's mound and of its ears, near the camera and far down the field.
+/// The sides of a tuft's mound and of its ears, and how many ears it has, near the camera, halfway and far down the
+/// field.
 struct Facets {
     int Mound = 0;
     int Ear = 0;
+    int Ears = 3;
 };
-constexpr Facets kNearFacets{5, 4};
-/// Far off an ear is a few pixels wide, and the haze is closing in.
-constexpr Facets kFarFacets{4, 3};
-/// The share of the picture's height that a unit takes up when it is about 26 units from the camera. The field lies flat
-/// before a camera that looks down on it, so most of its rows are farther than that.
-constexpr float kFarBelow = 0.039f;
+constexpr std::array kFacets{Facets{5, 4}, Facets{4, 3},
+                             /// Deep in the haze, where the tufts are a few pixels apart, two ears fill a tuft as well.
+                             Facets{4, 3, 2}};
+/// The shares of the picture's height that a unit takes up about 26 and 38 units from the camera, where the tufts
+/// change to their coarser builds. The field lies flat before a camera that looks down on it, so most of its rows are
+/// farther than that.
+constexpr float kHalfwayBelow = 0.039f;
+constexpr float kFarBelow = 0.027f;
 
 /// A few ears of hell's purple wheat. An ear comes to a point at both ends: its foot is hidden in the mound anyway.
 MeshData BuildTuft(Facets facets)
@@ -50,7 +55,8 @@ MeshData BuildTuft(Facets facets)
     // The mound hides the soil, which then shows the swath.
     MeshData tuft =
         shapes::Lathe({{0.6f, -0.05f}, {0.38f, 0.24f}, {0, 0.34f}}, art::Glowing(kStalk, 0.35f), facets.Mound);
-    for (const float degrees : {0.0f, 120.0f, 240.0f}) {
+    for (int i = 0; i < facets.Ears; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / static_cast<float>(facets.Ears);
         tuft.Add(ear, {AngleAxis(degrees, kUp) * Vec3(0, 0.1f, 0.1f), {18, degrees, 0}});
     }
     return tuft;
@@ -59,15 +65,16 @@ MeshData BuildTuft(Facets facets)
 /// Rows of tufts drawn as one mesh, for the renderer's work grows with the number of meshes however small they are.
 /// A patch is built afresh whenever the reel cuts one of its tufts down to stubble.
 struct Patch {
+    using Builds = std::array<std::shared_ptr<const MeshData>, kFacets.size()>;
+
     Ref<MeshRenderer> Renderer;
-    std::shared_ptr<const MeshData> Tuft;
-    std::shared_ptr<const MeshData> FarTuft;
+    /// A tuft for each distance.
+    Builds Tuft;
     /// In the patch's space.
     std::vector<Pose> Tufts;
     std::vector<bool> Mown;
     /// Made at the first cut: until then the patch is drawn from meshes that the renderer builds ahead on its threads.
-    Mesh Cut;
-    Mesh FarCut;
+    std::array<Mesh, kFacets.size()> Cut;
 };
 
 MeshData BuildPatch(const MeshData& tuft, const std::vector<Pose>& tufts, const std::vector<bool>& mown)
@@ -83,20 +90,24 @@ MeshData BuildPatch(const MeshData& tuft, const std::vector<Pose>& tufts, const 
     return patch;
 }
 
+/// The renderer's meshes for each distance, nearest first.
+std::array<Mesh*, kFacets.size()> MeshesOf(MeshRenderer& renderer)
+{
+    return {&renderer.Mesh, &renderer.MiddleMesh, &renderer.DistantMesh};
+}
+
 void Rebuild(Patch& patch)
 {
-    if (!patch.Cut) {
-        patch.Cut = Mesh::Dynamic();
-        patch.FarCut = Mesh::Dynamic();
-        patch.Renderer->Mesh = patch.Cut;
-        patch.Renderer->DistantMesh = patch.FarCut;
+    const auto meshes = MeshesOf(*patch.Renderer);
+    for (std::size_t i = 0; i < kFacets.size(); ++i) {
+        if (!patch.Cut[i]) {
+            patch.Cut[i] = Mesh::Dynamic();
+            *meshes[i] = patch.Cut[i];
+        }
+        patch.Cut[i].Rebuild([tuft = patch.Tuft[i], tufts = patch.Tufts, mown = patch.Mown] {
+            return BuildPatch(*tuft, tufts, mown);
+        });
     }
-    patch.Cut.Rebuild([tuft = patch.Tuft, tufts = patch.Tufts, mown = patch.Mown] {
-        return BuildPatch(*tuft, tufts, mown);
-    });
-    patch.FarCut.Rebuild([tuft = patch.FarTuft, tufts = patch.Tufts, mown = patch.Mown] {
-        return BuildPatch(*tuft, tufts, mown);
-    });
 }
 
 /// One row across the field, as the reel meets it.
@@ -179,14 +190,16 @@ void AddCrop(Node& parent, Node& vehicle)
     swath.Vehicle = vehicle;
     swath.Chaff = AddChaff(vehicle);
 
-    const auto tuft = std::make_shared<const MeshData>(BuildTuft(kNearFacets));
-    const auto farTuft = std::make_shared<const MeshData>(BuildTuft(kFarFacets));
+    Patch::Builds tuft;
+    for (std::size_t i = 0; i < kFacets.size(); ++i) {
+        tuft[i] = std::make_shared<const MeshData>(BuildTuft(kFacets[i]));
+    }
     const float spacing = 2 * kFieldHalfWidth / kTuftsPerRow;
     RandomGenerator random(2);
     std::vector<float> patchZ;
     for (float z = kFirstRowZ; z < kLastRowZ; z += kRowSpacing) {
         if (swath.Rows.size() % kRowsPerPatch == 0) {
-            swath.Patches.push_back({.Tuft = tuft, .FarTuft = farTuft});
+            swath.Patches.push_back({.Tuft = tuft});
             patchZ.push_back(z);
         }
         Patch& patch = swath.Patches.back();
@@ -207,10 +220,13 @@ void AddCrop(Node& parent, Node& vehicle)
         const auto standing = [&patch](const std::shared_ptr<const MeshData>& shape) {
             return [shape, tufts = patch.Tufts] { return BuildPatch(*shape, tufts, std::vector<bool>(tufts.size())); };
         };
-        Node& node = AddModel(swath.Node(), "Wheat", Mesh::Named(fmt::format("wheat patch {}", i), standing(tuft)),
-                              {.Position = kForward * patchZ[i]}, {.CastsShadow = false});
-        patch.Renderer = node.Get<MeshRenderer>();
-        patch.Renderer->DistantMesh = Mesh::Named(fmt::format("far wheat patch {}", i), standing(farTuft));
+        patch.Renderer = AddModel(swath.Node(), "Wheat", {}, {.Position = kForward * patchZ[i]}, {.CastsShadow = false})
+                             .Get<MeshRenderer>();
+        const auto meshes = MeshesOf(*patch.Renderer);
+        for (std::size_t build = 0; build < kFacets.size(); ++build) {
+            *meshes[build] = Mesh::Named(fmt::format("wheat patch {} of {}", i, build), standing(tuft[build]));
+        }
+        patch.Renderer->MiddleBelow = kHalfwayBelow;
         patch.Renderer->DistantBelow = kFarBelow;
     }
 }
