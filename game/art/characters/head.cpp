@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-/// A few pixels across, a head still reads as round with about half of a crowd's sides.
+/// Some forty pixels across, a head still reads as round with ten sides.
 constexpr int kFarSkullSides = 10;
 
 MeshData Skull(const Surface& skin, Detail detail)
