@@ -1,6 +1,6 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <memory>
 #include <vector>
 
@@ -104,9 +104,8 @@ void Rebuild(Patch& patch)
             patch.Cut[i] = Mesh::Dynamic();
             *meshes[i] = patch.Cut[i];
         }
-        patch.Cut[i].Rebuild([tuft = patch.Tuft[i], tufts = patch.Tufts, mown = patch.Mown] {
-            return BuildPatch(*tuft, tufts, mown);
-        });
+        patch.Cut[i].Rebuild(
+            [tuft = patch.Tuft[i], tufts = patch.Tufts, mown = patch.Mown] { return BuildPatch(*tuft, tufts, mown); });
     }
 }
 

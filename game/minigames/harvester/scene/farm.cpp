@@ -73,8 +73,8 @@ MeshData BuildScarecrow()
                          {kUp * 2.45f, {14, 0, 10}});
 }
 
-/// The share of the picture's height that a unit takes up some 20 units from the camera. Beyond that a column's bevel is
-/// a pixel or two wide.
+/// The share of the picture's height that a unit takes up some 20 units from the camera. Beyond that a column's bevel
+/// is three pixels wide or less, and the plain build reads the same.
 constexpr float kPlainBelow = 0.05f;
 
 /// For rocks out in the lava: their shadows fall on the lava, which shows none, or darken a lower column beside them a
