@@ -62,8 +62,8 @@ MeshData BuildTuft(Facets facets)
     return tuft;
 }
 
-/// Rows of tufts drawn as one mesh, for the renderer's work grows with the number of meshes however small they are.
-/// A patch is built afresh whenever the reel cuts one of its tufts down to stubble.
+/// Rows of tufts drawn as one mesh: the renderer gathers, culls and sorts every mesh in every frame, and a tuft apiece
+/// made nearly two thousand of them. A patch is built afresh whenever the reel cuts one of its tufts down to stubble.
 struct Patch {
     using Builds = std::array<std::shared_ptr<const MeshData>, kFacets.size()>;
 
