@@ -56,8 +56,9 @@ public:
     engine::Clip MakeClip(Move move);
     engine::Clip MakeClip(const Choreography& move);
 
-    /// Draws its head, the finest part of a hero, from the `Middle` build while one unit of it takes up less than this
-    /// share of the picture's height: for a hero that spends a while far off, as at the back of a queue.
+    /// Draws its head, the finest part of a figure, from a coarser build (`Middle` for a hero, `Far` for one of a
+    /// crowd) while one unit of it takes up less than this share of the picture's height: for a figure that spends a
+    /// while far off, as at the back of a queue or down a field.
     Figure& CoarserHeadBelow(float share);
 
     /// Mixes the figure and all that it carries towards a colour, by the colour's alpha.

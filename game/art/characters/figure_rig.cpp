@@ -71,10 +71,16 @@ void Figure::BuildRig()
 
 Figure& Figure::CoarserHeadBelow(float share)
 {
+    const auto head = [this](Detail detail) {
+        return engine::Mesh::Named("head " + MeshKeyOf(_look, detail),
+                                   [look = _look, detail] { return BuildHead(look, detail); });
+    };
     if (_detail == Detail::Hero) {
-        _skull->MiddleMesh = engine::Mesh::Named("head " + MeshKeyOf(_look, Detail::Middle),
-                                                 [look = _look] { return BuildHead(look, Detail::Middle); });
+        _skull->MiddleMesh = head(Detail::Middle);
         _skull->MiddleBelow = share;
+    } else if (_detail == Detail::Crowd) {
+        _skull->DistantMesh = head(Detail::Far);
+        _skull->DistantBelow = share;
     }
     return *this;
 }

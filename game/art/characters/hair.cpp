@@ -186,7 +186,7 @@ MeshData BuildHair(const Look& look, Detail detail)
     const Surface surface{look.HairColor, 0.35f};
     MeshData hair;
     if (const sdf::Field field = FieldOf(look.Hair, detail)) {
-        hair = sdf::Polygonize(field, kRoomForHair, ByDetail(detail, 0.07f, 0.095f, 0.165f), surface);
+        hair = sdf::Polygonize(field, kRoomForHair, ByDetail(detail, 0.07f, 0.095f, 0.165f, 0.21f), surface);
         DropHiddenTriangles(hair);
         sdf::BakeOcclusion(hair, field, 0.1f);
     }

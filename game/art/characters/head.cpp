@@ -8,9 +8,12 @@ using namespace engine;
 
 namespace {
 
+/// Some forty pixels across, a head still reads as round with ten sides.
+constexpr int kFarSkullSides = 10;
+
 MeshData Skull(const Surface& skin, Detail detail)
 {
-    MeshData skull = shapes::Sphere(1, skin, ByDetail(detail, 28, 20, 13));
+    MeshData skull = shapes::Sphere(1, skin, ByDetail(detail, 28, 20, 13, kFarSkullSides));
     for (Vertex& vertex : skull.Vertices) {
         vertex.Position = sdf::Project(SkullField, {vertex.Position, -vertex.Position});
         vertex.Normal = sdf::NormalAt(SkullField, vertex.Position);

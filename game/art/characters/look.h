@@ -7,8 +7,9 @@
 namespace game::art {
 
 /// How finely a figure is made: 4,700 to 7,700 triangles for a hero, 900 to 1,400 for one of a crowd.
-/// `Middle` is a hero's shapes with the finest of them meshed coarser, for a hero that is small on screen for a while.
-enum class Detail { Hero, Middle, Crowd };
+/// `Middle` is a hero's shapes with the finest of them meshed coarser, for a hero that is small on screen for a while;
+/// `Far` is the same for one of a crowd, far down a field.
+enum class Detail { Hero, Middle, Crowd, Far };
 
 /// What a face shows.
 enum class Expression { Neutral, Happy, Laughing, Serene, Surprised, Scared, Sad, Angry, Sly, Hurt, Dizzy };
@@ -63,11 +64,17 @@ Look ImpLook(int variant = 0);
 /// Tells apart every look and detail that gives different meshes.
 std::string MeshKeyOf(const Look& look, Detail detail);
 
+/// Whether it has a hero's shapes, however finely they are meshed.
+constexpr bool IsFine(Detail detail)
+{
+    return detail == Detail::Hero || detail == Detail::Middle;
+}
+
 /// One number for a hero and another for a crowd. A hero seen from further off keeps the hero's.
 template <class T>
 constexpr T ByDetail(Detail detail, T hero, T crowd)
 {
-    return detail == Detail::Crowd ? crowd : hero;
+    return IsFine(detail) ? hero : crowd;
 }
 
 /// The same for the few numbers, such as the grain of a mesh, that a hero seen from further off can do with less of.
@@ -77,10 +84,11 @@ constexpr T ByDetail(Detail detail, T hero, T middle, T crowd)
     return detail == Detail::Middle ? middle : ByDetail(detail, hero, crowd);
 }
 
-/// Whether it has a hero's shapes, however finely they are meshed.
-constexpr bool IsFine(Detail detail)
+/// The same, with a number for one of a crowd seen from further off.
+template <class T>
+constexpr T ByDetail(Detail detail, T hero, T middle, T crowd, T far)
 {
-    return detail != Detail::Crowd;
+    return detail == Detail::Far ? far : ByDetail(detail, hero, middle, crowd);
 }
 
 }  // namespace game::art

@@ -31,20 +31,22 @@ TEST(Figure, TheWholeCastKeepsToItsTriangleBudget)
     }
 }
 
-TEST(Figure, AHeroFarOffWearsALighterHeadOfTheSameShapes)
+TEST(Figure, AFigureFarOffWearsALighterHeadOfTheSameShapes)
 {
     engine::TestApp app;
     constexpr float kBelow = 0.09f;
-    for (int i = 0; i < kSoulLookCount; ++i) {
-        Figure& soul = AddFigure(SceneRoot(), SoulLook(i)).CoarserHeadBelow(kBelow);
-        const engine::MeshRenderer* skull = soul.Head->FindInChildren<engine::MeshRenderer>();
-        ASSERT_NE(skull, nullptr);
-        SCOPED_TRACE(i);
-        EXPECT_EQ(skull->MeshAt(kBelow * 1.1f), skull->Mesh);
-        const engine::Mesh& far = skull->MeshAt(kBelow * 0.9f);
-        ASSERT_NE(far, skull->Mesh);
-        EXPECT_LT(far.Data().TriangleCount(), skull->Mesh.Data().TriangleCount() * 3 / 4);
-        EXPECT_NEAR(far.Data().ComputeBounds().Size().y, skull->Mesh.Data().ComputeBounds().Size().y, 0.05f);
+    for (const Detail detail : {Detail::Hero, Detail::Crowd}) {
+        for (int i = 0; i < kSoulLookCount; ++i) {
+            Figure& soul = AddFigure(SceneRoot(), SoulLook(i), {}, detail).CoarserHeadBelow(kBelow);
+            const engine::MeshRenderer* skull = soul.Head->FindInChildren<engine::MeshRenderer>();
+            ASSERT_NE(skull, nullptr);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(detail) << " " << i);
+            EXPECT_EQ(skull->MeshAt(kBelow * 1.1f), skull->Mesh);
+            const engine::Mesh& far = skull->MeshAt(kBelow * 0.9f);
+            ASSERT_NE(far, skull->Mesh);
+            EXPECT_LT(far.Data().TriangleCount(), skull->Mesh.Data().TriangleCount() * 3 / 4);
+            EXPECT_NEAR(far.Data().ComputeBounds().Size().y, skull->Mesh.Data().ComputeBounds().Size().y, 0.05f);
+        }
     }
 }
 

@@ -73,13 +73,19 @@ MeshData BuildScarecrow()
                          {kUp * 2.45f, {14, 0, 10}});
 }
 
+/// The share of the picture's height that a unit takes up some 20 units from the camera. Beyond that a column's bevel
+/// is three pixels wide or less, and the plain build reads the same.
+constexpr float kPlainBelow = 0.05f;
+
 /// For rocks out in the lava: their shadows fall on the lava, which shows none, or darken a lower column beside them a
-/// little, and are not worth drawing the rocks a second time for.
+/// little, and are not worth drawing the rocks a second time for. Most of them lie far down the field, and drop their
+/// bevels there.
 void CastNoShadow(Node& rocks)
 {
     for (const Ref<MeshRenderer>& renderer : rocks.FindAllInChildren<MeshRenderer>()) {
         renderer->Material.CastsShadow = false;
     }
+    PlainFromAfar(rocks, kPlainBelow);
 }
 
 /// Rocks in the moat, which carry a scarecrow, a pumpkin or a fire in turn.

@@ -23,6 +23,9 @@ constexpr int kPicksPerPay = 4;
 constexpr std::array kDevilLooks{0, 2, 3};
 /// From the camera, which trails the vehicle.
 constexpr float kAlarmDistance = 20;
+/// The share of the picture's height that a figure's unit takes up some 24 units down the field from the camera, where
+/// its head is some 40 pixels across.
+constexpr float kFarHeadBelow = 0.04f;
 
 void AddCropFigure(Node& level, FarOutlines& outlines, char kind, Vec3 place, int index)
 {
@@ -30,7 +33,7 @@ void AddCropFigure(Node& level, FarOutlines& outlines, char kind, Vec3 place, in
     const art::Look look = isDevil ? art::ImpLook(VariantOf(kDevilLooks, index)) : art::SoulLook(index * 5);
     art::Figure& figure =
         art::AddFigure(level, look, {place, art::kFacingCamera, Vec3(kFigureScale)}, art::Detail::Crowd);
-    figure.On("Cut", Move::Fall);
+    figure.CoarserHeadBelow(kFarHeadBelow).On("Cut", Move::Fall);
     outlines.Watch(figure.Node());
     figure.Node().Add<BoxCollider>(kFigureBox, kUp * kFigureBox.y / 2.0f).IsTrigger = true;
     art::AddGlow(figure.Node(), {0, 0.9f, -0.6f}, 3,

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/minigames/harvester/harvester.h"
@@ -101,6 +102,33 @@ TEST_F(Harvest, AFigureWhoseMoveCannotBeInterruptedIsCutAndPickedAllTheSame)
     }
     EXPECT_EQ(pays.front().first, 10);
     EXPECT_EQ(pays.back(), pays.front());
+}
+
+TEST_F(Harvest, TheReelCutsTheWheatDownToStubbleInItsOwnWidthAndNoMore)
+{
+    StartWith(0, false);
+    const engine::Node& vehicle = Find<Player>().Node();
+    const engine::Node& crop = *vehicle.Parent()->Find("Crop");
+    // Of the wheat that the vehicle has passed.
+    const auto tallest = [&](float fromX, float toX) {
+        float height = 0;
+        for (const auto& patch : crop.FindAllInChildren<engine::MeshRenderer>()) {
+            if (patch->Node().Position().z > vehicle.Position().z - 2) {
+                continue;
+            }
+            for (const engine::Vertex& vertex : patch->Mesh.Data().Vertices) {
+                if (std::abs(vertex.Position.x) >= fromX && std::abs(vertex.Position.x) < toX) {
+                    height = std::max(height, vertex.Position.y);
+                }
+            }
+        }
+        return height;
+    };
+    App().Tap(kThumb);
+    ASSERT_TRUE(App().RunUntil([&] { return vehicle.Position().z > 40; }, 30));
+    // The reel is 2.5 wide; a tuft stands over half a unit tall, and its stubble under a third.
+    EXPECT_LT(tallest(0, 0.8f), 0.3f);
+    EXPECT_GT(tallest(2, 4), 0.45f);
 }
 
 TEST_F(Harvest, WaitsForAPressKeepsToItsLaneAndStopsGainingSpeedWithAFullTube)
