@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
 
 #include "engine/core/app_state.h"
+#include "engine/core/math.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -15,6 +17,13 @@ namespace {
 /// Going from a mesh to a flat thing costs a draw call. Past this many, the exact order is given up for speed.
 constexpr int kMostAlternations = 24;
 constexpr float kFaintestCaster = 0.5f;
+/// Below this scale an outline shrinks with its mesh, so that something popping in does not begin as a blot.
+constexpr float kFullOutlineScale = 0.4f;
+/// Widths of an outline in pixels: it is drawn whole from the first, thinner below it, and not at all below the second,
+/// where it hardly shows. An outline is a second hull that costs the rasteriser about as much as its mesh, and the
+/// outlined figures lining a run are mostly seen from afar.
+constexpr float kWholeOutlineFrom = 0.6f;
+constexpr float kNoOutlineBelow = 0.4f;
 
 const Material kParticleMaterial{.CastsShadow = false};
 
@@ -33,8 +42,9 @@ bool IsFlat(const Translucent& translucent)
 
 }  // namespace
 
-CameraScene::CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache)
-    : _view(view), _layers(layers)
+CameraScene::CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache,
+                         float pictureHeight)
+    : _view(view), _layers(layers), _pictureHeight(pictureHeight)
 {
     GatherMeshes(cache);
     GatherParticles(cache);
@@ -93,7 +103,9 @@ void CameraScene::Cull(const std::optional<View>& sun)
         mesh.ReachesOut = mesh.IsSeen && !_view.Holds(placed.Shape->Box, placed.World);
         mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
         mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Holds(placed.Shape->Box, placed.World);
-        mesh.Depth = _view.DepthOf(Vec3(placed.World * Vec4(placed.Shape->Box.Center(), 1)));
+        const Vec3 center(placed.World * Vec4(placed.Shape->Box.Center(), 1));
+        mesh.Depth = _view.DepthOf(center);
+        mesh.Placed.Outline = OutlineOf(placed, center);
         mesh.ApparentGrain = placed.Shape->Grain * _view.LargestApparentUnit(placed.Shape->Box, placed.World);
         if (area && placed.Look->Blend == Blending::Opaque) {
             const Rect sofar = OpaqueArea.value_or(*area);
@@ -103,6 +115,17 @@ void CameraScene::Cull(const std::optional<View>& sun)
     std::erase_if(Meshes,
                   [](const SceneMesh& mesh) { return (!mesh.IsSeen && !mesh.CastsShadow) || std::isnan(mesh.Depth); });
     std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
+}
+
+float CameraScene::OutlineOf(const PlacedMesh& mesh, Vec3 center) const
+{
+    if (mesh.Look->Outline <= 0) {
+        return 0;
+    }
+    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(mesh.World))));
+    const float width = mesh.Look->Outline * Clamp01(scale / kFullOutlineScale);
+    const float pixels = width * _view.ApparentSize(center) * _pictureHeight;
+    return width * SmoothStep(kNoOutlineBelow, kWholeOutlineFrom, pixels);
 }
 
 void CameraScene::GatherTranslucents()

@@ -46,8 +46,9 @@ struct Translucent {
 /// All that one camera has to draw in this frame.
 class CameraScene {
 public:
-    /// Builds whatever meshes are new. Without a sun nothing casts a shadow.
-    CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache);
+    /// Builds whatever meshes are new, for a picture this many pixels high. Without a sun nothing casts a shadow.
+    CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache,
+                float pictureHeight);
     CameraScene(const CameraScene&) = delete;
     CameraScene& operator=(const CameraScene&) = delete;
 
@@ -63,11 +64,13 @@ private:
     void GatherMeshes(MeshCache& cache);
     void GatherParticles(MeshCache& cache);
     void Cull(const std::optional<View>& sun);
+    float OutlineOf(const PlacedMesh& mesh, Vec3 center) const;
     void GatherTranslucents();
     void SortTranslucents();
 
     const View& _view;
     LayerMask _layers;
+    float _pictureHeight;
 };
 
 }  // namespace engine

@@ -62,10 +62,16 @@ View View::OfSun(Vec3 towardsSun, const Camera& camera, float distance, int texe
             Vec4(towardsSun, 0), Vec3(0), rotation};
 }
 
+float View::ApparentSize(Vec3 point) const
+{
+    const float halfHeights = (WorldToClip * Vec4(Rotation * kUp, 0)).y;
+    return halfHeights / 2 /
+           std::max(std::abs((WorldToClip * Vec4(point, 1)).w), std::numeric_limits<float>::epsilon());
+}
+
 float View::ApparentUnit(const Mat4& world) const
 {
-    const float halfHeights = (WorldToClip * Vec4(Rotation * kUp, 0)).y * glm::length(Vec3(world[1]));
-    return halfHeights / 2 / std::max(std::abs((WorldToClip * world[3]).w), std::numeric_limits<float>::epsilon());
+    return ApparentSize(Vec3(world[3])) * glm::length(Vec3(world[1]));
 }
 
 float View::LargestApparentUnit(const Bounds& box, const Mat4& world) const

@@ -65,7 +65,7 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
         sun = View::OfSun(Vec3(uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize);
     }
 
-    CameraScene scene(view, sun, camera.CullingMask, _meshes);
+    CameraScene scene(view, sun, camera.CullingMask, _meshes, static_cast<float>(target.Size.y));
     if (IsOverlay(camera) && scene.Meshes.empty() && scene.Translucents.empty()) {
         return;
     }
@@ -171,7 +171,7 @@ void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Ca
         if (IsSeenOpaque(mesh)) {
             layers.emplace_back(KeyOf(mesh, target), &mesh);
         }
-        if (IsSeenOpaque(mesh) && mesh.Placed.Look->Outline > 0) {
+        if (IsSeenOpaque(mesh) && mesh.Placed.Outline > 0) {
             layers.emplace_back(CallKey{Shader::Outline}, &mesh);
         }
     }

@@ -150,7 +150,7 @@ TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNon
     for (int i = 0; i < 300; ++i) {
         const Mesh mesh = Mesh::Named("ball " + std::to_string(i), [] { return shapes::Sphere(0.2f, {}, 6); });
         const float share = static_cast<float>(i) / 300;
-        AddModel(SceneRoot(), "Ball", mesh, {.Position = {0, share, 0}}, {.Tint = {share, 1, 1}, .Outline = 0.02f});
+        AddModel(SceneRoot(), "Ball", mesh, {.Position = {0, share, 0}}, {.Tint = {share, 1, 1}, .Outline = 0.05f});
     }
     const RenderStats seen = _renderer.DrawFrame();
     EXPECT_LE(seen.DrawCalls, 4);
@@ -160,6 +160,28 @@ TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNon
     const RenderStats withMore = _renderer.DrawFrame();
     EXPECT_EQ(withMore.Triangles, seen.Triangles);
     EXPECT_EQ(withMore.DrawCalls, seen.DrawCalls);
+}
+
+TEST_F(RendererTest, AnOutlineCostsNothingWhereItWouldBeUnderHalfAPixelWide)
+{
+    // The width is a world unit's twentieth: a little over a pixel where the ball stands, at 20 units from the camera.
+    Node& node = AddModel(SceneRoot(), "Ball", Ball(), {}, Plain(kRed));
+    auto& ball = node.Get<MeshRenderer>();
+    const auto trianglesWith = [&](float outline) {
+        ball.Material.Outline = outline;
+        return _renderer.DrawFrame().Triangles;
+    };
+    struct Case {
+        float Further = 0;
+        float Scale = 1;
+        bool IsOutlined = false;
+    };
+    // Thinned on the way out to about half a pixel, 46 units away, and gone beyond; a small model's is thinner.
+    const Case cases[] = {{0, 1, true}, {26, 1, true}, {100, 1, false}, {0, 0.1f, false}};
+    for (const Case& each : cases) {
+        node.SetLocalPosition({0, 0, each.Further}).SetLocalScale(each.Scale);
+        EXPECT_EQ(trianglesWith(0.05f) > trianglesWith(0), each.IsOutlined) << each.Further << " " << each.Scale;
+    }
 }
 
 TEST_F(RendererTest, AStandInIsDrawnOnlyWhileAUnitLooksSmallerThanItsSize)
