@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/core/app_state.h"
 #include "engine/core/math.h"
@@ -24,6 +25,9 @@ constexpr float kFullOutlineScale = 0.4f;
 /// outlined figures lining a run are mostly seen from afar.
 constexpr float kWholeOutlineFrom = 0.6f;
 constexpr float kNoOutlineBelow = 0.4f;
+/// A shadow is filtered over the map's texels round where it falls, and looked up a few texels along the normal of what
+/// it falls on, so it may show this share of the sun's view beyond its caster's outline.
+constexpr float kShadowSpread = 1.0f / 200;
 
 const Material kParticleMaterial{.CastsShadow = false};
 
@@ -101,7 +105,8 @@ void CameraScene::Cull(const std::optional<View>& sun)
         const std::optional<Rect> area = _view.Covered(placed.Shape->Box, placed.World);
         mesh.IsSeen = area.has_value();
         mesh.ReachesOut = mesh.IsSeen && !_view.Holds(placed.Shape->Box, placed.World);
-        mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
+        mesh.CastsShadow =
+            sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World) && ShadowMayShow(placed, *sun);
         mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Holds(placed.Shape->Box, placed.World);
         const Vec3 center(placed.World * Vec4(placed.Shape->Box.Center(), 1));
         mesh.Depth = _view.DepthOf(center);
@@ -115,6 +120,19 @@ void CameraScene::Cull(const std::optional<View>& sun)
     std::erase_if(Meshes,
                   [](const SceneMesh& mesh) { return (!mesh.IsSeen && !mesh.CastsShadow) || std::isnan(mesh.Depth); });
     std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
+}
+
+bool CameraScene::ShadowMayShow(const PlacedMesh& caster, const View& sun) const
+{
+    // A shadow reaches no further than the far side of the sun's view.
+    const Vec3 towardsSun(sun.Viewer);
+    const float reach = 2 / std::abs((sun.WorldToClip * Vec4(towardsSun, 0)).z);
+    const float spread = kShadowSpread * 2 / std::abs((sun.WorldToClip * Vec4(sun.Rotation * kRight, 0)).x);
+    const float scale =
+        std::min({glm::length(caster.World[0]), glm::length(caster.World[1]), glm::length(caster.World[2])});
+    const Vec3 grown(spread / std::max(scale, std::numeric_limits<float>::epsilon()));
+    return _view.MaySeeSweep({caster.Shape->Box.Min - grown, caster.Shape->Box.Max + grown}, caster.World,
+                             -towardsSun * reach);
 }
 
 float CameraScene::OutlineOf(const PlacedMesh& mesh, Vec3 center) const

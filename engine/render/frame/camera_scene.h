@@ -65,6 +65,8 @@ private:
     void GatherParticles(MeshCache& cache);
     void Cull(const std::optional<View>& sun);
     float OutlineOf(const PlacedMesh& mesh, Vec3 center) const;
+    /// Whether a caster's shadow may fall anywhere in sight.
+    bool ShadowMayShow(const PlacedMesh& caster, const View& sun) const;
     void GatherTranslucents();
     void SortTranslucents();
 

@@ -116,4 +116,18 @@ bool View::Holds(const Bounds& box, const Mat4& world) const
     return anyBeyond == 0;
 }
 
+bool View::MaySeeSweep(const Bounds& box, const Mat4& world, Vec3 offset) const
+{
+    // What the box passes through is the hull of its corners at both ends, so it is out of sight if they all lie beyond
+    // one side.
+    const Mat4 toClip = WorldToClip * world;
+    const Vec4 along = WorldToClip * Vec4(offset, 0);
+    unsigned allBeyond = ~0U;
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
+        const Vec4 clip = toClip * Vec4(CornerOf(box, corner), 1);
+        allBeyond &= SidesBeyond(clip) & SidesBeyond(clip + along);
+    }
+    return allBeyond == 0;
+}
+
 }  // namespace engine

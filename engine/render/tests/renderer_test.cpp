@@ -122,6 +122,21 @@ TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
     EXPECT_NEAR(Seen(Vec3(0)).r, lit, 0.05f);
 }
 
+TEST_F(RendererTest, ACasterOutOfSightCastsOnlyWhereItsShadowMayFallInSight)
+{
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
+    const int bare = _renderer.DrawFrame().Triangles;
+    const float lit = Seen({0, 3, 0}).r;
+
+    // Below the view, with its shadow falling further below.
+    Node& ball = AddModel(SceneRoot(), "Ball", Ball(), {.Position = {0, -9, -6}});
+    EXPECT_EQ(_renderer.DrawFrame().Triangles, bare);
+    // Above the view, with its shadow falling on the wall in sight.
+    ball.SetLocalPosition({0, 9, -6});
+    EXPECT_LT(Seen({0, 3, 0}).r, lit - 0.1f);
+}
+
 TEST_F(RendererTest, FogHidesFarThingsInItsColourAndSparesNearOnes)
 {
     const Vec3 near(0, -4, 0);
