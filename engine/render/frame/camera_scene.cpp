@@ -26,7 +26,7 @@ constexpr float kFullOutlineScale = 0.4f;
 constexpr float kWholeOutlineFrom = 0.6f;
 constexpr float kNoOutlineBelow = 0.4f;
 /// A shadow is filtered over the map's texels round where it falls, and looked up a few texels along the normal of what
-/// it falls on, so it may show this share of the sun's view beyond its caster's outline.
+/// it falls on, so it may show this share of the sun's view beyond what its caster sweeps on the way from the sun.
 constexpr float kShadowSpread = 1.0f / 200;
 
 const Material kParticleMaterial{.CastsShadow = false};
@@ -46,7 +46,7 @@ bool IsFlat(const Translucent& translucent)
 
 }  // namespace
 
-CameraScene::CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache,
+CameraScene::CameraScene(const View& view, const std::optional<Sunlight>& sun, LayerMask layers, MeshCache& cache,
                          float pictureHeight)
     : _view(view), _layers(layers), _pictureHeight(pictureHeight)
 {
@@ -98,16 +98,16 @@ void CameraScene::GatherParticles(MeshCache& cache)
     });
 }
 
-void CameraScene::Cull(const std::optional<View>& sun)
+void CameraScene::Cull(const std::optional<Sunlight>& sun)
 {
     for (SceneMesh& mesh : Meshes) {
         const PlacedMesh& placed = mesh.Placed;
         const std::optional<Rect> area = _view.Covered(placed.Shape->Box, placed.World);
         mesh.IsSeen = area.has_value();
         mesh.ReachesOut = mesh.IsSeen && !_view.Holds(placed.Shape->Box, placed.World);
-        mesh.CastsShadow =
-            sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World) && ShadowMayShow(placed, *sun);
-        mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Holds(placed.Shape->Box, placed.World);
+        mesh.CastsShadow = sun && CastsShadow(placed) && sun->Sight.Covered(placed.Shape->Box, placed.World) &&
+                           ShadowMayShow(placed, *sun);
+        mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Sight.Holds(placed.Shape->Box, placed.World);
         const Vec3 center(placed.World * Vec4(placed.Shape->Box.Center(), 1));
         mesh.Depth = _view.DepthOf(center);
         mesh.Placed.Outline = OutlineOf(placed, center);
@@ -122,17 +122,18 @@ void CameraScene::Cull(const std::optional<View>& sun)
     std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
 }
 
-bool CameraScene::ShadowMayShow(const PlacedMesh& caster, const View& sun) const
+bool CameraScene::ShadowMayShow(const PlacedMesh& caster, const Sunlight& sun) const
 {
     // A shadow reaches no further than the far side of the sun's view.
-    const Vec3 towardsSun(sun.Viewer);
-    const float reach = 2 / std::abs((sun.WorldToClip * Vec4(towardsSun, 0)).z);
-    const float spread = kShadowSpread * 2 / std::abs((sun.WorldToClip * Vec4(sun.Rotation * kRight, 0)).x);
+    const View& sight = sun.Sight;
+    const Vec3 towardsSun(sight.Viewer);
+    const float reach = 2 / std::abs((sight.WorldToClip * Vec4(towardsSun, 0)).z);
+    const float spread = kShadowSpread * 2 / std::abs((sight.WorldToClip * Vec4(sight.Rotation * kRight, 0)).x);
     const float scale =
         std::min({glm::length(caster.World[0]), glm::length(caster.World[1]), glm::length(caster.World[2])});
     const Vec3 grown(spread / std::max(scale, std::numeric_limits<float>::epsilon()));
     return _view.MaySeeSweep({caster.Shape->Box.Min - grown, caster.Shape->Box.Max + grown}, caster.World,
-                             -towardsSun * reach);
+                             -towardsSun * reach, sun.Distance + spread);
 }
 
 float CameraScene::OutlineOf(const PlacedMesh& mesh, Vec3 center) const

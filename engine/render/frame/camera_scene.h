@@ -30,6 +30,12 @@ struct SceneMesh {
     float ApparentGrain = 0;
 };
 
+/// The sun's view of what a camera sees, and how far from the camera its shadows show.
+struct Sunlight {
+    View Sight;
+    float Distance = 0;
+};
+
 /// The living billboards of one particle system.
 struct Swarm {
     const ParticleSystem* System = nullptr;
@@ -47,7 +53,7 @@ struct Translucent {
 class CameraScene {
 public:
     /// Builds whatever meshes are new, for a picture this many pixels high. Without a sun nothing casts a shadow.
-    CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache,
+    CameraScene(const View& view, const std::optional<Sunlight>& sun, LayerMask layers, MeshCache& cache,
                 float pictureHeight);
     CameraScene(const CameraScene&) = delete;
     CameraScene& operator=(const CameraScene&) = delete;
@@ -63,10 +69,10 @@ private:
     bool Shows(const Component& component) const;
     void GatherMeshes(MeshCache& cache);
     void GatherParticles(MeshCache& cache);
-    void Cull(const std::optional<View>& sun);
+    void Cull(const std::optional<Sunlight>& sun);
     float OutlineOf(const PlacedMesh& mesh, Vec3 center) const;
     /// Whether a caster's shadow may fall anywhere in sight.
-    bool ShadowMayShow(const PlacedMesh& caster, const View& sun) const;
+    bool ShadowMayShow(const PlacedMesh& caster, const Sunlight& sun) const;
     void GatherTranslucents();
     void SortTranslucents();
 

@@ -116,18 +116,20 @@ bool View::Holds(const Bounds& box, const Mat4& world) const
     return anyBeyond == 0;
 }
 
-bool View::MaySeeSweep(const Bounds& box, const Mat4& world, Vec3 offset) const
+bool View::MaySeeSweep(const Bounds& box, const Mat4& world, Vec3 offset, float farthest) const
 {
     // What the box passes through is the hull of its corners at both ends, so it is out of sight if they all lie beyond
-    // one side.
-    const Mat4 toClip = WorldToClip * world;
-    const Vec4 along = WorldToClip * Vec4(offset, 0);
+    // one side, or all further away than the depth.
     unsigned allBeyond = ~0U;
+    float nearest = kHuge;
     for (int corner = 0; corner < kBoxCorners; ++corner) {
-        const Vec4 clip = toClip * Vec4(CornerOf(box, corner), 1);
-        allBeyond &= SidesBeyond(clip) & SidesBeyond(clip + along);
+        const Vec3 start(world * Vec4(CornerOf(box, corner), 1));
+        for (const Vec3& point : {start, start + offset}) {
+            allBeyond &= SidesBeyond(WorldToClip * Vec4(point, 1));
+            nearest = std::min(nearest, DepthOf(point));
+        }
     }
-    return allBeyond == 0;
+    return allBeyond == 0 && nearest < farthest;
 }
 
 }  // namespace engine

@@ -122,18 +122,26 @@ TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
     EXPECT_NEAR(Seen(Vec3(0)).r, lit, 0.05f);
 }
 
-TEST_F(RendererTest, ACasterOutOfSightCastsOnlyWhereItsShadowMayFallInSight)
+TEST_F(RendererTest, ACasterCostsShadowWorkOnlyWhereItsShadowMayShow)
 {
     SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
     AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
-    const int bare = _renderer.DrawFrame().Triangles;
     const float lit = Seen({0, 3, 0}).r;
+    Node& ball = AddModel(SceneRoot(), "Ball", Ball());
+    const auto shadowWork = [&](Vec3 place) {
+        ball.SetLocalPosition(place);
+        ball.Get<MeshRenderer>().Material.CastsShadow = false;
+        const int without = _renderer.DrawFrame().Triangles;
+        ball.Get<MeshRenderer>().Material.CastsShadow = true;
+        return _renderer.DrawFrame().Triangles - without;
+    };
 
-    // Below the view, with its shadow falling further below.
-    Node& ball = AddModel(SceneRoot(), "Ball", Ball(), {.Position = {0, -9, -6}});
-    EXPECT_EQ(_renderer.DrawFrame().Triangles, bare);
-    // Above the view, with its shadow falling on the wall in sight.
-    ball.SetLocalPosition({0, 9, -6});
+    // Out of sight below, with the shadow falling further below.
+    EXPECT_EQ(shadowWork({0, -9, -6}), 0);
+    // In sight beyond the distance up to which shadows are drawn, with the shadow falling further away.
+    EXPECT_EQ(shadowWork({0, 8, 12}), 0);
+    // Out of sight above, with the shadow falling on the wall in sight.
+    EXPECT_GT(shadowWork({0, 9, -6}), 0);
     EXPECT_LT(Seen({0, 3, 0}).r, lit - 0.1f);
 }
 
