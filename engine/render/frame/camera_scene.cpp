@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/core/app_state.h"
+#include "engine/core/math.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -15,6 +18,16 @@ namespace {
 /// Going from a mesh to a flat thing costs a draw call. Past this many, the exact order is given up for speed.
 constexpr int kMostAlternations = 24;
 constexpr float kFaintestCaster = 0.5f;
+/// Below this scale an outline shrinks with its mesh, so that something popping in does not begin as a blot.
+constexpr float kFullOutlineScale = 0.4f;
+/// Widths of an outline in pixels: it is drawn whole from the first, thinner below it, and not at all below the second,
+/// where it hardly shows. An outline is a second hull that costs the rasteriser about as much as its mesh, and the
+/// outlined figures lining a run are mostly seen from afar.
+constexpr float kWholeOutlineFrom = 0.6f;
+constexpr float kNoOutlineBelow = 0.4f;
+/// A shadow is filtered over the map's texels round where it falls, and looked up a few texels along the normal of what
+/// it falls on, so it may show this share of the sun's view beyond what its caster sweeps on the way from the sun.
+constexpr float kShadowSpread = 1.0f / 200;
 
 const Material kParticleMaterial{.CastsShadow = false};
 
@@ -33,8 +46,9 @@ bool IsFlat(const Translucent& translucent)
 
 }  // namespace
 
-CameraScene::CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache)
-    : _view(view), _layers(layers)
+CameraScene::CameraScene(const View& view, const std::optional<Sunlight>& sun, LayerMask layers, MeshCache& cache,
+                         float pictureHeight)
+    : _view(view), _layers(layers), _pictureHeight(pictureHeight)
 {
     GatherMeshes(cache);
     GatherParticles(cache);
@@ -84,16 +98,19 @@ void CameraScene::GatherParticles(MeshCache& cache)
     });
 }
 
-void CameraScene::Cull(const std::optional<View>& sun)
+void CameraScene::Cull(const std::optional<Sunlight>& sun)
 {
     for (SceneMesh& mesh : Meshes) {
         const PlacedMesh& placed = mesh.Placed;
         const std::optional<Rect> area = _view.Covered(placed.Shape->Box, placed.World);
         mesh.IsSeen = area.has_value();
         mesh.ReachesOut = mesh.IsSeen && !_view.Holds(placed.Shape->Box, placed.World);
-        mesh.CastsShadow = sun && CastsShadow(placed) && sun->Covered(placed.Shape->Box, placed.World);
-        mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Holds(placed.Shape->Box, placed.World);
-        mesh.Depth = _view.DepthOf(Vec3(placed.World * Vec4(placed.Shape->Box.Center(), 1)));
+        mesh.CastsShadow = sun && CastsShadow(placed) && sun->Sight.Covered(placed.Shape->Box, placed.World) &&
+                           ShadowMayShow(placed, *sun);
+        mesh.ShadowReachesOut = mesh.CastsShadow && !sun->Sight.Holds(placed.Shape->Box, placed.World);
+        const Vec3 center(placed.World * Vec4(placed.Shape->Box.Center(), 1));
+        mesh.Depth = _view.DepthOf(center);
+        mesh.Placed.Outline = OutlineOf(placed, center);
         mesh.ApparentGrain = placed.Shape->Grain * _view.LargestApparentUnit(placed.Shape->Box, placed.World);
         if (area && placed.Look->Blend == Blending::Opaque) {
             const Rect sofar = OpaqueArea.value_or(*area);
@@ -103,6 +120,31 @@ void CameraScene::Cull(const std::optional<View>& sun)
     std::erase_if(Meshes,
                   [](const SceneMesh& mesh) { return (!mesh.IsSeen && !mesh.CastsShadow) || std::isnan(mesh.Depth); });
     std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
+}
+
+bool CameraScene::ShadowMayShow(const PlacedMesh& caster, const Sunlight& sun) const
+{
+    // A shadow reaches no further than the far side of the sun's view.
+    const View& sight = sun.Sight;
+    const Vec3 towardsSun(sight.Viewer);
+    const float reach = 2 / std::abs((sight.WorldToClip * Vec4(towardsSun, 0)).z);
+    const float spread = kShadowSpread * 2 / std::abs((sight.WorldToClip * Vec4(sight.Rotation * kRight, 0)).x);
+    const float scale =
+        std::min({glm::length(caster.World[0]), glm::length(caster.World[1]), glm::length(caster.World[2])});
+    const Vec3 grown(spread / std::max(scale, std::numeric_limits<float>::epsilon()));
+    return _view.MaySeeSweep({caster.Shape->Box.Min - grown, caster.Shape->Box.Max + grown}, caster.World,
+                             -towardsSun * reach, sun.Distance + spread);
+}
+
+float CameraScene::OutlineOf(const PlacedMesh& mesh, Vec3 center) const
+{
+    if (mesh.Look->Outline <= 0) {
+        return 0;
+    }
+    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(mesh.World))));
+    const float width = mesh.Look->Outline * Clamp01(scale / kFullOutlineScale);
+    const float pixels = width * _view.ApparentSize(center) * _pictureHeight;
+    return width * SmoothStep(kNoOutlineBelow, kWholeOutlineFrom, pixels);
 }
 
 void CameraScene::GatherTranslucents()

@@ -30,6 +30,12 @@ struct SceneMesh {
     float ApparentGrain = 0;
 };
 
+/// The sun's view of what a camera sees, and how far from the camera its shadows show.
+struct Sunlight {
+    View Sight;
+    float Distance = 0;
+};
+
 /// The living billboards of one particle system.
 struct Swarm {
     const ParticleSystem* System = nullptr;
@@ -46,8 +52,9 @@ struct Translucent {
 /// All that one camera has to draw in this frame.
 class CameraScene {
 public:
-    /// Builds whatever meshes are new. Without a sun nothing casts a shadow.
-    CameraScene(const View& view, const std::optional<View>& sun, LayerMask layers, MeshCache& cache);
+    /// Builds whatever meshes are new, for a picture this many pixels high. Without a sun nothing casts a shadow.
+    CameraScene(const View& view, const std::optional<Sunlight>& sun, LayerMask layers, MeshCache& cache,
+                float pictureHeight);
     CameraScene(const CameraScene&) = delete;
     CameraScene& operator=(const CameraScene&) = delete;
 
@@ -62,12 +69,16 @@ private:
     bool Shows(const Component& component) const;
     void GatherMeshes(MeshCache& cache);
     void GatherParticles(MeshCache& cache);
-    void Cull(const std::optional<View>& sun);
+    void Cull(const std::optional<Sunlight>& sun);
+    float OutlineOf(const PlacedMesh& mesh, Vec3 center) const;
+    /// Whether a caster's shadow may fall anywhere in sight.
+    bool ShadowMayShow(const PlacedMesh& caster, const Sunlight& sun) const;
     void GatherTranslucents();
     void SortTranslucents();
 
     const View& _view;
     LayerMask _layers;
+    float _pictureHeight;
 };
 
 }  // namespace engine

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-/// Below this scale an outline shrinks with its mesh, so that something popping in does not begin as a blot.
-constexpr float kFullOutlineScale = 0.4f;
 /// A flow pattern is read at several scales, all of which come round together after this many repeats.
 constexpr double kScrollPeriod = 10;
 
@@ -91,8 +89,7 @@ void MeshBatch::AddVertices(const PlacedMesh& mesh, std::span<const std::uint32_
     const Vec3 origin(mesh.World[3]);
     const Packed tint = Pack(mesh.Tint.Shaded(0.5f).ToVec4());
     const Packed flash = Pack(material.Flash.ToVec4());
-    const Vec2 style(material.Outline * Clamp01(std::cbrt(cofactors.Volume) / kFullOutlineScale),
-                     material.Blend == Blending::Screen ? 1 : 0);
+    const Vec2 style(mesh.Outline, material.Blend == Blending::Screen ? 1 : 0);
 
     const std::span added(Reserve(_vertices, _vertexCount, points.size()), points.size());
     BatchVertex* out = added.data();

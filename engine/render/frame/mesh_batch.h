@@ -16,6 +16,8 @@ struct PlacedMesh {
     Color Tint = kWhite;
     /// The part of its GL texture that the material's picture takes up.
     Rect PictureArea{Vec2(0), Vec2(1)};
+    /// The width of its outline in world units, as it is drawn at its size and distance; 0 for none.
+    float Outline = 0;
 };
 
 /// A vertex in world space, carrying its material's values so that different materials can share a draw call.

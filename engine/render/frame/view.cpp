@@ -62,10 +62,16 @@ View View::OfSun(Vec3 towardsSun, const Camera& camera, float distance, int texe
             Vec4(towardsSun, 0), Vec3(0), rotation};
 }
 
+float View::ApparentSize(Vec3 point) const
+{
+    const float halfHeights = (WorldToClip * Vec4(Rotation * kUp, 0)).y;
+    return halfHeights / 2 /
+           std::max(std::abs((WorldToClip * Vec4(point, 1)).w), std::numeric_limits<float>::epsilon());
+}
+
 float View::ApparentUnit(const Mat4& world) const
 {
-    const float halfHeights = (WorldToClip * Vec4(Rotation * kUp, 0)).y * glm::length(Vec3(world[1]));
-    return halfHeights / 2 / std::max(std::abs((WorldToClip * world[3]).w), std::numeric_limits<float>::epsilon());
+    return ApparentSize(Vec3(world[3])) * glm::length(Vec3(world[1]));
 }
 
 float View::LargestApparentUnit(const Bounds& box, const Mat4& world) const
@@ -108,6 +114,22 @@ bool View::Holds(const Bounds& box, const Mat4& world) const
         anyBeyond |= SidesBeyond(toClip * Vec4(CornerOf(box, corner), 1));
     }
     return anyBeyond == 0;
+}
+
+bool View::MaySeeSweep(const Bounds& box, const Mat4& world, Vec3 offset, float farthest) const
+{
+    // What the box passes through is the hull of its corners at both ends, so it is out of sight if they all lie beyond
+    // one side, or all further away than the depth.
+    unsigned allBeyond = ~0U;
+    float nearest = kHuge;
+    for (int corner = 0; corner < kBoxCorners; ++corner) {
+        const Vec3 start(world * Vec4(CornerOf(box, corner), 1));
+        for (const Vec3& point : {start, start + offset}) {
+            allBeyond &= SidesBeyond(WorldToClip * Vec4(point, 1));
+            nearest = std::min(nearest, DepthOf(point));
+        }
+    }
+    return allBeyond == 0 && nearest < farthest;
 }
 
 }  // namespace engine

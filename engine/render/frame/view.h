@@ -27,6 +27,11 @@ struct View {
     std::optional<Rect> Covered(const Bounds& box, const Mat4& world) const;
     /// Whether a placed box lies wholly in sight, with no part beyond any side of the view.
     bool Holds(const Bounds& box, const Mat4& world) const;
+    /// Whether any of what a placed box passes through, on its way along an offset in the world, may be in sight
+    /// nearer than a depth.
+    bool MaySeeSweep(const Bounds& box, const Mat4& world, Vec3 offset, float farthest) const;
+    /// The share of the picture's height that one unit of the world takes up at this point.
+    float ApparentSize(Vec3 point) const;
     /// The share of the picture's height that one unit of a placed thing takes up.
     float ApparentUnit(const Mat4& world) const;
     /// The most that a unit of a placed box takes up, along any of its axes and at any of its corners.

@@ -60,12 +60,12 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
     const View view = View::Of(camera);
     SceneUniforms uniforms = SceneUniforms::For(camera, view, target.Size);
     const float shadowDistance = std::min(Environment::Current().ShadowDistance, camera.FarPlane);
-    std::optional<View> sun;
+    std::optional<Sunlight> sun;
     if (camera.Clear != Backdrop::Nothing && shadowDistance > 0) {
-        sun = View::OfSun(Vec3(uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize);
+        sun = Sunlight{View::OfSun(Vec3(uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize), shadowDistance};
     }
 
-    CameraScene scene(view, sun, camera.CullingMask, _meshes);
+    CameraScene scene(view, sun, camera.CullingMask, _meshes, static_cast<float>(target.Size.y));
     if (IsOverlay(camera) && scene.Meshes.empty() && scene.Translucents.empty()) {
         return;
     }
@@ -74,14 +74,14 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
     _flats.Upload();
     const bool hasShadows = sun && std::ranges::any_of(scene.Meshes, &SceneMesh::CastsShadow);
     if (hasShadows) {
-        uniforms.UseShadows(*sun, shadowDistance);
+        uniforms.UseShadows(sun->Sight, shadowDistance);
     }
     _gpu.SetScene(uniforms);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (hasShadows) {
-        DrawShadows(scene, *sun);
+        DrawShadows(scene, sun->Sight);
     }
     if (IsOverlay(camera) && !scene.OpaqueArea) {
         _gpu.DrawInto(target);
@@ -171,7 +171,7 @@ void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Ca
         if (IsSeenOpaque(mesh)) {
             layers.emplace_back(KeyOf(mesh, target), &mesh);
         }
-        if (IsSeenOpaque(mesh) && mesh.Placed.Look->Outline > 0) {
+        if (IsSeenOpaque(mesh) && mesh.Placed.Outline > 0) {
             layers.emplace_back(CallKey{Shader::Outline}, &mesh);
         }
     }

@@ -122,6 +122,29 @@ TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
     EXPECT_NEAR(Seen(Vec3(0)).r, lit, 0.05f);
 }
 
+TEST_F(RendererTest, ACasterCostsShadowWorkOnlyWhereItsShadowMayShow)
+{
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
+    const float lit = Seen({0, 3, 0}).r;
+    Node& ball = AddModel(SceneRoot(), "Ball", Ball());
+    const auto shadowWork = [&](Vec3 place) {
+        ball.SetLocalPosition(place);
+        ball.Get<MeshRenderer>().Material.CastsShadow = false;
+        const int without = _renderer.DrawFrame().Triangles;
+        ball.Get<MeshRenderer>().Material.CastsShadow = true;
+        return _renderer.DrawFrame().Triangles - without;
+    };
+
+    // Out of sight below, with the shadow falling further below.
+    EXPECT_EQ(shadowWork({0, -9, -6}), 0);
+    // In sight beyond the distance up to which shadows are drawn, with the shadow falling further away.
+    EXPECT_EQ(shadowWork({0, 8, 12}), 0);
+    // Out of sight above, with the shadow falling on the wall in sight.
+    EXPECT_GT(shadowWork({0, 9, -6}), 0);
+    EXPECT_LT(Seen({0, 3, 0}).r, lit - 0.1f);
+}
+
 TEST_F(RendererTest, FogHidesFarThingsInItsColourAndSparesNearOnes)
 {
     const Vec3 near(0, -4, 0);
@@ -150,7 +173,7 @@ TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNon
     for (int i = 0; i < 300; ++i) {
         const Mesh mesh = Mesh::Named("ball " + std::to_string(i), [] { return shapes::Sphere(0.2f, {}, 6); });
         const float share = static_cast<float>(i) / 300;
-        AddModel(SceneRoot(), "Ball", mesh, {.Position = {0, share, 0}}, {.Tint = {share, 1, 1}, .Outline = 0.02f});
+        AddModel(SceneRoot(), "Ball", mesh, {.Position = {0, share, 0}}, {.Tint = {share, 1, 1}, .Outline = 0.05f});
     }
     const RenderStats seen = _renderer.DrawFrame();
     EXPECT_LE(seen.DrawCalls, 4);
@@ -160,6 +183,28 @@ TEST_F(RendererTest, HundredsOfDifferentMeshesTakeAFewCallsAndThoseOutOfSightNon
     const RenderStats withMore = _renderer.DrawFrame();
     EXPECT_EQ(withMore.Triangles, seen.Triangles);
     EXPECT_EQ(withMore.DrawCalls, seen.DrawCalls);
+}
+
+TEST_F(RendererTest, AnOutlineCostsNothingWhereItWouldBeUnderHalfAPixelWide)
+{
+    // The width is a world unit's twentieth: a little over a pixel where the ball stands, at 20 units from the camera.
+    Node& node = AddModel(SceneRoot(), "Ball", Ball(), {}, Plain(kRed));
+    auto& ball = node.Get<MeshRenderer>();
+    const auto trianglesWith = [&](float outline) {
+        ball.Material.Outline = outline;
+        return _renderer.DrawFrame().Triangles;
+    };
+    struct Case {
+        float Further = 0;
+        float Scale = 1;
+        bool IsOutlined = false;
+    };
+    // Thinned on the way out to about half a pixel, 46 units away, and gone beyond; a small model's is thinner.
+    const Case cases[] = {{0, 1, true}, {26, 1, true}, {100, 1, false}, {0, 0.1f, false}};
+    for (const Case& each : cases) {
+        node.SetLocalPosition({0, 0, each.Further}).SetLocalScale(each.Scale);
+        EXPECT_EQ(trianglesWith(0.05f) > trianglesWith(0), each.IsOutlined) << each.Further << " " << each.Scale;
+    }
 }
 
 TEST_F(RendererTest, AStandInIsDrawnOnlyWhileAUnitLooksSmallerThanItsSize)

@@ -5,7 +5,6 @@
 #include "game/art/characters/figure.h"
 #include "game/art/effects/glow.h"
 #include "game/minigames/harvester/scene/pieces.h"
-#include "game/minigames/shared/far_outlines.h"
 #include "game/minigames/shared/onlooker.h"
 #include "game/minigames/shared/variants.h"
 
@@ -27,14 +26,13 @@ constexpr float kAlarmDistance = 20;
 /// its head is some 40 pixels across.
 constexpr float kFarHeadBelow = 0.04f;
 
-void AddCropFigure(Node& level, FarOutlines& outlines, char kind, Vec3 place, int index)
+void AddCropFigure(Node& level, char kind, Vec3 place, int index)
 {
     const bool isDevil = kind == 'd';
     const art::Look look = isDevil ? art::ImpLook(VariantOf(kDevilLooks, index)) : art::SoulLook(index * 5);
     art::Figure& figure =
         art::AddFigure(level, look, {place, art::kFacingCamera, Vec3(kFigureScale)}, art::Detail::Crowd);
     figure.CoarserHeadBelow(kFarHeadBelow).On("Cut", Move::Fall);
-    outlines.Watch(figure.Node());
     figure.Node().Add<BoxCollider>(kFigureBox, kUp * kFigureBox.y / 2.0f).IsTrigger = true;
     art::AddGlow(figure.Node(), {0, 0.9f, -0.6f}, 3,
                  isDevil ? art::colors::kLavaYellow.WithAlpha(0.5f) : kSoulLight.WithAlpha(0.55f));
@@ -55,15 +53,14 @@ void AddCropFigure(Node& level, FarOutlines& outlines, char kind, Vec3 place, in
 
 }  // namespace
 
-Level& BuildField(Node& root, const FieldLayout& layout, engine::Camera& camera)
+Level& BuildField(Node& root, const FieldLayout& layout)
 {
-    auto& outlines = root.Add<FarOutlines>(camera);
     int planted = 0;
     for (const Furrow& furrow : layout) {
         const auto gaps = static_cast<float>(std::max<std::size_t>(furrow.Figures.size(), 2) - 1);
         float step = 0;
         for (const char kind : furrow.Figures) {
-            AddCropFigure(root, outlines, kind,
+            AddCropFigure(root, kind,
                           {Lerp(furrow.FromX, furrow.ToX, step / gaps), 0, furrow.Z + step * kFigureSpacing},
                           planted++);
             ++step;

@@ -56,9 +56,7 @@ MiniGameManager& BuildHarvest(Node& root)
     AddCrop(root, player.Node());
     AddChart(root, controller);
     for (const FieldLayout& layout : Fields()) {
-        controller.Levels.emplace_back([&layout, camera = engine::Ref<engine::Camera>(camera)](Node& level) -> Level& {
-            return BuildField(level, layout, *camera);
-        });
+        controller.Levels.emplace_back([&layout](Node& level) -> Level& { return BuildField(level, layout); });
     }
     return manager;
 }

@@ -23,8 +23,8 @@ Player& AddVehicle(engine::Node& parent, StackDriveController& controller);
 void AddFarm(engine::Node& parent);
 /// The crop, in which the vehicle leaves its swath.
 void AddCrop(engine::Node& parent, engine::Node& vehicle);
-/// The figures and the finish of one variant, whose far outlines thin before this camera.
-Level& BuildField(engine::Node& root, const FieldLayout& layout, engine::Camera& camera);
+/// The figures and the finish of one variant.
+Level& BuildField(engine::Node& root, const FieldLayout& layout);
 /// The chart and the places round it. The controller must have its player.
 void AddChart(engine::Node& parent, StackDriveController& controller);
 

@@ -3,7 +3,6 @@
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/river_flight/rules/river_manager.h"
 #include "game/minigames/river_flight/scene/pieces.h"
-#include "game/minigames/shared/far_outlines.h"
 
 namespace game::river_flight {
 namespace {
@@ -36,7 +35,6 @@ MiniGameManager& BuildRiver(RiverManager& manager, const Twin& twin)
     PlayerCharacter& character = AddFlyer(root, twin, path, controller);
     engine::Camera& camera = AddChaseCamera(root, path, character);
     SetUpRunner(manager, controller, camera);
-    root.Add<FarOutlines>(camera).Watch(root);
     character.InputHandler = controller.InputHandler;
     controller.PlayerCharacter = character;
     controller.RiverAnimator = AddCurrent(character.CameraSplineFollower->Node(), twin.Foam);

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/testing/gestures.h"
 #include "engine/ui/input.h"
 #include "game/core/data/game_data_manager.h"
@@ -78,21 +77,6 @@ TEST_F(Flight, WaitsForAPressShowingTheHandTwiceEveryFourSecondsAndThenSteersIns
     }
     EXPECT_GT(Flown(), 15);
     EXPECT_FALSE(App().RunUntil(isHandShown, 5));
-}
-
-TEST_F(Flight, APickupIsOutlinedOnlyWhileItIsNearEnoughForAnOutlineToShow)
-{
-    StartFlight("Ya");
-    App().Run(0.2);
-    const auto pickups = Find<RiverLevel>().Node().FindAllInChildren<ScoreTrigger>();
-    const auto outlineOf = [](const engine::Ref<ScoreTrigger>& pickup) {
-        return pickup->Node().FindInChildren<engine::MeshRenderer>(engine::Search::IncludeInactive)->Material.Outline;
-    };
-    EXPECT_GT(outlineOf(pickups.front()), 0);
-    EXPECT_EQ(outlineOf(pickups.back()), 0);
-
-    ASSERT_TRUE(PlayUntil([this] { return Flown() > kFinishDistance - 25; }));
-    EXPECT_GT(outlineOf(pickups.back()), 0);
 }
 
 TEST_F(Flight, EveryFifthPickupPaysTwentyOfTheOtherSidesMoneyAndTheSpeedHasACeiling)
