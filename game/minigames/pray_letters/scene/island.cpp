@@ -18,6 +18,8 @@ constexpr Vec2 kFlowers[] = {{-1.9f, -1}, {-2.2f, -0.4f}, {0.1f, -2.1f}, {0.7f, 
 constexpr Color kPetals[] = {art::colors::kPink, kWhite, art::colors::kLilac};
 
 constexpr float kChangeSeconds = 0.5f;
+/// The one who prays stands at the back of the island, where the lighter build of a head reads the same.
+constexpr float kCoarserHeadBelow = 0.09f;
 
 MeshData Tree()
 {
@@ -79,7 +81,8 @@ Clip AnswerClip(Node& scene, const Prayer& prayer, art::Figure& petitioner)
 Feedbacks AddPetitioner(Node& island, const Prayer& prayer)
 {
     Node& scene = island.AddChild("Feedback").SetActive(false);
-    art::Figure& petitioner = art::AddFigure(scene, art::SoulLook(prayer.Look), kPetitionerPose);
+    art::Figure& petitioner =
+        art::AddFigure(scene, art::SoulLook(prayer.Look), kPetitionerPose).CoarserHeadBelow(kCoarserHeadBelow);
     petitioner.On("Idle", art::Move::Pray);
 
     // The trigger may come twice, and must not start the answer afresh.

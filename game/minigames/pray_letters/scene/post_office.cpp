@@ -29,10 +29,14 @@ constexpr Vec3 kCameraWay{0.1f, 0.25f, 4.6f};
 constexpr Vec3 kLetterWay{1, -0.55f, 1.7f};
 constexpr Vec3 kPostmanWay{-0.55f, -0.5f, 1.6f};
 constexpr float kStampSeconds = 0.2f;
+/// The postman hovers well back from the camera, where the lighter build of a head reads the same.
+constexpr float kCoarserHeadBelow = 0.09f;
 
 void AddScenery(Node& root)
 {
-    art::AddHeavenBackdrop(root, {.Center = {0, -0.4f, 1}, .Size = {5.4f, 15}, .HasLandmark = false});
+    // The puffs along the floor's edges would lie behind the clouds below and the bank at the far end, or under the
+    // dais and the island, and only add triangles.
+    art::AddHeavenBackdrop(root, {.Center = {0, -0.4f, 1}, .Size = {5.4f, 15}, .HasLandmark = false, .HasRims = false});
     art::AddDais(root, kCounter - art::kDaisHeight * engine::kUp, kCounterRadius, art::colors::kLilac);
     art::AddCarpet(root, {{0, -0.3f, kCounter.z}, {0, -0.3f, kIsland.z}}, 2.4f, art::colors::kLilac);
 }
@@ -44,7 +48,7 @@ art::Figure& AddPostman(Node& root)
     look.Hat = art::Headwear::Cap;
     look.HatColor = look.Robe = art::colors::kHeavenBlue;
     look.Mood = art::Expression::Happy;
-    return art::AddFigure(root, look, kPostmanPose).On("Idle", art::Move::Hover);
+    return art::AddFigure(root, look, kPostmanPose).On("Idle", art::Move::Hover).CoarserHeadBelow(kCoarserHeadBelow);
 }
 
 /// The letter is stamped, and everything follows the money to the island.

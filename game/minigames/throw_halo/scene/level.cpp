@@ -24,6 +24,8 @@ namespace {
 constexpr float kSoulScale = 1.08f;
 constexpr float kSoulRadius = 0.52f;
 constexpr float kHornScale = 0.7f;
+/// Souls out on the water are seen from well back, where the lighter build of a head reads the same.
+constexpr float kCoarserHeadBelow = 0.09f;
 constexpr float kPadRadius = 1;
 constexpr float kPadHeight = 0.05f;
 
@@ -111,7 +113,7 @@ void AddSoul(Node& level, const SoulLayout& layout, ThrowHaloController& control
 
     art::Figure& figure =
         art::AddFigure(raft, art::SoulLook(layout.Look), {.Euler = art::kFacingCamera, .Scale = Vec3(kSoulScale)});
-    figure.On("Greet", Move::Greet).On("Heaven", Move::Rise);
+    figure.On("Greet", Move::Greet).On("Heaven", Move::Rise).CoarserHeadBelow(kCoarserHeadBelow);
     Node& body = figure.Node();
     body.Add<RigidBody>().IsKinematic = true;
     body.Add<CapsuleCollider>(kSoulRadius, art::kFigureHeight, kUp * art::kFigureHeight / 2.0f);
