@@ -95,7 +95,6 @@ void AddDistance(Node& pond)
         const int variant = side < 0 ? 1 : 2;
         art::AddPuff(pond, {side * 4.3f, -0.2f, 9.8f}, 1.3f, variant);
         art::AddCloud(pond, {side * 6.2f, 1.2f + side * 0.5f, 19}, 1.1f, variant);
-        art::AddCloud(pond, {side * 1.9f, -1.6f, -7.6f}, 1.05f, variant);
         art::AddTwinkles(pond, {side * 2.8f, 2, 4}, {2, 3, 12});
     }
 }
