@@ -24,8 +24,9 @@ namespace {
 constexpr float kSoulScale = 1.08f;
 constexpr float kSoulRadius = 0.52f;
 constexpr float kHornScale = 0.7f;
-/// Souls out on the water are seen from well back, where the lighter build of a head reads the same.
-constexpr float kCoarserHeadBelow = 0.09f;
+/// Even the nearest soul on the water stands well back from the camera, where the lighter build of a head reads the
+/// same; the thrower, nearer still, keeps the full one.
+constexpr float kCoarserHeadBelow = 0.13f;
 constexpr float kPadRadius = 1;
 constexpr float kPadHeight = 0.05f;
 
