@@ -29,7 +29,7 @@ engine::Node& AddKey(engine::Node& parent, const engine::Pose& pose = {});
 inline constexpr int kCoinSides = 20;
 
 // For props that have treasure built in.
-/// A heap of coins that lie over one another reads as well with fewer sides round each.
+/// One piece, as MoneyMesh has it. A heap of coins that lie over one another reads as well with fewer sides round each.
 engine::MeshData BuildMoney(Money money, int coinSides = kCoinSides);
 /// A low mound strewn with money, filling an ellipse of these radii around the origin.
 engine::MeshData BuildHoard(Money money, engine::Vec3 radii, int pieces);

@@ -18,8 +18,6 @@ constexpr Vec2 kFlowers[] = {{-1.9f, -1}, {-2.2f, -0.4f}, {0.1f, -2.1f}, {0.7f, 
 constexpr Color kPetals[] = {art::colors::kPink, kWhite, art::colors::kLilac};
 
 constexpr float kChangeSeconds = 0.5f;
-/// The one who prays stands at the back of the island, where the lighter build of a head reads the same.
-constexpr float kCoarserHeadBelow = 0.09f;
 
 MeshData Tree()
 {

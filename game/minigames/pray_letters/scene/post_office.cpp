@@ -29,8 +29,6 @@ constexpr Vec3 kCameraWay{0.1f, 0.25f, 4.6f};
 constexpr Vec3 kLetterWay{1, -0.55f, 1.7f};
 constexpr Vec3 kPostmanWay{-0.55f, -0.5f, 1.6f};
 constexpr float kStampSeconds = 0.2f;
-/// The postman hovers well back from the camera, where the lighter build of a head reads the same.
-constexpr float kCoarserHeadBelow = 0.09f;
 
 void AddScenery(Node& root)
 {
