@@ -97,7 +97,8 @@ void AddBlessing(CharacterBehaviour& soul, const art::Figure& figure)
     soul.WingsParent = wings.Node().SetLocalScale(0);
     soul.Halo = art::AddHalo(*figure.HeadTop).SetLocalScale(0);
 
-    const art::Horns horns = art::AddHorns(*figure.HeadTop);
+    // Small beside the head, and gone once the soul is blessed: the crowd's build of them reads the same.
+    const art::Horns horns = art::AddHorns(*figure.HeadTop, art::Detail::Crowd);
     soul.Horn1 = horns.Left.SetLocalScale(kHornScale);
     soul.Horn2 = horns.Right.SetLocalScale(kHornScale);
 
