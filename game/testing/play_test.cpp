@@ -2,6 +2,7 @@
 
 #include "engine/platform/alert.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/window.h"
 #include "engine/ui/input.h"
 #include "game/core/config/game_config.h"
 #include "game/core/gates/loading_screen_controller.h"
@@ -14,6 +15,12 @@
 #include "sdk/integrations/startup.h"
 
 namespace game {
+namespace {
+
+/// The size that the levels' budgets are measured at.
+constexpr glm::ivec2 kPhoneScreen{540, 960};
+
+}  // namespace
 
 void PlayTest::Start(GameSetup setup)
 {
@@ -68,6 +75,14 @@ bool PlayTest::PlayLevel(Goal goal)
         throw std::runtime_error("The level did not end");
     }
     return Results.back();
+}
+
+engine::RenderStats PlayTest::DrawFrame()
+{
+    const engine::OffscreenContext context(kPhoneScreen);
+    engine::Renderer renderer;
+    App().Step();
+    return renderer.DrawFrame();
 }
 
 void PlayTest::TearDown()

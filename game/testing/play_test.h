@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/settings.h"
+#include "engine/render/renderer.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/testing/test_app.h"
 #include "game/core/levels/mini_game_entry.h"
@@ -48,6 +49,8 @@ protected:
     bool PlayUntil(const std::function<bool()>& condition, Goal goal = Goal::Win, double seconds = 180);
     /// Plays until one more level is over, and answers whether it was won. Throws if it does not end.
     bool PlayLevel(Goal goal = Goal::Win);
+    /// Draws the next frame on a phone's screen, on the software rasteriser, and answers what it cost.
+    engine::RenderStats DrawFrame();
 
     void TearDown() override;
 

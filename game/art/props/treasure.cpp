@@ -125,9 +125,9 @@ MeshData Key()
 
 }  // namespace
 
-MeshData BuildMoney(Money money)
+MeshData BuildMoney(Money money, int coinSides)
 {
-    return money == Money::Coin ? Coin(20) : Gem();
+    return money == Money::Coin ? Coin(coinSides) : Gem();
 }
 
 MeshData BuildHoard(Money money, Vec3 radii, int pieces)

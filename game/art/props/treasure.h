@@ -25,8 +25,12 @@ engine::Node& AddSack(engine::Node& parent, Money money, const engine::Pose& pos
 /// A golden key 1.2 long, upright around its node with the bow at the top, flat in z.
 engine::Node& AddKey(engine::Node& parent, const engine::Pose& pose = {});
 
+/// The sides round a coin that is seen on its own.
+inline constexpr int kCoinSides = 20;
+
 // For props that have treasure built in.
-engine::MeshData BuildMoney(Money money);
+/// One piece, as MoneyMesh has it. A heap of coins that lie over one another reads as well with fewer sides round each.
+engine::MeshData BuildMoney(Money money, int coinSides = kCoinSides);
 /// A low mound strewn with money, filling an ellipse of these radii around the origin.
 engine::MeshData BuildHoard(Money money, engine::Vec3 radii, int pieces);
 

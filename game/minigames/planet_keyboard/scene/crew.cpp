@@ -11,6 +11,8 @@ using engine::Vec3;
 constexpr Vec3 kPerch{1.98f, 0.85f, -0.9f};
 constexpr float kTurnInward = 20;
 constexpr float kFigureScale = 0.82f;
+/// They stand small beside the monitor, where the lighter build of a head reads the same.
+constexpr float kCoarserHeadBelow = 0.09f;
 
 art::Look Maker()
 {
@@ -55,7 +57,8 @@ Crew& AddCrew(engine::Node& parent, bool inHeaven)
         }
         const art::Look look = inHeaven ? (isChief ? Maker() : art::AngelLook()) : art::ImpLook(isChief ? 0 : 1);
         const Vec3 turn = art::kFacingCamera + Vec3(0, side * kTurnInward, 0);
-        crew.Members.emplace_back(art::AddFigure(crew.Node(), look, {place, turn, Vec3(kFigureScale)}));
+        crew.Members.emplace_back(
+            art::AddFigure(crew.Node(), look, {place, turn, Vec3(kFigureScale)}).CoarserHeadBelow(kCoarserHeadBelow));
     }
     return crew;
 }

@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float kLandRadius = 1.07f;
+/// The continents are soft blobs, which a grid this coarse meshes to the same shapes.
+constexpr float kLandCell = 0.08f;
 constexpr Surface kSignPaint = art::Glowing(kWhite, 0.75f);
 
 /// A place on a globe, in degrees to the right of its face and above it, and the size of what is there.
@@ -53,7 +55,7 @@ MeshData Land()
         }
         return sdf::Intersect(land, sdf::Sphere(point, Vec3(0), kLandRadius), 0.05f);
     };
-    return sdf::Polygonize(field, {Vec3(-1.2f), Vec3(1.2f)}, 0.065f, {art::colors::kLeaf, 0.2f, 0, 0.25f});
+    return sdf::Polygonize(field, {Vec3(-1.2f), Vec3(1.2f)}, kLandCell, {art::colors::kLeaf, 0.2f, 0, 0.25f});
 }
 
 MeshData Nature()

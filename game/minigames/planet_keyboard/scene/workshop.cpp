@@ -40,7 +40,10 @@ void StageHeaven(ComputerManager& manager)
 {
     Node& root = manager.Node();
     manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};
-    art::AddHeavenBackdrop(root, {.Center = {0, -0.4f, -0.5f}, .Size = {5.6f, 11}, .HasLandmark = false});
+    // The puffs along the floor's edges would show only in slivers between the crew's clouds and the keyboard, where
+    // the floor's own hem reads the same, and would add more triangles than the whole keyboard.
+    art::AddHeavenBackdrop(root,
+                           {.Center = {0, -0.4f, -0.5f}, .Size = {5.6f, 11}, .HasLandmark = false, .HasRims = false});
     art::AddDais(root, {0, -art::kDaisHeight, -1.5f}, 3.9f);
 }
 

@@ -85,5 +85,20 @@ TEST_F(PlanetKeyboard, SaturnPaysHellMoney)
     EXPECT_EQ(GameDataManager::SecondaryScore(), 60);
 }
 
+TEST_F(PlanetKeyboard, TheBornEarthLeavesTheRasteriserTimeToSpare)
+{
+    // Near sixty thousand, the level's frames overran their time on the software rasteriser.
+    constexpr int kMostTriangles = 45'000;
+    StartAt("La");
+    for (const std::size_t key : {0, 1, 2, 2}) {
+        Press(key);
+    }
+    App().Run(2.5);
+    const engine::RenderStats cost = DrawFrame();
+
+    EXPECT_GT(cost.Triangles, kMostTriangles / 2);
+    EXPECT_LT(cost.Triangles, kMostTriangles);
+}
+
 }  // namespace
 }  // namespace game::planet_keyboard

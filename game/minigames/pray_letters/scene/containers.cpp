@@ -24,6 +24,8 @@ constexpr float kEmptyShare = 0.88f;
 constexpr int kHeapedCoinPacks = 5;
 constexpr int kCoinsInPack = 9;
 constexpr float kCoinSize = 0.5f;
+/// Forty-five of them lie over one another in the chest, where a few sides fewer round each read the same.
+constexpr int kHeapedCoinSides = 16;
 constexpr float kChestFloor = 0.66f;
 constexpr float kHeapStep = 0.135f;
 /// The last pack runs over, on to the floor.
@@ -101,8 +103,9 @@ void Heap(Node& pack, int layer, RandomGenerator& random)
 {
     const Vec3 radii(0.6f, kHeapStep * static_cast<float>(layer + 1), 0.36f);
     const Mesh mound = Mesh::Named("coin mound", [] { return art::BuildHoard(art::Money::Coin, Vec3(1), 0); });
-    const Mesh coin = Mesh::Named(
-        "heaped coin", [] { return MeshData().Add(art::BuildMoney(art::Money::Coin), {.Scale = Vec3(kCoinSize)}); });
+    const Mesh coin = Mesh::Named("heaped coin", [] {
+        return MeshData().Add(art::BuildMoney(art::Money::Coin, kHeapedCoinSides), {.Scale = Vec3(kCoinSize)});
+    });
     // It fills the gaps between the coins that are there already, so it neither falls nor grows.
     AddModel(*pack.Parent(), "Mound", mound,
              {.Position = kChestFloor * kUp, .Scale = radii * 0.9f - 0.8f * kHeapStep * kUp}, {.CastsShadow = false});

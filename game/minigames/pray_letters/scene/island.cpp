@@ -79,7 +79,8 @@ Clip AnswerClip(Node& scene, const Prayer& prayer, art::Figure& petitioner)
 Feedbacks AddPetitioner(Node& island, const Prayer& prayer)
 {
     Node& scene = island.AddChild("Feedback").SetActive(false);
-    art::Figure& petitioner = art::AddFigure(scene, art::SoulLook(prayer.Look), kPetitionerPose);
+    art::Figure& petitioner =
+        art::AddFigure(scene, art::SoulLook(prayer.Look), kPetitionerPose).CoarserHeadBelow(kCoarserHeadBelow);
     petitioner.On("Idle", art::Move::Pray);
 
     // The trigger may come twice, and must not start the answer afresh.

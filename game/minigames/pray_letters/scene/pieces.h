@@ -10,6 +10,9 @@ namespace game::pray_letters {
 inline constexpr engine::Vec3 kIsland{0.1f, 2, 5};
 /// How long the money flies once it is sent.
 inline constexpr float kDeliverySeconds = 0.7f;
+/// The one who prays and the postman stay well back from the camera, even once it has followed the money, where the
+/// lighter build of a head reads the same.
+inline constexpr float kCoarserHeadBelow = 0.12f;
 
 /// The parts of the letter that the granting of the wish moves.
 struct Letter {

@@ -32,7 +32,9 @@ constexpr float kStampSeconds = 0.2f;
 
 void AddScenery(Node& root)
 {
-    art::AddHeavenBackdrop(root, {.Center = {0, -0.4f, 1}, .Size = {5.4f, 15}, .HasLandmark = false});
+    // The puffs along the floor's edges would lie behind the clouds below and the bank at the far end, or under the
+    // dais and the island, and only add triangles.
+    art::AddHeavenBackdrop(root, {.Center = {0, -0.4f, 1}, .Size = {5.4f, 15}, .HasLandmark = false, .HasRims = false});
     art::AddDais(root, kCounter - art::kDaisHeight * engine::kUp, kCounterRadius, art::colors::kLilac);
     art::AddCarpet(root, {{0, -0.3f, kCounter.z}, {0, -0.3f, kIsland.z}}, 2.4f, art::colors::kLilac);
 }
@@ -44,7 +46,7 @@ art::Figure& AddPostman(Node& root)
     look.Hat = art::Headwear::Cap;
     look.HatColor = look.Robe = art::colors::kHeavenBlue;
     look.Mood = art::Expression::Happy;
-    return art::AddFigure(root, look, kPostmanPose).On("Idle", art::Move::Hover);
+    return art::AddFigure(root, look, kPostmanPose).On("Idle", art::Move::Hover).CoarserHeadBelow(kCoarserHeadBelow);
 }
 
 /// The letter is stamped, and everything follows the money to the island.

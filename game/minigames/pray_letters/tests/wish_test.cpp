@@ -93,5 +93,19 @@ TEST_F(Wishes, CoinsOfHiddenPacksGrowInAndTheLastPackKeepsItsSizes)
     EXPECT_FLOAT_EQ(pile.LocalScale().x, pileScale);
 }
 
+TEST_F(Wishes, AFullChestLeavesTheRasteriserTimeToSpare)
+{
+    // Near sixty thousand, the level's frames overran their time on the software rasteriser.
+    constexpr int kMostTriangles = 50'000;
+    StartAt("Ja");
+    AwaitLetter();
+    Tap(6);
+    App().Run(2);
+    const engine::RenderStats cost = DrawFrame();
+
+    EXPECT_GT(cost.Triangles, kMostTriangles / 2);
+    EXPECT_LT(cost.Triangles, kMostTriangles);
+}
+
 }  // namespace
 }  // namespace game::pray_letters

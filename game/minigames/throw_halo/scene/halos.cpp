@@ -116,8 +116,9 @@ ThrowHaloThrowController& AddAim(Node& parent)
     parabola.Autostart = false;
     parabola.ParabolaPointCount = kGuideDots;
     parabola.ParabolaPointObject = BuildGuideDot;
-    parabola.NormalMaterial = {.Outline = kDotOutline};
-    parabola.GreenMaterial = {.Tint = kOnTarget, .Outline = kDotOutline};
+    // The water shows no shadows, so a dot's would fall only on a soul that it passes, for a moment.
+    parabola.NormalMaterial = {.Outline = kDotOutline, .CastsShadow = false};
+    parabola.GreenMaterial = {.Tint = kOnTarget, .Outline = kDotOutline, .CastsShadow = false};
     aim.ParabolaController = parabola;
 
     auto& ring = root.AddChild("LandingMark", {.Euler = {90, 0, 0}}).Add<SpriteRenderer>();

@@ -24,6 +24,9 @@ namespace {
 constexpr float kSoulScale = 1.08f;
 constexpr float kSoulRadius = 0.52f;
 constexpr float kHornScale = 0.7f;
+/// Even the nearest soul on the water stands well back from the camera, where the lighter build of a head reads the
+/// same; the thrower, nearer still, keeps the full one.
+constexpr float kCoarserHeadBelow = 0.13f;
 constexpr float kPadRadius = 1;
 constexpr float kPadHeight = 0.05f;
 
@@ -94,7 +97,8 @@ void AddBlessing(CharacterBehaviour& soul, const art::Figure& figure)
     soul.WingsParent = wings.Node().SetLocalScale(0);
     soul.Halo = art::AddHalo(*figure.HeadTop).SetLocalScale(0);
 
-    const art::Horns horns = art::AddHorns(*figure.HeadTop);
+    // Small beside the head, and gone once the soul is blessed: the crowd's build of them reads the same.
+    const art::Horns horns = art::AddHorns(*figure.HeadTop, art::Detail::Crowd);
     soul.Horn1 = horns.Left.SetLocalScale(kHornScale);
     soul.Horn2 = horns.Right.SetLocalScale(kHornScale);
 
@@ -111,7 +115,7 @@ void AddSoul(Node& level, const SoulLayout& layout, ThrowHaloController& control
 
     art::Figure& figure =
         art::AddFigure(raft, art::SoulLook(layout.Look), {.Euler = art::kFacingCamera, .Scale = Vec3(kSoulScale)});
-    figure.On("Greet", Move::Greet).On("Heaven", Move::Rise);
+    figure.On("Greet", Move::Greet).On("Heaven", Move::Rise).CoarserHeadBelow(kCoarserHeadBelow);
     Node& body = figure.Node();
     body.Add<RigidBody>().IsKinematic = true;
     body.Add<CapsuleCollider>(kSoulRadius, art::kFigureHeight, kUp * art::kFigureHeight / 2.0f);

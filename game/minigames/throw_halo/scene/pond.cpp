@@ -18,6 +18,9 @@ constexpr Vec3 kPondCenter{0, -0.06f, 1.9f};
 constexpr Vec3 kPondRadii{3.9f, 0, 6.7f};
 constexpr float kRippleFineness = 1.5f;
 constexpr int kBankPuffs = 20;
+/// Only the outer sides of the banks show, between the water's kerb and the edges of the picture, where the coarse
+/// build of a puff keeps the same soft outline.
+constexpr float kBankCoarseBelow = 0.14f;
 
 constexpr Vec3 kRainbowFoot{0, -1.6f, 11};
 constexpr float kRainbowRadius = 4.7f;
@@ -79,7 +82,8 @@ void AddBanks(Node& pond)
         const Vec3 outwards{SinDegrees(degrees), 0, CosDegrees(degrees)};
         const float size = Lerp(0.8f, 1.05f, InverseLerp(-1, 1, outwards.z));
         const Vec3 place = kPondCenter + outwards * (kPondRadii + size * 1.15f);
-        art::AddPuff(pond, place + kUp * (outwards.z * 0.2f - 0.55f), size, i);
+        art::AddPuff(pond, place + kUp * (outwards.z * 0.2f - 0.55f), size, i).Get<MeshRenderer>().DistantBelow =
+            kBankCoarseBelow;
     }
 }
 
@@ -91,7 +95,6 @@ void AddDistance(Node& pond)
         const int variant = side < 0 ? 1 : 2;
         art::AddPuff(pond, {side * 4.3f, -0.2f, 9.8f}, 1.3f, variant);
         art::AddCloud(pond, {side * 6.2f, 1.2f + side * 0.5f, 19}, 1.1f, variant);
-        art::AddCloud(pond, {side * 1.9f, -1.6f, -7.6f}, 1.05f, variant);
         art::AddTwinkles(pond, {side * 2.8f, 2, 4}, {2, 3, 12});
     }
 }

@@ -105,5 +105,19 @@ TEST_F(Throwing, TheDotsAreGreenOnlyWhileTheyTouchASoul)
     EXPECT_FALSE(Find<ParabolaController>().IsOnTarget());
 }
 
+TEST_F(Throwing, EveryPondLeavesTheRasteriserTimeToSpare)
+{
+    // Over fifty thousand, the frames overran their time on the software rasteriser.
+    constexpr int kMostTriangles = 48'000;
+    for (const char* level : {"Ha", "Hb", "Hc"}) {
+        StartLevel(level);
+        App().Run(1);
+        const engine::RenderStats cost = DrawFrame();
+
+        EXPECT_GT(cost.Triangles, kMostTriangles / 2) << level;
+        EXPECT_LT(cost.Triangles, kMostTriangles) << level;
+    }
+}
+
 }  // namespace
 }  // namespace game::throw_halo
