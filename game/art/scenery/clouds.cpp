@@ -21,7 +21,7 @@ namespace {
 constexpr float kFineCell = 0.17f;
 constexpr float kMiddleCell = 0.23f;
 constexpr float kCoarseCell = 0.31f;
-constexpr float kFarCell = 0.45f;
+constexpr float kFarCell = 0.6f;
 /// Where the finer cells stop showing, in the share of the picture's height that one unit takes up.
 constexpr float kMiddleBelow = 0.075f;
 /// Where the corners of a coarse cloud stop showing.

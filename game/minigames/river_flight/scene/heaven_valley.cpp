@@ -62,11 +62,11 @@ void AddWater(Node& valley)
 }
 
 /// The clouds here are large and pass quickly, so their coarse shape serves until they are this near.
-constexpr float kCloudsCoarseBeyond = 13;
+constexpr float kCloudsCoarseBeyond = 9;
 /// Where the haze begins: beyond it only a cloud's outline shows.
-constexpr float kHazeBegins = 30;
+constexpr float kHazeBegins = 22;
 /// Where a garden's curves and flowers stop showing their facets and dots.
-constexpr float kGardensCoarseBeyond = 24;
+constexpr float kGardensCoarseBeyond = 18;
 
 void Coarsen(Node& cloud)
 {
@@ -124,7 +124,9 @@ void AddTree(Node& parent, const Pose& pose, bool isPink)
 
 void AddPavilion(Node& parent, float scale)
 {
-    AddModel(parent, "Pavilion", Mesh::Named("pavilion", BuildPavilion), {.Scale = Vec3(scale)}, kUnshadowed);
+    Node& pavilion = AddModel(parent, "Pavilion", Mesh::Named("pavilion", [] { return BuildPavilion(); }),
+                              {.Scale = Vec3(scale)}, kUnshadowed);
+    SeenFarAs(pavilion, Mesh::Named("far pavilion", [] { return BuildPavilion(Sight::Far); }), kGardensCoarseBeyond);
 }
 
 /// Lawns at the water's edge, each with a tree, a pavilion or an angel who is shocked to see an imp go by.
