@@ -223,6 +223,11 @@ Mesh CloudMesh(int variant)
     return kWideClouds.MeshOf(variant, kFineCell);
 }
 
+Mesh CoarseCloudMesh(int variant)
+{
+    return kWideClouds.MeshOf(variant, kCoarseCell);
+}
+
 Node& AddPuff(Node& parent, Vec3 position, float scale, int variant)
 {
     constexpr float kTurnPerVariant = 67;

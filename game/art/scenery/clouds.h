@@ -12,6 +12,8 @@ engine::Mesh PuffMesh(int variant = 0);
 engine::Mesh FarPuffMesh(int variant = 0);
 /// A wide cloud about 4 by 2.5, with a flat underside.
 engine::Mesh CloudMesh(int variant = 0);
+/// The same cloud built coarsely, to stand in for one seen small.
+engine::Mesh CoarseCloudMesh(int variant = 0);
 
 engine::Node& AddPuff(engine::Node& parent, engine::Vec3 position, float scale = 1, int variant = 0);
 /// A cloud that drifts gently about its place.

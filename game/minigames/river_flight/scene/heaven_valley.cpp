@@ -25,6 +25,7 @@ const Material kUnshadowed{.CastsShadow = false};
 /// High enough for the camera to pass under when the flight is at its highest.
 constexpr Vec3 kRainbowSize{10.6f, 11, 1};
 constexpr Color kStormCloud = Rgb(0x7468C0);
+constexpr Vec3 kStormScale{0.62f, 0.8f, 0.62f};
 
 /// One row of puffs down each side. They rise and grow away from the water.
 struct CloudRow {
@@ -232,8 +233,10 @@ void DressHazard(Node& node, HazardKind kind)
             AddModel(node, "Railings", Mesh::Named("railings", [] { return BuildRailings(Vec2(kFenceSize)); }));
             break;
         case HazardKind::Floater:
-            AddModel(node, "Storm", CloudMesh(), {.Scale = {0.62f, 0.8f, 0.62f}},
-                     {.Tint = kStormCloud, .Outline = 0.03f});
+            // Its shadow would fall on the water, which shows none.
+            SeenFarAs(AddModel(node, "Storm", CloudMesh(), {.Scale = kStormScale},
+                               {.Tint = kStormCloud, .Outline = 0.03f, .CastsShadow = false}),
+                      CoarseCloudMesh(), kCloudsCoarseBeyond);
             AddModel(node, "Face", Mesh::Named("storm face", BuildStormFace), {.Position = kUp * 0.12f});
             AddGlow(node, {0, -0.8f, -0.5f}, 1.8f, colors::kLemon.WithAlpha(0.6f));
             Tween::RotateAroundLocal(node, kForward, 6, 0.9f).Eased(Ease::Shake).Loop();
