@@ -64,8 +64,8 @@ void AddWater(Node& valley)
 
 /// The clouds here are large and pass quickly, so their coarse shape serves until they are this near.
 constexpr float kCloudsCoarseBeyond = 9;
-/// Where the haze begins: beyond it only a cloud's outline shows.
-constexpr float kHazeBegins = 22;
+/// Beyond this a cloud is small, and soon deep in the haze that begins at 30, so that only its outline shows.
+constexpr float kCloudsOutlineBeyond = 22;
 /// Where a garden's curves and flowers stop showing their facets and dots.
 constexpr float kGardensCoarseBeyond = 18;
 
@@ -91,7 +91,7 @@ void CoarsenPuff(Node& puff, int variant)
     renderer.MiddleMesh = renderer.DistantMesh;
     renderer.MiddleBelow = ShareOfPictureAt(kCloudsCoarseBeyond) * scale;
     renderer.DistantMesh = FarPuffMesh(variant);
-    renderer.DistantBelow = ShareOfPictureAt(kHazeBegins) * scale;
+    renderer.DistantBelow = ShareOfPictureAt(kCloudsOutlineBeyond) * scale;
 }
 
 void AddCloudBanks(Node& valley)
