@@ -21,7 +21,7 @@ namespace {
 constexpr float kFineCell = 0.17f;
 constexpr float kMiddleCell = 0.23f;
 constexpr float kCoarseCell = 0.31f;
-constexpr float kFarCell = 0.45f;
+constexpr float kFarCell = 0.6f;
 /// Where the finer cells stop showing, in the share of the picture's height that one unit takes up.
 constexpr float kMiddleBelow = 0.075f;
 /// Where the corners of a coarse cloud stop showing.
@@ -106,7 +106,7 @@ MeshData BuildCloud(int shape, float cell)
     return Melt(balls, cell);
 }
 
-MeshData BuildPlatform()
+MeshData BuildPlatform(float cell)
 {
     constexpr int kRimBalls = 8;
     RandomGenerator random(7);
@@ -115,7 +115,7 @@ MeshData BuildPlatform()
         const float turn = 360.0f * static_cast<float>(i) / kRimBalls + random.Range(0.0f, 12.0f);
         balls.push_back({Around(turn, Vec2(0.85f), -0.24f), random.Range(0.33f, 0.44f)});
     }
-    return Melt(balls, 0.11f, 0);
+    return Melt(balls, cell, 0);
 }
 
 /// How far the floor dips below its level: nothing on a pillow's crown, most in the seams. It repeats every 1.
@@ -223,6 +223,11 @@ Mesh CloudMesh(int variant)
     return kWideClouds.MeshOf(variant, kFineCell);
 }
 
+Mesh CoarseCloudMesh(int variant)
+{
+    return kWideClouds.MeshOf(variant, kCoarseCell);
+}
+
 Node& AddPuff(Node& parent, Vec3 position, float scale, int variant)
 {
     constexpr float kTurnPerVariant = 67;
@@ -250,11 +255,17 @@ Node& AddCloudBank(Node& parent, Vec3 from, Vec3 to, float scale)
     return bank;
 }
 
-Node& AddCloudPlatform(Node& parent, Vec3 top, float radius)
+Node& AddCloudPlatform(Node& parent, Vec3 top, float radius, float coarseBelow)
 {
+    constexpr float kPlatformCell = 0.11f;
+    constexpr float kCoarsePlatformCell = 0.2f;
     Node& platform = parent.AddChild("CloudPlatform", {.Position = top});
     const Vec3 scale(radius, std::sqrt(radius), radius);
-    AddModel(platform, "Cloud", Mesh::Named("cloud platform", BuildPlatform), {.Scale = scale}, kCloudMaterial);
+    const Mesh fine = Mesh::Named("cloud platform", [] { return BuildPlatform(kPlatformCell); });
+    auto& renderer = AddModel(platform, "Cloud", fine, {.Scale = scale}, kCloudMaterial).Get<MeshRenderer>();
+    // Made only if it is asked for.
+    renderer.DistantMesh = Mesh::Named("coarse cloud platform", [] { return BuildPlatform(kCoarsePlatformCell); });
+    renderer.DistantBelow = coarseBelow;
     return platform;
 }
 

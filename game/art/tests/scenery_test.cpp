@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/window.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/test_app.h"
 #include "game/art/effects/effects.h"
 #include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/clouds.h"
 #include "game/art/scenery/stage_camera.h"
 
 namespace game::art {
@@ -28,6 +30,21 @@ TEST(SceneryTest, BackdropsLeaveMostOfTheBudgetToTheGame)
         EXPECT_LT(cost.DrawCalls, 12) << backdrop.Name();
         backdrop.Destroy();
     }
+}
+
+TEST(SceneryTest, ACloudPlatformTurnsCoarseOnlyWhenAskedAndSmall)
+{
+    TestApp app;
+    constexpr float kCoarseBelow = 0.1f;
+    const auto cloudOf = [](Node& platform) -> const MeshRenderer& { return platform.Child(0).Get<MeshRenderer>(); };
+    const MeshRenderer& plain = cloudOf(AddCloudPlatform(SceneRoot(), Vec3(0)));
+    const MeshRenderer& coarse = cloudOf(AddCloudPlatform(SceneRoot(), Vec3(0), 1, kCoarseBelow));
+
+    EXPECT_EQ(plain.MeshAt(1e-4f), plain.Mesh);
+    EXPECT_EQ(coarse.MeshAt(kCoarseBelow * 1.01f), coarse.Mesh);
+    const Mesh& far = coarse.MeshAt(kCoarseBelow * 0.99f);
+    ASSERT_NE(far, coarse.Mesh);
+    EXPECT_LT(far.Data().TriangleCount(), coarse.Mesh.Data().TriangleCount() / 2);
 }
 
 TEST(SceneryTest, EveryEffectPlaysWhereItIsAskedForAndClearsItselfAway)

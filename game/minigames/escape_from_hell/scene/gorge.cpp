@@ -42,7 +42,7 @@ void AddGuards(Node& level, float length, EscapeFromHellMiniGameManager& manager
         art::AddRockIsle(level, post, 0.75f, index);
         art::Look look = art::ImpLook(index);
         look.HasTrident = true;
-        art::Figure& guard = art::AddFigure(level, look, {post, kUp * kGuardYaw, Vec3(0.85f)});
+        art::Figure& guard = art::AddFigure(level, look, {post, kUp * kGuardYaw, Vec3(0.85f)}, art::Detail::Crowd);
         guard.On("Idle", Move::Stomp);
         manager.Decided.Add(&guard, [&guard](bool gotAway) { guard.Play(gotAway ? Move::Cry : Move::Laugh); });
 
@@ -95,7 +95,8 @@ void AddGorge(Node& level, float length, EscapeFromHellMiniGameManager& manager)
     Node& backdrop = art::AddHellBackdrop(level, {.Center = {kGorgeMiddleX, 0, length / 2 + kStride},
                                                   .Size = {kGorgeWidth, length + 2 * kStride},
                                                   .HasFloor = false,
-                                                  .HasLandmark = false});
+                                                  .HasLandmark = false,
+                                                  .HasCliffShadows = false});
     // The lava is cooler than usual, so that the flames are the brightest thing on it.
     backdrop.Find("Lava")->Get<MeshRenderer>().Material.Ramp = {Rgb(0x6E0C1C), Rgb(0xC01E14), Rgb(0xF2580E),
                                                                 Rgb(0xFFB43C)};

@@ -34,9 +34,20 @@ MeshData BuildRainbow()
     return rainbow;
 }
 
+/// The clouds show only round the harp and the souls, where their coarser builds read the same at twice the size.
+void CoarsenClouds(Node& backdrop)
+{
+    constexpr float kCoarser = 2;
+    for (const Ref<MeshRenderer>& cloud : backdrop.FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        cloud->MiddleBelow *= kCoarser;
+        cloud->DistantBelow *= kCoarser;
+    }
+}
+
 void AddScenery(Node& root)
 {
-    art::AddHeavenBackdrop(root, {.Center = {0, -1.5f, 0}, .Size = {6, 10}, .HasLandmark = false});
+    CoarsenClouds(art::AddHeavenBackdrop(
+        root, {.Center = {0, -1.5f, 0}, .Size = {6, 10}, .HasLandmark = false, .HasRims = false}));
     AddModel(root, "Rainbow", Mesh::Named("rainbow", BuildRainbow), {kRainbowCenter}, {.CastsShadow = false});
     art::AddRays(root, {0, 2.2f, 2.5f}, 9, art::colors::kPaleGold.WithAlpha(0.25f));
 

@@ -25,6 +25,10 @@ struct Seat {
 };
 
 constexpr Seat kSeats[] = {{0, {-3.05f, 0.5f, 3.5f}, 155}, {2, {3.1f, 1.6f, 4}, 205}};
+/// The seats are small and far back, where their lumps need no fine cells.
+constexpr float kSeatsCoarseBelow = 0.1f;
+/// The harpist stands back by the harp's pillar, too small for the finest build of a head to show.
+constexpr float kHarpistsCoarserHeadBelow = 0.09f;
 
 constexpr Rect kCherubsSky{{-1.3f, 3.1f}, {2.9f, 5}};
 constexpr float kCherubsDepth = 2;
@@ -80,9 +84,9 @@ void AddListeners(Node& parent, HarpMasterMinigameManager& manager)
     Node& root = parent.AddChild("Listeners");
     auto& listeners = root.Add<Listeners>();
     listeners.Manager = manager;
-    listeners.Harpist = AddFigure(root, art::AngelLook(3), kHarpist);
+    listeners.Harpist = AddFigure(root, art::AngelLook(3), kHarpist).CoarserHeadBelow(kHarpistsCoarserHeadBelow);
     for (const Seat& seat : kSeats) {
-        art::AddCloudPlatform(root, seat.Place, 0.75f);
+        art::AddCloudPlatform(root, seat.Place, 0.75f, kSeatsCoarseBelow);
         listeners.Audience.emplace_back(
             AddFigure(root, art::SoulLook(seat.Look), {seat.Place, kUp * seat.Yaw, Vec3(0.72f)}, art::Detail::Crowd));
     }

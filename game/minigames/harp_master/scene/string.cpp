@@ -108,6 +108,13 @@ MeshData BuildJewel(Surface paint)
              {-kForward * (kPinRadius - 0.02f)});
 }
 
+/// The jewel's shadow is a blob on the steps, for which a plain ball serves.
+Mesh JewelShadow()
+{
+    constexpr int kShadowSides = 8;
+    return Mesh::Named("harp jewel shadow", [] { return shapes::Sphere(kPinRadius, {}, kShadowSides); });
+}
+
 MeshData BuildSocket(Surface paint)
 {
     return MeshData()
@@ -151,6 +158,7 @@ HarpString AddString(Node& parent, const StringLayout& layout)
     RopeController& pin = AddPin(root, layout);
     Node& peg = AddModel(root, "Peg", MeshOf("peg", layout, BuildPeg), {PegPlace(layout.Along)}, kOutlined);
     Node& jewel = AddModel(pin.Node(), "Jewel", MeshOf("jewel", layout, BuildJewel), {}, kOutlined);
+    jewel.Get<MeshRenderer>().ShadowMesh = JewelShadow();
     Node& back = jewel.AddChild("Back", {{0, 0.04f, 0.05f}, {0, 180, 0}, Vec3(0.44f)});
 
     RopeRenderer& rope = AddRope(root, peg, jewel, glm::distance(peg.Position(), jewel.Position()) + kSlack);

@@ -77,16 +77,17 @@ MeshData BuildBlossomTree(Color blossom, Sight sight)
     return tree.Add(BuildCrown(blossom, sight), {.Position = kUp * 2.3f});
 }
 
-MeshData BuildPavilion()
+MeshData BuildPavilion(Sight sight)
 {
-    MeshData pavilion = shapes::Drum(1.25f, 0.25f, 0.05f, surfaces::kMarble, 12);
-    const MeshData column =
-        shapes::Lathe({{0.2f, 0.25f}, {0.13f, 0.45f}, {0.12f, 1.9f}, {0.2f, 2.1f}}, Glowing(kWhite, 0.3f), 7);
+    const int sides = Sides(sight, 12, 8);
+    MeshData pavilion = shapes::Drum(1.25f, 0.25f, 0.05f, surfaces::kMarble, sides);
+    const MeshData column = shapes::Lathe({{0.2f, 0.25f}, {0.13f, 0.45f}, {0.12f, 1.9f}, {0.2f, 2.1f}},
+                                          Glowing(kWhite, 0.3f), Sides(sight, 7, 4));
     AddAround(pavilion, MeshData().Add(column, {.Position = kRight * 0.95f}), 6);
-    pavilion.Add(shapes::Drum(1.28f, 0.28f, 0.06f, Glowing(kWhite, 0.3f), 12), {.Position = kUp * 2.1f});
+    pavilion.Add(shapes::Drum(1.28f, 0.28f, 0.06f, Glowing(kWhite, 0.3f), sides), {.Position = kUp * 2.1f});
     const std::vector<Vec2> dome{{1.05f, 0},     {1.18f, 0.35f}, {1.02f, 0.8f}, {0.6f, 1.15f},
                                  {0.18f, 1.45f}, {0.06f, 1.75f}, {0, 2.1f}};
-    return pavilion.Add(shapes::Lathe(dome, surfaces::kBrightGold, 14), {.Position = kUp * 2.38f});
+    return pavilion.Add(shapes::Lathe(dome, surfaces::kBrightGold, Sides(sight, 14, 9)), {.Position = kUp * 2.38f});
 }
 
 MeshData BuildLotus(Color petals, Sight sight)

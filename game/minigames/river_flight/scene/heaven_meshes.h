@@ -13,7 +13,7 @@ engine::MeshData BuildLawn(Sight sight = Sight::Near);
 /// About 3.5 high.
 engine::MeshData BuildBlossomTree(engine::Color blossom, Sight sight = Sight::Near);
 /// A ring of columns under a dome, about 4 high.
-engine::MeshData BuildPavilion();
+engine::MeshData BuildPavilion(Sight sight = Sight::Near);
 /// A flower on a pad about 1 across.
 engine::MeshData BuildLotus(engine::Color petals, Sight sight = Sight::Near);
 /// Swims towards +z.

@@ -25,6 +25,7 @@ const Material kUnshadowed{.CastsShadow = false};
 /// High enough for the camera to pass under when the flight is at its highest.
 constexpr Vec3 kRainbowSize{10.6f, 11, 1};
 constexpr Color kStormCloud = Rgb(0x7468C0);
+constexpr Vec3 kStormScale{0.62f, 0.8f, 0.62f};
 
 /// One row of puffs down each side. They rise and grow away from the water.
 struct CloudRow {
@@ -62,11 +63,11 @@ void AddWater(Node& valley)
 }
 
 /// The clouds here are large and pass quickly, so their coarse shape serves until they are this near.
-constexpr float kCloudsCoarseBeyond = 13;
-/// Where the haze begins: beyond it only a cloud's outline shows.
-constexpr float kHazeBegins = 30;
+constexpr float kCloudsCoarseBeyond = 9;
+/// Beyond this a cloud is small, and soon deep in the haze that begins at 30, so that only its outline shows.
+constexpr float kCloudsOutlineBeyond = 22;
 /// Where a garden's curves and flowers stop showing their facets and dots.
-constexpr float kGardensCoarseBeyond = 24;
+constexpr float kGardensCoarseBeyond = 18;
 
 void Coarsen(Node& cloud)
 {
@@ -90,7 +91,7 @@ void CoarsenPuff(Node& puff, int variant)
     renderer.MiddleMesh = renderer.DistantMesh;
     renderer.MiddleBelow = ShareOfPictureAt(kCloudsCoarseBeyond) * scale;
     renderer.DistantMesh = FarPuffMesh(variant);
-    renderer.DistantBelow = ShareOfPictureAt(kHazeBegins) * scale;
+    renderer.DistantBelow = ShareOfPictureAt(kCloudsOutlineBeyond) * scale;
 }
 
 void AddCloudBanks(Node& valley)
@@ -124,7 +125,9 @@ void AddTree(Node& parent, const Pose& pose, bool isPink)
 
 void AddPavilion(Node& parent, float scale)
 {
-    AddModel(parent, "Pavilion", Mesh::Named("pavilion", BuildPavilion), {.Scale = Vec3(scale)}, kUnshadowed);
+    Node& pavilion = AddModel(parent, "Pavilion", Mesh::Named("pavilion", [] { return BuildPavilion(); }),
+                              {.Scale = Vec3(scale)}, kUnshadowed);
+    SeenFarAs(pavilion, Mesh::Named("far pavilion", [] { return BuildPavilion(Sight::Far); }), kGardensCoarseBeyond);
 }
 
 /// Lawns at the water's edge, each with a tree, a pavilion or an angel who is shocked to see an imp go by.
@@ -230,8 +233,10 @@ void DressHazard(Node& node, HazardKind kind)
             AddModel(node, "Railings", Mesh::Named("railings", [] { return BuildRailings(Vec2(kFenceSize)); }));
             break;
         case HazardKind::Floater:
-            AddModel(node, "Storm", CloudMesh(), {.Scale = {0.62f, 0.8f, 0.62f}},
-                     {.Tint = kStormCloud, .Outline = 0.03f});
+            // Its shadow would fall on the water, which shows none.
+            SeenFarAs(AddModel(node, "Storm", CloudMesh(), {.Scale = kStormScale},
+                               {.Tint = kStormCloud, .Outline = 0.03f, .CastsShadow = false}),
+                      CoarseCloudMesh(), kCloudsCoarseBeyond);
             AddModel(node, "Face", Mesh::Named("storm face", BuildStormFace), {.Position = kUp * 0.12f});
             AddGlow(node, {0, -0.8f, -0.5f}, 1.8f, colors::kLemon.WithAlpha(0.6f));
             Tween::RotateAroundLocal(node, kForward, 6, 0.9f).Eased(Ease::Shake).Loop();
