@@ -122,18 +122,22 @@ void CameraScene::Cull(const std::optional<Sunlight>& sun)
     std::ranges::stable_sort(Meshes, {}, &SceneMesh::Depth);
 }
 
-bool CameraScene::ShadowMayShow(const PlacedMesh& caster, const Sunlight& sun) const
+Sunlight Sunlight::Of(const View& sight, float distance)
 {
     // A shadow reaches no further than the far side of the sun's view.
-    const View& sight = sun.Sight;
     const Vec3 towardsSun(sight.Viewer);
     const float reach = 2 / std::abs((sight.WorldToClip * Vec4(towardsSun, 0)).z);
     const float spread = kShadowSpread * 2 / std::abs((sight.WorldToClip * Vec4(sight.Rotation * kRight, 0)).x);
+    return {sight, distance, -towardsSun * reach, spread};
+}
+
+bool CameraScene::ShadowMayShow(const PlacedMesh& caster, const Sunlight& sun) const
+{
     const float scale =
         std::min({glm::length(caster.World[0]), glm::length(caster.World[1]), glm::length(caster.World[2])});
-    const Vec3 grown(spread / std::max(scale, std::numeric_limits<float>::epsilon()));
-    return _view.MaySeeSweep({caster.Shape->Box.Min - grown, caster.Shape->Box.Max + grown}, caster.World,
-                             -towardsSun * reach, sun.Distance + spread);
+    const Vec3 grown(sun.Spread / std::max(scale, std::numeric_limits<float>::epsilon()));
+    return _view.MaySeeSweep({caster.Shape->Box.Min - grown, caster.Shape->Box.Max + grown}, caster.World, sun.Sweep,
+                             sun.Distance + sun.Spread);
 }
 
 float CameraScene::OutlineOf(const PlacedMesh& mesh, Vec3 center) const

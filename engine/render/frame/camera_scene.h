@@ -32,8 +32,15 @@ struct SceneMesh {
 
 /// The sun's view of what a camera sees, and how far from the camera its shadows show.
 struct Sunlight {
+    /// Works out once a frame how far a shadow may reach, which every caster's test then shares.
+    static Sunlight Of(const View& sight, float distance);
+
     View Sight;
     float Distance = 0;
+    /// The longest way that a shadow goes from its caster, to the far side of the sun's view.
+    Vec3 Sweep{0};
+    /// How far in the world a shadow's filtering may spread it beyond what its caster sweeps.
+    float Spread = 0;
 };
 
 /// The living billboards of one particle system.

@@ -62,7 +62,8 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
     const float shadowDistance = std::min(Environment::Current().ShadowDistance, camera.FarPlane);
     std::optional<Sunlight> sun;
     if (camera.Clear != Backdrop::Nothing && shadowDistance > 0) {
-        sun = Sunlight{View::OfSun(Vec3(uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize), shadowDistance};
+        sun = Sunlight::Of(View::OfSun(Vec3(uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize),
+                           shadowDistance);
     }
 
     CameraScene scene(view, sun, camera.CullingMask, _meshes, static_cast<float>(target.Size.y));
