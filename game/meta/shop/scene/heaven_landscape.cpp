@@ -92,14 +92,15 @@ MeshData Cypress()
         .Add(Sphere(0.42f, Matte(Rgb(0x40C060)), 8), {{0.7f, 0.05f, -0.4f}});
 }
 
-/// Far below the lawn and wider than the camera can be steered, so that no view of the shop ends in empty sky.
+/// Far below the lawn and wider than the camera can be steered, so that no view of the shop ends in empty sky. So far
+/// off and in such haze, a coarser build reads the same.
 void AddCloudFloorBelow(Node& landscape)
 {
     constexpr Vec3 kCenter{0, -5.5f, 10};
     constexpr float kEnlargement = 3;
     constexpr Vec2 kSize{16, 24};
     Node& below = landscape.AddChild("CloudsBelow", {.Position = kCenter, .Scale = Vec3(kEnlargement)});
-    art::AddCloudFloor(below, Vec3(0), kSize);
+    art::AddCloudFloor(below, Vec3(0), kSize, {.IsCoarse = true});
 }
 
 void AddCloudSea(Node& landscape)
