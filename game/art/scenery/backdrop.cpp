@@ -76,7 +76,7 @@ Node& AddHeavenBackdrop(Node& parent, const Stage& stage)
     Node& root = parent.AddChild("HeavenBackdrop", {.Position = stage.Center});
     const Vec2 half = stage.Size / 2.0f;
     if (stage.HasFloor) {
-        AddCloudFloor(root, Vec3(0), stage.Size, stage.HasRims);
+        AddCloudFloor(root, Vec3(0), stage.Size, {.HasRims = stage.HasRims});
     } else {
         for (const float side : kBothSides) {
             const float x = side * (half.x + 1.1f);

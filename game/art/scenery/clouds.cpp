@@ -33,6 +33,18 @@ constexpr float kPuffSpacing = 2.15f;
 constexpr float kTileSize = 4.5f;
 constexpr int kPillowsPerTile = 3;
 
+/// How finely the parts of a cloud floor are built.
+struct FloorGrain {
+    int CellsPerTile = 18;
+    int StepsPerLump = 4;
+    int HemSides = 10;
+};
+
+/// Seen close, in a level.
+constexpr FloorGrain kFineFloor{};
+/// Seen from far off: four cells still round a pillow, and a thinner hem still hides the quilt's edges.
+constexpr FloorGrain kCoarseFloor{.CellsPerTile = 12, .StepsPerLump = 3, .HemSides = 8};
+
 constexpr Color kUnderside = Rgb(0xCCC8FF);
 
 const Material kCloudMaterial{.CastsShadow = false};
@@ -133,21 +145,20 @@ float DipOfQuilt(Vec2 uv)
     return dip;
 }
 
-MeshData BuildFloorTile()
+MeshData BuildFloorTile(int cells)
 {
-    constexpr int kCells = 18;
     constexpr float kDepth = 0.5f;
     constexpr float kBelowCarpets = 0.04f;
     const auto heightAt = [](Vec2 uv) { return -kBelowCarpets - DipOfQuilt(uv) * kDepth; };
-    MeshData tile = shapes::Sheet(kCells, kCells, [&](Vec2 uv) {
+    MeshData tile = shapes::Sheet(cells, cells, [&](Vec2 uv) {
         return Vertex{.Position = {(uv.x - 0.5f) * kTileSize, heightAt(uv), (uv.y - 0.5f) * kTileSize}};
     });
     // Normals come from the pattern itself, so that they agree where two tiles meet.
     return tile.Edit([&](Vertex& vertex) {
-        constexpr float kStep = 0.5f / kCells;
+        const float step = 0.5f / static_cast<float>(cells);
         const auto slope = [&](Vec2 step) { return heightAt(vertex.Uv - step) - heightAt(vertex.Uv + step); };
         const float seam = SmoothStep(0.05f, 0.55f, DipOfQuilt(vertex.Uv));
-        vertex.Normal = Normalized(Vec3(slope({kStep, 0}), 2 * kStep * kTileSize, slope({0, kStep})));
+        vertex.Normal = Normalized(Vec3(slope({step, 0}), 2 * step * kTileSize, slope({0, step})));
         vertex.Paint = surfaces::kCloud;
         vertex.Paint.Albedo = Lerp(Rgb(0xF8F6FF), colors::kCloudShade, seam);
         vertex.Occlusion = 1 - seam * 0.3f;
@@ -155,18 +166,19 @@ MeshData BuildFloorTile()
 }
 
 /// A lumpy roll round a floor, which hides the quilt's cut edges where the puffs leave gaps.
-MeshData BuildHem(Vec2 size)
+MeshData BuildHem(Vec2 size, const FloorGrain& grain)
 {
     constexpr float kRadius = 0.5f;
     constexpr float kLump = 0.05f;
     constexpr float kLumpLength = 1.3f;
-    const auto roll = [](float length) {
+    const auto roll = [&grain](float length) {
         const auto path = [length](float t) {
             const float along = (t - 0.5f) * length;
             return shapes::TubePoint{{along, -kRadius - kLump, 0},
                                      kRadius + kLump * SinDegrees(along / kLumpLength * 360)};
         };
-        return shapes::Tube(path, surfaces::kCloud, RoundToInt(length / kLumpLength * 4) + 1, 10);
+        const int segments = RoundToInt(length / kLumpLength * static_cast<float>(grain.StepsPerLump)) + 1;
+        return shapes::Tube(path, surfaces::kCloud, segments, grain.HemSides);
     };
     MeshData hem;
     hem.AddMirrored(roll(size.y), {{size.x / 2 + kLump, 0.03f, 0}, {0, 90, 0}});
@@ -269,22 +281,26 @@ Node& AddCloudPlatform(Node& parent, Vec3 top, float radius, float coarseBelow)
     return platform;
 }
 
-Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size, bool hasRims)
+Node& AddCloudFloor(Node& parent, Vec3 center, Vec2 size, const CloudFloorMaking& making)
 {
+    const FloorGrain& grain = making.IsCoarse ? kCoarseFloor : kFineFloor;
     Node& floor = parent.AddChild("CloudFloor", {.Position = center});
     const Vec2 tiles = glm::max(glm::round(size / kTileSize), 1.0f);
     const Vec2 tile = size / tiles;
     for (int i = 0; i < static_cast<int>(tiles.x * tiles.y); ++i) {
         const int columns = static_cast<int>(tiles.x);
         const Vec2 place = (Vec2(i % columns, i / columns) + 0.5f) * tile - size / 2.0f;
-        AddModel(floor, "Quilt", Mesh::Named("cloud quilt", BuildFloorTile),
+        const Mesh quilt = Mesh::Named(fmt::format("cloud quilt {}", grain.CellsPerTile),
+                                       [cells = grain.CellsPerTile] { return BuildFloorTile(cells); });
+        AddModel(floor, "Quilt", quilt,
                  {.Position = {place.x, 0, place.y}, .Scale = {tile.x / kTileSize, 1, tile.y / kTileSize}},
                  kCloudMaterial);
     }
 
-    const Mesh hem = Mesh::Named(fmt::format("cloud hem {} {}", size.x, size.y), [size] { return BuildHem(size); });
+    const Mesh hem = Mesh::Named(fmt::format("cloud hem {} {} {}", size.x, size.y, grain.HemSides),
+                                 [size, grain] { return BuildHem(size, grain); });
     AddModel(floor, "Hem", hem, {}, kCloudMaterial);
-    if (!hasRims) {
+    if (!making.HasRims) {
         return floor;
     }
 

@@ -23,8 +23,17 @@ engine::Node& AddCloudBank(engine::Node& parent, engine::Vec3 from, engine::Vec3
 /// A small cloud to stand on; its node is at the middle of its flat top. While one unit of it takes up less than
 /// `coarseBelow` of the picture's height, it draws a coarser build, whose lumps are a little rounder.
 engine::Node& AddCloudPlatform(engine::Node& parent, engine::Vec3 top, float radius = 1, float coarseBelow = 0);
+
+/// How a cloud floor is made.
+struct CloudFloorMaking {
+    bool HasRims = true;
+    /// Its quilt and hem built coarser, for a floor that is enlarged to lie far off.
+    bool IsCoarse = false;
+};
+
 /// A quilted floor of this width and length, rimmed with puffs unless told not to. Put a carpet or a dais under white
 /// figures.
-engine::Node& AddCloudFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size, bool hasRims = true);
+engine::Node& AddCloudFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size,
+                            const CloudFloorMaking& making = {});
 
 }  // namespace game::art

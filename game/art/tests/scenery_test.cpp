@@ -47,6 +47,33 @@ TEST(SceneryTest, ACloudPlatformTurnsCoarseOnlyWhenAskedAndSmall)
     EXPECT_LT(far.Data().TriangleCount(), coarse.Mesh.Data().TriangleCount() / 2);
 }
 
+TEST(SceneryTest, ACoarseCloudFloorCoversTheSameGroundWithFarFewerFaces)
+{
+    TestApp app;
+    constexpr Vec2 kSize{16, 24};
+    const auto partsOf = [&](bool isCoarse) {
+        return AddCloudFloor(SceneRoot(), Vec3(0), kSize, {.HasRims = false, .IsCoarse = isCoarse})
+            .FindAllInChildren<MeshRenderer>();
+    };
+    const std::vector<Ref<MeshRenderer>> fine = partsOf(false);
+    const std::vector<Ref<MeshRenderer>> coarse = partsOf(true);
+    ASSERT_EQ(fine.size(), coarse.size());
+
+    std::size_t fineFaces = 0;
+    std::size_t coarseFaces = 0;
+    for (std::size_t i = 0; i < fine.size(); ++i) {
+        // Tiles that end where their neighbours begin, and a hem that still runs round the edge.
+        const Bounds want = fine[i]->Mesh.Data().ComputeBounds();
+        const Bounds got = coarse[i]->Mesh.Data().ComputeBounds();
+        EXPECT_LT(glm::distance(want.Min, got.Min), 0.1f) << fine[i]->Node().Name();
+        EXPECT_LT(glm::distance(want.Max, got.Max), 0.1f) << fine[i]->Node().Name();
+        EXPECT_EQ(fine[i]->Node().LocalPosition(), coarse[i]->Node().LocalPosition());
+        fineFaces += fine[i]->Mesh.Data().TriangleCount();
+        coarseFaces += coarse[i]->Mesh.Data().TriangleCount();
+    }
+    EXPECT_LT(coarseFaces, fineFaces * 6 / 10);
+}
+
 TEST(SceneryTest, EveryEffectPlaysWhereItIsAskedForAndClearsItselfAway)
 {
     TestApp app;

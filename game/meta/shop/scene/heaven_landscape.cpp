@@ -13,6 +13,8 @@ namespace game::shop {
 namespace {
 
 constexpr Vec3 kLawnCenter{0, 0, 1};
+/// For what lies so flat on the lawn that its shadow would not show.
+const Material kFlat{.CastsShadow = false};
 constexpr float kLawnLevel = -0.16f;
 constexpr std::array kPonds{Vec3(-7.2f, kLawnLevel, 0), Vec3(6.7f, kLawnLevel, -9.8f)};
 constexpr std::array kGrove{Vec3(7.2f, 0, 0.8f),  Vec3(8.4f, 0, -1.2f), Vec3(-6.7f, 0, -10),  Vec3(-7, 0, 10.5f),
@@ -70,7 +72,7 @@ MeshData Path()
     return path;
 }
 
-MeshData Flowers()
+MeshData Flowers(MeshData (*flower)(Color))
 {
     constexpr std::array kPetals{kWhite, kPink, kCoral, kLilac};
     RandomGenerator random(7);
@@ -78,10 +80,22 @@ MeshData Flowers()
     for (std::size_t i = 0; i < 220; ++i) {
         const Vec3 place = Lerp(kLawnCenter, RimAt(random.Range(0.0f, 360.0f)), random.Range(0.4f, 0.88f));
         if (IsFree(place, 0.4f) && std::abs(place.x) > 0.8f) {
-            flowers.Add(Flower(kPetals[i % kPetals.size()]), {place + kUp * kLawnLevel, {}, Vec3(0.8f)});
+            flowers.Add(flower(kPetals[i % kPetals.size()]), {place + kUp * kLawnLevel, {}, Vec3(0.8f)});
         }
     }
     return flowers;
+}
+
+/// Strewn over the lawn in one mesh. Seen from the shop's usual height without zooming in, as the first visit sees
+/// them, the edges of their petals are under a pixel wide.
+void AddFlowers(Node& landscape)
+{
+    /// Between the opening view's size of the lawn and the least that a zoom or a flight to a plot gives it.
+    constexpr float kFlatBelow = 0.045f;
+    const Mesh full = Mesh::Named("shop flowers", [] { return Flowers(Flower); });
+    auto& renderer = AddModel(landscape, "Flowers", full, {}, kFlat).Get<MeshRenderer>();
+    renderer.DistantMesh = Mesh::Named("shop flat flowers", [] { return Flowers(FlatFlower); });
+    renderer.DistantBelow = kFlatBelow;
 }
 
 MeshData Cypress()
@@ -92,14 +106,15 @@ MeshData Cypress()
         .Add(Sphere(0.42f, Matte(Rgb(0x40C060)), 8), {{0.7f, 0.05f, -0.4f}});
 }
 
-/// Far below the lawn and wider than the camera can be steered, so that no view of the shop ends in empty sky.
+/// Far below the lawn and wider than the camera can be steered, so that no view of the shop ends in empty sky. So far
+/// off and in such haze, a coarser build reads the same.
 void AddCloudFloorBelow(Node& landscape)
 {
     constexpr Vec3 kCenter{0, -5.5f, 10};
     constexpr float kEnlargement = 3;
     constexpr Vec2 kSize{16, 24};
     Node& below = landscape.AddChild("CloudsBelow", {.Position = kCenter, .Scale = Vec3(kEnlargement)});
-    art::AddCloudFloor(below, Vec3(0), kSize);
+    art::AddCloudFloor(below, Vec3(0), kSize, {.IsCoarse = true});
 }
 
 void AddCloudSea(Node& landscape)
@@ -122,15 +137,14 @@ void AddCloudSea(Node& landscape)
 
 void AddHeavenLandscape(Node& landscape)
 {
-    const Material flat{.CastsShadow = false};
-    AddModel(landscape, "Lawn", Mesh::Named("shop lawn", Lawn), {}, flat);
-    AddModel(landscape, "Path", Mesh::Named("shop path", Path), {}, flat);
-    AddModel(landscape, "Flowers", Mesh::Named("shop flowers", Flowers), {}, flat);
+    AddModel(landscape, "Lawn", Mesh::Named("shop lawn", Lawn), {}, kFlat);
+    AddModel(landscape, "Path", Mesh::Named("shop path", Path), {}, kFlat);
+    AddFlowers(landscape);
     const Mesh pad = Mesh::Named("shop pad", Pad);
     for (const Offer& offer : kOffers) {
-        AddModel(landscape, "Pad", pad, {offer.Place}, flat);
+        AddModel(landscape, "Pad", pad, {offer.Place}, kFlat);
     }
-    AddModel(landscape, "Pad", pad, {kChestPlace, {}, {0.8f, 1, 0.8f}}, flat);
+    AddModel(landscape, "Pad", pad, {kChestPlace, {}, {0.8f, 1, 0.8f}}, kFlat);
     for (const Vec3& place : kPonds) {
         art::AddWaterPool(landscape, place, 1.15f);
     }

@@ -17,6 +17,9 @@ constexpr std::array kBraziers{Vec3(7.4f, 0.3f, 0), Vec3(6.9f, 0.1f, -11), Vec3(
 /// Beyond the cliffs, where only a wide pan looks: x, height, z and radius.
 constexpr std::array kSkerries{Vec4(17, 1.2f, -6, 1.6f), Vec4(21, 2.4f, 3, 2.2f), Vec4(17.5f, 0.6f, 11, 1.3f),
                                Vec4(23, 3, 19, 2.4f)};
+/// The cliffs and the braziers' isles stand off to the sides, where their bevels and cracks are a pixel or two in any
+/// view but a close one.
+constexpr float kPlainBelow = 0.03f;
 /// Cooler than the lava of the levels, so that the wares are the brightest things here.
 constexpr std::array kEmbers{Rgb(0x600C24), Rgb(0xA01824), Rgb(0xE84C10), Rgb(0xFFB038)};
 
@@ -65,7 +68,7 @@ void AddHellLandscape(Node& landscape)
     const Vec3 mirror(-1, 1, 1);
     for (const Vec3& place : kBraziers) {
         for (const Vec3& top : {place, place * mirror}) {
-            art::AddRockIsle(landscape, top, 0.6f, variant++);
+            art::PlainFromAfar(art::AddRockIsle(landscape, top, 0.6f, variant++), kPlainBelow);
             AddFire(landscape, top, 1);
         }
     }
@@ -75,8 +78,8 @@ void AddHellLandscape(Node& landscape)
     }
     const Vec3 near(kShore - 1.5f, 0, -21);
     const Vec3 far(kShore, 0, 23);
-    art::AddCliff(landscape, near, far, 2);
-    art::AddCliff(landscape, far * mirror, near * mirror, 2);
+    art::PlainFromAfar(art::AddCliff(landscape, near, far, 2), kPlainBelow);
+    art::PlainFromAfar(art::AddCliff(landscape, far * mirror, near * mirror, 2), kPlainBelow);
     art::AddSpires(landscape, {-34, 0, kSkyline}, {34, 0, kSkyline});
     art::AddEmbers(landscape, {0, 1.5f, 0}, {22, 3, 30}, 60);
 }

@@ -8,7 +8,20 @@
 namespace game::shop {
 namespace {
 
+constexpr float kPetalTips = 0.27f;
+constexpr float kPetalRoots = 0.19f;
+constexpr float kBloomDepth = 0.08f;
+constexpr float kBloomHeight = 0.38f;
+constexpr Color kStalkGreen = Rgb(0x3CA848);
+
 constexpr float kOutline = 0.028f;
+
+/// Gives petals a heart on their front and sets them on a stalk, leaning back to face the viewer.
+MeshData OnStalk(MeshData petals, int stalkSides)
+{
+    petals.Add(Sphere(0.1f, Glowing(kLemon, 0.3f), 6), {{0, 0, -0.03f}});
+    return Cone(0.06f, 0.4f, Matte(kStalkGreen), stalkSides).Add(petals, {{0, kBloomHeight, 0}, {50, 0, 0}});
+}
 
 }  // namespace
 
@@ -106,9 +119,26 @@ MeshData Tower(float radius, float height, const Surface& wall, const Surface& r
 
 MeshData Flower(Color color)
 {
-    const MeshData bloom = Prism(StarOutline(6, 0.27f, 0.19f), 0.08f, 0.03f, Glowing(color, 0.25f))
-                               .Add(Sphere(0.1f, Glowing(kLemon, 0.3f), 6), {{0, 0, -0.03f}});
-    return Cone(0.06f, 0.4f, Matte(Rgb(0x3CA848)), 4).Add(bloom, {{0, 0.38f, 0}, {50, 0, 0}});
+    return OnStalk(Prism(StarOutline(6, kPetalTips, kPetalRoots), kBloomDepth, 0.03f, Glowing(color, 0.25f)), 4);
+}
+
+MeshData FlatFlower(Color color)
+{
+    const std::vector<Vec2> star = StarOutline(6, kPetalTips, kPetalRoots);
+    const Surface petals = Glowing(color, 0.25f);
+    MeshData bloom;
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto middle = static_cast<std::uint32_t>(bloom.Vertices.size());
+        const Vec3 normal = kForward * side;
+        bloom.Vertices.push_back({normal * (kBloomDepth / 2), normal, petals});
+        for (const Vec2& corner : star) {
+            bloom.Vertices.push_back({Vec3(corner, side * kBloomDepth / 2), normal, petals});
+        }
+        for (std::uint32_t i = 0; i < star.size(); ++i) {
+            bloom.AddTriangle(middle, middle + 1 + i, middle + 1 + (i + 1) % star.size());
+        }
+    }
+    return OnStalk(std::move(bloom), 3);
 }
 
 MeshData Flame(Color outer, Color inner)

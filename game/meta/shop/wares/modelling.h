@@ -57,6 +57,8 @@ MeshData Flag(Color color);
 MeshData Tower(float radius, float height, const Surface& wall, const Surface& roof, const Surface& window);
 /// A bloom 0.5 across on a short stalk.
 MeshData Flower(Color color);
+/// The same flower with flat petals and a thinner stalk, to stand in for one seen so small that its edges do not show.
+MeshData FlatFlower(Color color);
 /// A solid flame 1 high.
 MeshData Flame(Color outer = Rgb(0xFF6A14), Color inner = kLavaYellow);
 /// A horn 1 long that curves out towards +x and up.
