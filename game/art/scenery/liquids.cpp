@@ -20,6 +20,11 @@ constexpr float kPoolFineness = 2.2f;
 constexpr float kFilm = 0.02f;
 /// Shores lie on the lava, under every other translucent thing.
 constexpr int kShoreOrder = -100;
+constexpr int kShoreSides = 9;
+/// A shore begins under its rock, inside the flats of a hexagonal column, and fades out this far beyond its radius.
+constexpr float kShoreInside = 0.8f;
+constexpr float kShoreReach = 0.55f;
+constexpr Color kShoreFade = colors::kLavaOrange.WithAlpha(0);
 
 /// One circle of a flat mesh made of concentric ones.
 struct Circle {
@@ -96,11 +101,18 @@ Node& AddShore(Node& parent, Vec3 center, float radius)
 
 MeshData ShoreRing(float radius)
 {
-    constexpr int kSides = 9;
-    const MeshData ring = Concentric({{radius * 0.8f, {Rgb(0xFFE670, 0.95f)}},
+    const MeshData ring = Concentric({{radius * kShoreInside, {Rgb(0xFFE670, 0.95f)}},
                                       {radius + 0.13f, {Rgb(0xFFD24A, 0.75f)}},
-                                      {radius + 0.55f, {colors::kLavaOrange.WithAlpha(0)}}},
-                                     kSides);
+                                      {radius + kShoreReach, {kShoreFade}}},
+                                     kShoreSides);
+    return MeshData().Add(ring, {.Position = kUp * kFilm});
+}
+
+MeshData PlainShoreRing(float radius)
+{
+    // Fully bright inside, which keeps the edge nearly as bright where the ring leaves the rock.
+    const MeshData ring =
+        Concentric({{radius * kShoreInside, {Rgb(0xFFE670)}}, {radius + kShoreReach, {kShoreFade}}}, kShoreSides);
     return MeshData().Add(ring, {.Position = kUp * kFilm});
 }
 

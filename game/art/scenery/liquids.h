@@ -20,6 +20,8 @@ engine::Node& AddWaterPool(engine::Node& parent, engine::Vec3 center, float radi
 engine::Node& AddShore(engine::Node& parent, engine::Vec3 center, float radius);
 /// That ring and its material, for merging many into one mesh.
 engine::MeshData ShoreRing(float radius);
+/// The same ring in one band, for a shore seen from afar: half the faces, and a bright edge a little softer.
+engine::MeshData PlainShoreRing(float radius);
 engine::Material ShoreMaterial();
 
 }  // namespace game::art

@@ -46,21 +46,25 @@ Node& AddPillars(Node& parent, const std::string& name, const Pose& pose, const 
         }
         return mesh;
     };
-    const Mesh shore = Mesh::Named("shore of " + key, [pillars] {
+    const auto shores = [pillars](MeshData (*ring)(float)) {
         MeshData mesh;
         for (const Pillar& pillar : pillars) {
             if (pillar.HasShore) {
-                mesh.Add(ShoreRing(pillar.Radius * 0.95f), {.Position = pillar.Top * Vec3(1, 0, 1)});
+                mesh.Add(ring(pillar.Radius * 0.95f), {.Position = pillar.Top * Vec3(1, 0, 1)});
             }
         }
         return mesh;
-    });
+    };
     auto& rock = AddModel(group, "Rock", Mesh::Named(key, [columns] { return columns(BasaltColumn); }), {}, material)
                      .Get<MeshRenderer>();
     // Made only if PlainFromAfar lets it be drawn.
     rock.DistantMesh = Mesh::Named("plain " + key, [columns] { return columns(PlainBasaltColumn); });
     rock.DistantBelow = 0;
-    AddModel(group, "Shore", shore, {.Position = kUp * lava}, ShoreMaterial());
+    auto& shore = AddModel(group, "Shore", Mesh::Named("shore of " + key, [shores] { return shores(ShoreRing); }),
+                           {.Position = kUp * lava}, ShoreMaterial())
+                      .Get<MeshRenderer>();
+    shore.DistantMesh = Mesh::Named("plain shore of " + key, [shores] { return shores(PlainShoreRing); });
+    shore.DistantBelow = 0;
     return group;
 }
 
@@ -175,7 +179,7 @@ Node& AddCliff(Node& parent, Vec3 from, Vec3 to, float height, bool castsShadows
 void PlainFromAfar(Node& rocks, float below)
 {
     for (const Ref<MeshRenderer>& renderer : rocks.FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-        if (renderer->Node().Name() == "Rock") {
+        if (renderer->Node().Name() == "Rock" || renderer->Node().Name() == "Shore") {
             renderer->DistantBelow = below;
         }
     }

@@ -20,8 +20,9 @@ inline constexpr float kCliffHeight = 1.5f;
 /// A wall of columns along a line on the floor. It rises in steps to the right of the way from `from` to `to`.
 engine::Node& AddCliff(engine::Node& parent, engine::Vec3 from, engine::Vec3 to, float height = kCliffHeight,
                        bool castsShadows = true);
-/// Lets the columns of what was added here drop their bevels and cracks while one unit of them takes up less than this
-/// share of the picture's height. They are then about 40% cheaper, and at two pixels a bevel hardly shows.
+/// Lets the columns of what was added here drop their bevels and cracks, and their shores a band, while one unit of
+/// them takes up less than this share of the picture's height. They are then about 40% cheaper, and at two pixels a
+/// bevel hardly shows.
 void PlainFromAfar(engine::Node& rocks, float below);
 /// A dark skyline along a line on the floor, for the far distance.
 engine::Node& AddSpires(engine::Node& parent, engine::Vec3 from, engine::Vec3 to);

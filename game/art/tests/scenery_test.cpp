@@ -7,6 +7,7 @@
 #include "game/art/effects/effects.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/clouds.h"
+#include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
 
 namespace game::art {
@@ -72,6 +73,28 @@ TEST(SceneryTest, ACoarseCloudFloorCoversTheSameGroundWithFarFewerFaces)
         coarseFaces += coarse[i]->Mesh.Data().TriangleCount();
     }
     EXPECT_LT(coarseFaces, fineFaces * 6 / 10);
+}
+
+TEST(SceneryTest, RocksTurnPlainFromAfarOnlyWhenAskedAndKeepTheirReach)
+{
+    TestApp app;
+    constexpr float kPlainBelow = 0.05f;
+    Node& kept = AddRockIsle(SceneRoot(), Vec3(0));
+    Node& plain = AddRockIsle(SceneRoot(), Vec3(0));
+    PlainFromAfar(plain, kPlainBelow);
+    for (const char* part : {"Rock", "Shore"}) {
+        SCOPED_TRACE(part);
+        const auto& asKept = kept.Find(part)->Get<MeshRenderer>();
+        const auto& asPlain = plain.Find(part)->Get<MeshRenderer>();
+        EXPECT_EQ(asKept.MeshAt(1e-4f), asKept.Mesh);
+        EXPECT_EQ(asPlain.MeshAt(kPlainBelow * 1.01f), asPlain.Mesh);
+
+        const Mesh& far = asPlain.MeshAt(kPlainBelow * 0.99f);
+        ASSERT_NE(far, asPlain.Mesh);
+        EXPECT_LE(far.Data().TriangleCount(), asPlain.Mesh.Data().TriangleCount() * 2 / 3);
+        const Vec3 reach = asPlain.Mesh.Data().ComputeBounds().Size();
+        EXPECT_LT(glm::distance(far.Data().ComputeBounds().Size(), reach), 0.1f);
+    }
 }
 
 TEST(SceneryTest, EveryEffectPlaysWhereItIsAskedForAndClearsItselfAway)

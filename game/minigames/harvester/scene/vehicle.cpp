@@ -23,6 +23,16 @@ constexpr int kSmokePuffs = 6;
 constexpr float kLampRange = 0.9f;
 const Material kOutlined{.Outline = art::kFigureOutline};
 
+/// Draws a part, with its coarser build casting the shadow.
+Node& AddPart(Node& parent, const std::string& name, MeshData (*build)(Build), const Pose& pose = {},
+              const Material& material = {})
+{
+    const std::string key = "combine " + name;
+    Node& part = AddModel(parent, name, Mesh::Named(key, [build] { return build(Build::Seen); }), pose, material);
+    part.Get<MeshRenderer>().ShadowMesh = Mesh::Named(key + " shadow", [build] { return build(Build::Shadow); });
+    return part;
+}
+
 /// Steering is instant; this swings the body into it, so that it looks driven rather than slid.
 class Swerve : public Component {
     void OnLateUpdate() override
@@ -52,11 +62,10 @@ void AddTriggers(Node& vehicle)
 
 void AddWheels(Node& body, Player& player)
 {
-    const Mesh mesh = Mesh::Named("combine wheel", BuildWheel);
     for (const float side : {-1.0f, 1.0f}) {
         for (const auto& [radius, z] : {std::pair{kBigWheel, 0.35f}, {kSmallWheel, -1.25f}}) {
             player.ObjectsToRotate.emplace_back(
-                AddModel(body, "Wheel", mesh, {{side * 0.84f, radius, z}, {0, 90, 0}, Vec3(radius)}));
+                AddPart(body, "Wheel", BuildWheel, {{side * 0.84f, radius, z}, {0, 90, 0}, Vec3(radius)}));
         }
     }
     player.RotationMultiplier = glm::degrees(1 / kBigWheel);
@@ -125,9 +134,8 @@ Player& AddVehicle(Node& parent, StackDriveController& controller)
 
     Node& body = vehicle.AddChild("Body");
     body.Add<Swerve>();
-    Node& chassis = AddModel(body, "Chassis", Mesh::Named("combine chassis", BuildChassis), {}, kOutlined);
-    Node& reel = AddModel(chassis, "Reel", Mesh::Named("combine reel", BuildReel),
-                          {.Position = {0, 0.85f, kCutterReach + 0.1f}});
+    Node& chassis = AddPart(body, "Chassis", BuildChassis, {}, kOutlined);
+    Node& reel = AddPart(chassis, "Reel", BuildReel, {.Position = {0, 0.85f, kCutterReach + 0.1f}});
     player.CharacterAnimator = AddEngine(chassis, reel);
     AddWheels(body, player);
     AddTube(chassis, player);
