@@ -69,9 +69,10 @@ class Renderer::Pipeline {
 public:
     RenderStats DrawFrame(glm::ivec2 origin, glm::ivec2 size)
     {
-        const std::vector<Step> steps = StepsOfFrame();
+        std::vector<Step> steps = StepsOfFrame();
         const std::vector<std::size_t> quadsBefore = LayOutLayers(steps);
-        BeginFrame(steps);
+        const bool isCovered = LeaveOutCovered(steps, quadsBefore);
+        BeginFrame(steps, isCovered);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (steps[i].Viewer) {
                 DrawLayersUpTo(quadsBefore[i]);
@@ -109,14 +110,14 @@ public:
     }
 
 private:
-    void BeginFrame(const std::vector<Step>& steps)
+    void BeginFrame(const std::vector<Step>& steps, bool isCovered)
     {
         if (const glm::ivec2 size = Screen::Resolution(); size != _frame.Size) {
             _frameTexture = gl::MakeTexture(size);
             _frame = {_frameTexture.Name(), size};
         }
         // Clearing a frame that the first step replaces would be a pass over every pixel for nothing.
-        if (steps.empty() || !ReplacesFrame(steps.front())) {
+        if (!isCovered && (steps.empty() || !ReplacesFrame(steps.front()))) {
             _gpu.DrawInto(_frame);
             ClearToBlack();
         }
@@ -140,6 +141,24 @@ private:
         }
         _gpu.Textures().PaintRequested();
         return quadsBefore;
+    }
+
+    /// Where a layer has laid out a quad that hides the whole screen, such as a fade at its height, leaves out the
+    /// cameras before it that draw into the frame and the layers' quads before it. Only the layers know this once
+    /// laid out, so unlike a whole layer that covers the screen it cannot be settled with the steps.
+    bool LeaveOutCovered(std::vector<Step>& steps, const std::vector<std::size_t>& quadsBefore)
+    {
+        const std::optional<std::size_t> cover = _layers.LastCover();
+        if (!cover) {
+            return false;
+        }
+        for (std::size_t i = 0; i < steps.size() && quadsBefore[i] <= *cover; ++i) {
+            if (steps[i].Viewer && DrawsIntoFrame(steps[i])) {
+                steps[i].Viewer = nullptr;
+            }
+        }
+        _layersDrawn = *cover;
+        return true;
     }
 
     /// Layers that follow one another share their draw calls.

@@ -26,6 +26,29 @@ void Scissor(const std::optional<Rect>& clip, glm::ivec2 pixels)
     }
 }
 
+/// Whether the quad, given corner by corner round its edge, holds every corner of the screen. A quad is convex, so a
+/// point is inside when it lies on the same side of all four edges.
+bool HoldsScreen(const std::array<FlatVertex, 4>& corners)
+{
+    const std::array screen{Vec2(0), Vec2(Screen::Width(), 0), Screen::Size(), Vec2(0, Screen::Height())};
+    const auto side = [&](std::size_t edge, Vec2 point) {
+        const Vec2 from = corners[edge].Position;
+        const Vec2 along = Vec2(corners[(edge + 1) % corners.size()].Position) - from;
+        const Vec2 to = point - from;
+        return along.x * to.y - along.y * to.x;
+    };
+    return std::ranges::all_of(screen, [&](Vec2 point) {
+        bool left = true;
+        bool right = true;
+        for (std::size_t edge = 0; edge < corners.size(); ++edge) {
+            const float turn = side(edge, point);
+            left &= turn >= 0;
+            right &= turn <= 0;
+        }
+        return left || right;
+    });
+}
+
 }  // namespace
 
 FlatBatch::FlatBatch(Gpu& gpu)
@@ -40,6 +63,7 @@ FlatBatch::FlatBatch(Gpu& gpu)
 void FlatBatch::Clear()
 {
     _quads.clear();
+    _lastCover.reset();
     _state = {};
     _uploaded.reset();
 }
@@ -53,6 +77,12 @@ void FlatBatch::AddQuad(const Texture& texture, const std::array<FlatVertex, 4>&
     std::ranges::transform(corners, quad.Corners.begin(), [](const FlatVertex& corner) {
         return Corner{{corner.Position, 0}, corner.Uv, Pack(corner.Tint.ToVec4())};
     });
+    // Only a plain picture is known to be opaque all over without reading its pixels.
+    const bool isOpaque =
+        !texture && std::ranges::all_of(corners, [](const FlatVertex& corner) { return corner.Tint.a >= 1; });
+    if (isOpaque && !_state.Clip && !_state.TestsDepth && HoldsScreen(corners)) {
+        _lastCover = _quads.size() - 1;
+    }
 }
 
 void FlatBatch::AddPicture(const Texture& texture, Vec3 center, Vec3 right, Vec3 up, Color tint, Blending blend)

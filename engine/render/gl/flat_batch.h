@@ -33,6 +33,9 @@ public:
     void SetTestsDepth(bool testsDepth) { _state.TestsDepth = testsDepth; }
 
     std::size_t QuadCount() const { return _quads.size(); }
+    /// The last quad added that paints every pixel of the screen opaquely, such as a fade at its height: nothing
+    /// drawn into the frame before it can show.
+    std::optional<std::size_t> LastCover() const { return _lastCover; }
     /// Paints the pictures that are new and hands the quads to GL. Call it between adding and drawing; called again
     /// with nothing added and no picture moved, it does nothing.
     void Upload();
@@ -74,6 +77,7 @@ private:
     VertexStream _stream;
     State _state;
     std::vector<Quad> _quads;
+    std::optional<std::size_t> _lastCover;
     std::vector<Corner> _vertices;
     /// The quads and the pictures' moves that the last upload was made of.
     std::optional<std::pair<std::size_t, long>> _uploaded;

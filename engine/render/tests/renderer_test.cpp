@@ -290,6 +290,62 @@ TEST_F(RendererTest, WhatACameraOrALayerCoversWholeIsNotDrawnButARenderTargetSti
     EXPECT_GE(_renderer.DrawFrame().Triangles, both - photographed);
 }
 
+TEST_F(RendererTest, AnOpaqueQuadOverTheWholeScreenHidesWhatWasDrawnBeforeIt)
+{
+    struct Case {
+        const char* Name;
+        bool IsTextured = false;
+        float Alpha = 1;
+        bool IsClipped = false;
+        /// How far the quad reaches past the screen's edges, in pixels; negative leaves a strip uncovered.
+        float Overhang = 0;
+        bool IsWoundBackwards = false;
+        bool Hides = true;
+    };
+    const Case cases[] = {
+        {.Name = "plain and opaque"},
+        {.Name = "larger, wound the other way", .Overhang = 40, .IsWoundBackwards = true},
+        {.Name = "nearly opaque", .Alpha = 0.99f, .Hides = false},
+        {.Name = "a picture, which may have holes", .IsTextured = true, .Hides = false},
+        {.Name = "clipped", .IsClipped = true, .Hides = false},
+        {.Name = "a pixel short of an edge", .Overhang = -1, .Hides = false},
+    };
+    const Texture picture = Texture::Named("white picture", [] {
+        Bitmap white(4, 4);
+        std::ranges::fill(white.Pixels, 0xFF);
+        return white;
+    });
+    AddModel(SceneRoot(), "Scene", Ball(), {.Scale = Vec3(5)}, Plain(kWhite));
+    AddModel(SceneRoot(), "Overlay", Ball(), {.Position = {0, 3, 10}, .Scale = Vec3(0.5f)}, Plain(kRed))
+        .SetLayer(kOtherLayer);
+    Camera& overlay = AddCamera(Backdrop::Nothing, kOtherLayer);
+    overlay.Order = 200;
+    const Case* drawing = nullptr;
+    SceneRoot().Add<Sketch>([&](DrawList& list) {
+        if (drawing == nullptr) {
+            return;
+        }
+        const Case& with = *drawing;
+        list.SetClip(with.IsClipped ? std::optional(Rect{Vec2(0), Screen::Size()}) : std::nullopt);
+        std::array<FlatVertex, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 uv = std::array{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}[i];
+            corners[with.IsWoundBackwards ? 3 - i : i] = {uv * Screen::Size() + (uv * 2.0f - 1.0f) * with.Overhang, uv,
+                                                          kGreen.WithAlpha(with.Alpha)};
+        }
+        list.AddQuad(with.IsTextured ? picture : Texture(), corners);
+    });
+    const int uncovered = _renderer.DrawFrame().Triangles;
+
+    for (const Case& with : cases) {
+        SCOPED_TRACE(with.Name);
+        drawing = &with;
+        const int triangles = _renderer.DrawFrame().Triangles;
+        EXPECT_EQ(triangles < uncovered / 2, with.Hides) << triangles << " of " << uncovered;
+        EXPECT_EQ(Seen({0, 3, 10}), kRed) << "a camera after the cover still draws";
+    }
+}
+
 TEST_F(RendererTest, ARenderTargetKeepsItsPictureUprightAndItsBackgroundClear)
 {
     Node& model = AddModel(SceneRoot(), "Model", Ball(), {.Position = {0, 3, 0}}, Plain(kRed)).SetLayer(kOtherLayer);
