@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "game/art/effects/effects.h"
@@ -36,9 +34,8 @@ enum class Finish { Full, Plain };
 /// The sides of a round part, by its finish.
 int SidesOf(Finish finish, int full)
 {
-    constexpr int kFewestSides = 4;
     constexpr float kPlainShare = 0.7f;
-    return finish == Finish::Plain ? std::max(kFewestSides, RoundToInt(static_cast<float>(full) * kPlainShare)) : full;
+    return finish == Finish::Plain ? FewerSides(full, kPlainShare) : full;
 }
 
 /// Draws a mesh that changes to its plain build while one unit of it takes up less than `below` of the picture's

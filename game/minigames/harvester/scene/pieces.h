@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "game/minigames/harvester/layouts.h"
 #include "game/minigames/harvester/rules/player.h"
@@ -16,6 +19,13 @@ inline constexpr float kFieldHalfWidth = 3.05f;
 inline constexpr engine::Vec3 kYard{0, 0, kFinishZ + 5.5f};
 /// What glows in the tube and climbs the chart.
 inline constexpr engine::Color kSoulLight = engine::Rgb(0x4CFFD8);
+
+/// The sides of a round part in a coarser build: this share of its full sides, but never fewer than a square's.
+inline int FewerSides(int full, float share)
+{
+    constexpr int kFewestSides = 4;
+    return std::max(kFewestSides, engine::RoundToInt(static_cast<float>(full) * share));
+}
 
 /// The vehicle with its driver.
 Player& AddVehicle(engine::Node& parent, StackDriveController& controller);

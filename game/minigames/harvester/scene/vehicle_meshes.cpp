@@ -1,6 +1,5 @@
 #include "game/minigames/harvester/scene/vehicle_meshes.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/render/shapes.h"
@@ -26,14 +25,14 @@ public:
     explicit Maker(Build build) : _isShadow(build == Build::Shadow) {}
 
     bool IsShadow() const { return _isShadow; }
-    int Sides(int seen) const { return _isShadow ? std::max(kFewestSides, seen / 2) : seen; }
+    int Sides(int seen) const { return _isShadow ? FewerSides(seen, kShadowShare) : seen; }
     MeshData Block(Vec3 size, float bevel, const Surface& surface) const
     {
         return _isShadow ? shapes::Box(size - Vec3(bevel), 0, surface) : shapes::Box(size, bevel, surface);
     }
 
 private:
-    static constexpr int kFewestSides = 4;
+    static constexpr float kShadowShare = 0.5f;
     bool _isShadow;
 };
 
