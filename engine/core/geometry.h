@@ -32,6 +32,8 @@ struct Bounds {
     Vec3 Size() const { return Max - Min; }
     bool Contains(Vec3 point) const { return Clamp(point) == point; }
     Vec3 Clamp(Vec3 point) const { return glm::clamp(point, Min, Max); }
+    /// The smallest axis-aligned box that holds this one once moved, turned and scaled.
+    Bounds Transformed(const Mat4& matrix) const;
 };
 
 /// An axis-aligned rectangle; Min is its bottom left.

@@ -44,6 +44,24 @@ TEST(Math, HalvesRoundToEvenAndZerosMakeNoNan)
     EXPECT_FALSE(Plane{}.Intersect({kUp, kForward}));
 }
 
+TEST(Math, AMovedBoxIsHeldWholeAndTightlyWhenTurnedSquarely)
+{
+    const Bounds box{{-1, 0, 0}, {3, 2, 1}};
+    const Mat4 squarely = Compose({5, 0, 0}, FromEuler({0, 90, 0}), {1, 2, 3});
+    const Bounds moved = box.Transformed(squarely);
+    EXPECT_TRUE(Near(moved.Min, Vec3(5, 0, -3)));
+    EXPECT_TRUE(Near(moved.Max, Vec3(8, 4, 1)));
+
+    const Mat4 aslant = Compose({0, -2, 1}, FromEuler({30, 45, 10}), {2, 0.5f, -1});
+    const Bounds held = box.Transformed(aslant);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local(corner & 1 ? box.Max.x : box.Min.x, corner & 2 ? box.Max.y : box.Min.y,
+                         corner & 4 ? box.Max.z : box.Min.z);
+        const Vec3 world(aslant * Vec4(local, 1));
+        EXPECT_TRUE(Near(held.Clamp(world), world, 1e-4f)) << corner;
+    }
+}
+
 TEST(Math, SmoothDampArrivesWithoutOvershooting)
 {
     for (const float smoothTime : {0.0f, 0.01f, 0.2f}) {

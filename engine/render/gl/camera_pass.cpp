@@ -58,11 +58,11 @@ CameraPass::CameraPass(Gpu& gpu, FlatBatch& flats, MeshCache& meshes)
 void CameraPass::Draw(const Camera& camera, const Target& target)
 {
     const View view = View::Of(camera);
-    SceneUniforms uniforms = SceneUniforms::For(camera, view, target.Size);
+    _uniforms = SceneUniforms::For(camera, view, target.Size);
     const float shadowDistance = std::min(Environment::Current().ShadowDistance, camera.FarPlane);
     std::optional<Sunlight> sun;
     if (camera.Clear != Backdrop::Nothing && shadowDistance > 0) {
-        sun = Sunlight::Of(View::OfSun(Vec3(uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize),
+        sun = Sunlight::Of(View::OfSun(Vec3(_uniforms.TowardsSun), camera, shadowDistance, kShadowMapSize),
                            shadowDistance);
     }
 
@@ -75,9 +75,9 @@ void CameraPass::Draw(const Camera& camera, const Target& target)
     _flats.Upload();
     const bool hasShadows = sun && std::ranges::any_of(scene.Meshes, &SceneMesh::CastsShadow);
     if (hasShadows) {
-        uniforms.UseShadows(sun->Sight, shadowDistance);
+        _uniforms.UseShadows(sun->Sight, shadowDistance);
     }
-    _gpu.SetScene(uniforms);
+    _gpu.SetScene(_uniforms);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -100,7 +100,7 @@ const TextureSlot* CameraPass::PictureOf(const Material& material)
     return picture ? &_gpu.Textures().Request(picture) : nullptr;
 }
 
-CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target)
+CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target, bool isInLamplight)
 {
     const Material& material = *mesh.Placed.Look;
     const TextureSlot* slot = PictureOf(material);
@@ -117,6 +117,9 @@ CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target)
     } else {
         // Translucent meshes cannot be sorted by program, so a second one would break up their draw calls.
         key.Program = isFine && key.IsOpaque ? Shader::LitByVertex : Shader::Lit;
+    }
+    if (isInLamplight) {
+        key.Program = InLamplight(key.Program);
     }
     return key;
 }
@@ -170,7 +173,8 @@ void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Ca
     std::vector<std::pair<CallKey, const SceneMesh*>> layers;
     for (const SceneMesh& mesh : scene.Meshes) {
         if (IsSeenOpaque(mesh)) {
-            layers.emplace_back(KeyOf(mesh, target), &mesh);
+            const bool isInLamplight = _uniforms.LampsReach(mesh.Placed.Shape->Box.Transformed(mesh.Placed.World));
+            layers.emplace_back(KeyOf(mesh, target, isInLamplight), &mesh);
         }
         if (IsSeenOpaque(mesh) && mesh.Placed.Outline > 0) {
             layers.emplace_back(CallKey{Shader::Outline}, &mesh);
@@ -214,6 +218,8 @@ void CameraPass::DrawTranslucent(const CameraScene& scene, const View& view,
 {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
+    // Translucent meshes cannot be sorted by program, so they all take the lamps if any shine.
+    const bool hasLamps = _uniforms.LampCount.x > 0;
     std::size_t quadsDrawn = 0;
     const auto drawQuadsUpTo = [&](std::size_t end) {
         if (end > quadsDrawn) {
@@ -224,7 +230,7 @@ void CameraPass::DrawTranslucent(const CameraScene& scene, const View& view,
     for (std::size_t i = 0; i < scene.Translucents.size(); ++i) {
         if (const auto* mesh = std::get_if<SceneMesh*>(&scene.Translucents[i].Thing)) {
             drawQuadsUpTo(quadsBefore[i]);
-            _stream.Add(KeyOf(**mesh, target), (*mesh)->Placed, view.Viewer, ClipFor(**mesh, view));
+            _stream.Add(KeyOf(**mesh, target, hasLamps), (*mesh)->Placed, view.Viewer, ClipFor(**mesh, view));
         }
     }
     drawQuadsUpTo(_flats.QuadCount());

@@ -6,6 +6,7 @@
 #include "engine/render/frame/camera_scene.h"
 #include "engine/render/gl/flat_batch.h"
 #include "engine/render/gl/mesh_stream.h"
+#include "engine/render/gl/scene_uniforms.h"
 
 namespace engine::gl {
 
@@ -19,7 +20,7 @@ public:
 
 private:
     const TextureSlot* PictureOf(const Material& material);
-    CallKey KeyOf(const SceneMesh& mesh, const Target& target);
+    CallKey KeyOf(const SceneMesh& mesh, const Target& target, bool isInLamplight);
     /// Answers, for each translucent thing, how many quads are drawn before it.
     std::vector<std::size_t> PrepareFlats(const CameraScene& scene, const View& view);
     void PreparePictures(CameraScene& scene);
@@ -36,6 +37,8 @@ private:
     MeshCache& _meshes;
     MeshStream _stream;
     Texture _flowPattern;
+    /// Those of the camera being drawn.
+    SceneUniforms _uniforms;
 };
 
 }  // namespace engine::gl

@@ -143,6 +143,7 @@ vec3 glowFromGround(vec3 normal)
 // A lamp also tints what it lights, or its glow would be lost on white.
 vec3 addLamps(vec3 color, vec3 albedo, vec3 normal)
 {
+#ifdef LAMPS
     for (int i = 0; i < lampCount.x; ++i) {
         vec3 toLamp = lampPlaces[i].xyz - vPlace.xyz;
         float squared = dot(toLamp, toLamp) + 1e-4;
@@ -152,6 +153,7 @@ vec3 addLamps(vec3 color, vec3 albedo, vec3 normal)
         light = light / (light + 1.5) * within * within * facing;
         color = color * mix(vec3(1), lampColors[i].rgb, light * .7) + lampColors[i].rgb * (albedo * .6 + .25) * light;
     }
+#endif
     return color;
 }
 

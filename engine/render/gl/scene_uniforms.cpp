@@ -132,4 +132,17 @@ void SceneUniforms::UseShadows(const View& sun, float distance)
     Shadow = {1, distance, texel * kNormalOffsetTexels, texel * kDepthBiasTexels * clipPerUnit(2) / 2};
 }
 
+bool SceneUniforms::LampsReach(const Bounds& box) const
+{
+    for (int i = 0; i < LampCount.x; ++i) {
+        const Vec3 place(LampPlaces.at(i));
+        const Vec3 apart = box.Clamp(place) - place;
+        // A lamp's light ends at its range, which the shader takes as one over its square.
+        if (glm::dot(apart, apart) * LampPlaces.at(i).w < 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine::gl

@@ -65,6 +65,8 @@ layout(std140) uniform Scene {
     /// The current environment and lights as this camera sees them, so far without shadows.
     static SceneUniforms For(const Camera& camera, const View& view, glm::ivec2 pixels);
     void UseShadows(const View& sun, float distance);
+    /// Whether any lamp's light reaches into a box in the world.
+    bool LampsReach(const Bounds& box) const;
 };
 
 }  // namespace engine::gl

@@ -147,14 +147,19 @@ ShaderSource ShadedByVertex(const char* shading, const char* defines = "")
         "in vec4 vColor;\nvoid main() { oColor = vColor; }", fmt::format("#define BY_VERTEX\n{}", defines));
 }
 
+constexpr const char* kLamps = "#define LAMPS\n";
+
 }  // namespace
 
 ShaderSource SourceOf(Shader shader)
 {
     switch (shader) {
         case Shader::LitByVertex: return ShadedByVertex(kLitShading);
+        case Shader::LitByVertexInLamplight: return ShadedByVertex(kLitShading, kLamps);
         case Shader::Lit: return ShadedByPixel(kLitShading);
+        case Shader::LitInLamplight: return ShadedByPixel(kLitShading, kLamps);
         case Shader::LitPicture: return ShadedByPixel(kLitShading, "#define PICTURE\n");
+        case Shader::LitPictureInLamplight: return ShadedByPixel(kLitShading, "#define PICTURE\n#define LAMPS\n");
         case Shader::Unlit: return ShadedByPixel(kUnlitShading);
         case Shader::UnlitPicture: return ShadedByPixel(kUnlitShading, "#define PICTURE\n");
         case Shader::Outline: return ShadedByVertex(kUnlitShading, "#define OUTLINE\n");
@@ -164,6 +169,16 @@ ShaderSource SourceOf(Shader shader)
         case Shader::Flat: return Assemble(kFlatVertex, kFlatFragment);
         case Shader::Smooth: return Assemble(kFullScreenVertex, kSmoothFragment);
         default: return Assemble(kFullScreenVertex, kShowFragment);
+    }
+}
+
+Shader InLamplight(Shader shader)
+{
+    switch (shader) {
+        case Shader::LitByVertex: return Shader::LitByVertexInLamplight;
+        case Shader::Lit: return Shader::LitInLamplight;
+        case Shader::LitPicture: return Shader::LitPictureInLamplight;
+        default: return shader;
     }
 }
 

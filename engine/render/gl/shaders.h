@@ -5,11 +5,15 @@
 namespace engine::gl {
 
 /// The programs that everything is drawn with. Opaque meshes are drawn in this order, which begins with those that
-/// tend to hide the others.
+/// tend to hide the others. Each lit program has a twin for what lamps reach: a software rasteriser runs a loop's
+/// body once even when it has nothing to do, so the lamps would cost every pixel of the scene.
 enum class Shader {
     LitByVertex,
+    LitByVertexInLamplight,
     Lit,
+    LitInLamplight,
     LitPicture,
+    LitPictureInLamplight,
     Unlit,
     UnlitPicture,
     Outline,
@@ -33,5 +37,8 @@ struct ShaderSource {
 };
 
 ShaderSource SourceOf(Shader shader);
+
+/// The twin of a lit program that also adds the lamps' light; any other program stays as it is.
+Shader InLamplight(Shader shader);
 
 }  // namespace engine::gl

@@ -110,6 +110,23 @@ TEST_F(RendererTest, TheSunCastsShadowsAndALampLightsThem)
     EXPECT_GT(Seen(Vec3(0)).r, shaded + 0.1f);
 }
 
+TEST_F(RendererTest, ALampLightsAStretchedAndTurnedMeshAsFarAsItsLightReaches)
+{
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    // Upright, and five times longer than the mesh it is made from, so that only its stretched ends lie near the lamp.
+    const Mesh square = Mesh::Named("square", [] { return shapes::Quad({2, 2}, {}); });
+    AddModel(SceneRoot(), "Pillar", square, {.Euler = {0, 0, 90}, .Scale = {5, 1, 1}}, {.Tint = {0.3f, 0.3f, 0.3f}});
+    const Vec3 end{0, 4, 0};
+    const float dark = Seen(end).r;
+    const float middle = Seen(Vec3(0)).r;
+
+    Light& lamp = SceneRoot().AddChild("Lamp", {.Position = {0, 4, -1}}).Add<Light>();
+    lamp.Intensity = 25;
+    lamp.Range = 2;
+    EXPECT_GT(Seen(end).r, dark + 0.1f);
+    EXPECT_EQ(Seen(Vec3(0)).r, middle);
+}
+
 TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
 {
     SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
