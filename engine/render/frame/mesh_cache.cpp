@@ -31,6 +31,9 @@ float GrainOf(const BakedMesh& mesh)
     return weights > 0 ? weighted / weights : 0;
 }
 
+/// The gloss of cloth and stone, whose faint sheen looks the same worked out at the corners of a face, as a byte.
+constexpr std::uint8_t kMostSheen = 26;
+
 BakedMesh Bake(const MeshData& data)
 {
     BakedMesh baked{.Box = data.ComputeBounds()};
@@ -39,6 +42,8 @@ BakedMesh Bake(const MeshData& data)
         const Surface& paint = vertex.Paint;
         baked.Points.push_back({vertex.Position, vertex.Normal, vertex.Uv, Pack(paint.Albedo.ToVec4()),
                                 Pack({paint.Gloss, paint.Metal, paint.Emission, vertex.Occlusion})});
+        const Packed& finish = baked.Points.back().Finish;
+        baked.IsShiny = baked.IsShiny || finish[0] > kMostSheen || finish[1] > 0;
     }
     baked.Faces.reserve(data.TriangleCount());
     for (std::size_t i = 0; i + 2 < data.Indices.size(); i += 3) {

@@ -31,6 +31,8 @@ struct BakedMesh {
     Bounds Box;
     /// The length of the faces that make up most of its surface.
     float Grain = 0;
+    /// Whether any of it is glossier than cloth and stone, or metallic.
+    bool IsShiny = false;
 };
 
 /// Builds meshes when they are first drawn, and forgets those not drawn for a while, or longest unused when it holds

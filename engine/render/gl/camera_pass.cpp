@@ -114,9 +114,15 @@ CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target, bool isIn
         key.Program = slot != nullptr ? Shader::UnlitPicture : Shader::Unlit;
     } else if (slot != nullptr) {
         key.Program = Shader::LitPicture;
-    } else {
+    } else if (!key.IsOpaque) {
         // Translucent meshes cannot be sorted by program, so a second one would break up their draw calls.
-        key.Program = isFine && key.IsOpaque ? Shader::LitByVertex : Shader::Lit;
+        key.Program = Shader::Lit;
+    } else if (isFine) {
+        key.Program = Shader::LitByVertex;
+    } else {
+        // Only highlights and lamps change too quickly across a face to be lit at its corners.
+        const bool isPlain = !isInLamplight && !mesh.Placed.Shape->IsShiny;
+        key.Program = isPlain ? Shader::LitByVertexShadowedByPixel : Shader::Lit;
     }
     if (isInLamplight) {
         key.Program = InLamplight(key.Program);

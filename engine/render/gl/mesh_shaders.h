@@ -157,17 +157,17 @@ vec3 addLamps(vec3 color, vec3 albedo, vec3 normal)
     return color;
 }
 
-vec4 shaded()
+// How a point is lit by the sun and the sky when this much of the sun is visible there. It is a straight mix between
+// none of the sun and all of it, so that a face can be lit at its corners and shadowed pixel by pixel.
+vec3 sunAndSky(vec3 albedo, float visible)
 {
-    vec4 albedo = albedoHere();
     vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
     vec3 toViewer = normalize(viewer.xyz - vPlace.xyz * viewer.w);
-    float visible = sunVisible();
     float occlusion = vFinish.w;
 
     float lit = smoothstep(-.35, .85, dot(normal, towardsSun.xyz)) * mix(.3, 1., visible) * occlusion * sun.w;
-    vec3 color = albedo.rgb * mix(ambient(albedo.rgb, normal, occlusion), sun.rgb, lit);
-    color = mix(color, metal(albedo.rgb, reflect(-toViewer, normal)) * mix(.88, 1., visible), vFinish.y);
+    vec3 color = albedo * mix(ambient(albedo, normal, occlusion), sun.rgb, lit);
+    color = mix(color, metal(albedo, reflect(-toViewer, normal)) * mix(.88, 1., visible), vFinish.y);
 
     float highlight = max(dot(normal, normalize(towardsSun.xyz + toViewer)), 0.);
     highlight *= highlight, highlight *= highlight, highlight *= highlight, highlight *= highlight;
@@ -176,7 +176,22 @@ vec4 shaded()
     float edge = 1. - max(dot(normal, toViewer), 0.);
     color += (1. - color) * rim.rgb * (edge * edge * edge * occlusion * (1. - .7 * max(normal.y, 0.)));
 
-    color = mix(color + glowFromGround(normal), albedo.rgb, vFinish.z);
+    return color;
+}
+
+// The ground's glow and the material's own, which the sun has no part in. The ground's changes too quickly up a tall
+// face to be worked out at its corners.
+vec3 glowing(vec3 color, vec3 albedo)
+{
+    vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
+    return mix(color + glowFromGround(normal), albedo, vFinish.z);
+}
+
+vec4 shaded()
+{
+    vec4 albedo = albedoHere();
+    vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal) + 1e-12);
+    vec3 color = glowing(sunAndSky(albedo.rgb, sunVisible()), albedo.rgb);
     return finish(addLamps(color, albedo.rgb, normal), albedo.a, hazeHere());
 }
 )";

@@ -129,25 +129,44 @@ ShaderSource Assemble(const std::string& vertex, const std::string& fragment, st
     return {head + vertex, head + "uniform sampler2D picture;\nout vec4 oColor;\n" + fragment};
 }
 
+// How high up the picture a point lies, in the vertex stage and in the fragment stage.
+constexpr const char* kVertexHeight = "gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5";
+constexpr const char* kPixelHeight = "gl_FragCoord.y * pixel.y";
+
 ShaderSource ShadedByPixel(const char* shading, const char* defines = "")
 {
     return Assemble(fmt::format("#define VARYING out\n{}{}void main() {{ place(); }}", kSurface, kMeshVertex),
-                    fmt::format("#define VARYING in\n#define HEIGHT_IN_PICTURE gl_FragCoord.y * pixel.y\n"
+                    fmt::format("#define VARYING in\n#define HEIGHT_IN_PICTURE {}\n"
                                 "{}{}{}void main() {{ oColor = shaded(); }}",
-                                kSurface, kShadingHead, shading),
+                                kPixelHeight, kSurface, kShadingHead, shading),
                     defines);
 }
 
 ShaderSource ShadedByVertex(const char* shading, const char* defines = "")
 {
-    return Assemble(
-        fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE gl_Position.y / max(gl_Position.w, 1e-4) * .5 + .5\n"
-                    "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}",
-                    kSurface, kMeshVertex, kShadingHead, shading),
-        "in vec4 vColor;\nvoid main() { oColor = vColor; }", fmt::format("#define BY_VERTEX\n{}", defines));
+    return Assemble(fmt::format("#define VARYING\n#define HEIGHT_IN_PICTURE {}\n"
+                                "{}{}{}{}out vec4 vColor;\nvoid main() {{ place(); vColor = shaded(); }}",
+                                kVertexHeight, kSurface, kMeshVertex, kShadingHead, shading),
+                    "in vec4 vColor;\nvoid main() { oColor = vColor; }", fmt::format("#define BY_VERTEX\n{}", defines));
 }
 
 constexpr const char* kLamps = "#define LAMPS\n";
+
+// Lit at its corners as by ShadedByVertex, but with the sun's shadow looked up at each pixel, for large faces: what
+// lies between none of the sun and all of it is a straight mix. Lamps would need each pixel, so this has none.
+ShaderSource LitByVertexShadowedByPixel()
+{
+    constexpr const char* kLights = "VARYING vec3 vShadedLight;\nVARYING vec3 vSunlitLight;\n";
+    return Assemble(
+        fmt::format(
+            "#define VARYING out\n#define HEIGHT_IN_PICTURE {}\n{}{}{}{}{}void main() {{ place(); vShadedLight = "
+            "sunAndSky(vAlbedo.rgb, 0.); vSunlitLight = sunAndSky(vAlbedo.rgb, 1.); }}",
+            kVertexHeight, kSurface, kLights, kMeshVertex, kShadingHead, kLitShading),
+        fmt::format(
+            "#define VARYING in\n#define HEIGHT_IN_PICTURE {}\n{}{}{}{}void main() {{ oColor = "
+            "finish(glowing(mix(vShadedLight, vSunlitLight, sunVisible()), vAlbedo.rgb), vAlbedo.a, hazeHere()); }}",
+            kPixelHeight, kSurface, kLights, kShadingHead, kLitShading));
+}
 
 }  // namespace
 
@@ -156,6 +175,7 @@ ShaderSource SourceOf(Shader shader)
     switch (shader) {
         case Shader::LitByVertex: return ShadedByVertex(kLitShading);
         case Shader::LitByVertexInLamplight: return ShadedByVertex(kLitShading, kLamps);
+        case Shader::LitByVertexShadowedByPixel: return LitByVertexShadowedByPixel();
         case Shader::Lit: return ShadedByPixel(kLitShading);
         case Shader::LitInLamplight: return ShadedByPixel(kLitShading, kLamps);
         case Shader::LitPicture: return ShadedByPixel(kLitShading, "#define PICTURE\n");

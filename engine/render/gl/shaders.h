@@ -10,6 +10,7 @@ namespace engine::gl {
 enum class Shader {
     LitByVertex,
     LitByVertexInLamplight,
+    LitByVertexShadowedByPixel,
     Lit,
     LitInLamplight,
     LitPicture,

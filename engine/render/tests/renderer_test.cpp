@@ -124,7 +124,8 @@ TEST_F(RendererTest, ALampLightsAStretchedAndTurnedMeshAsFarAsItsLightReaches)
     lamp.Intensity = 25;
     lamp.Range = 2;
     EXPECT_GT(Seen(end).r, dark + 0.1f);
-    EXPECT_EQ(Seen(Vec3(0)).r, middle);
+    // Lit at each pixel now, since the lamp reaches its box, rather than at its corners.
+    EXPECT_NEAR(Seen(Vec3(0)).r, middle, 2.0f / 255);
 }
 
 TEST_F(RendererTest, AShadowStandInCastsTheShadowInTheMeshsPlace)
