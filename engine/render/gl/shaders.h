@@ -5,8 +5,8 @@
 namespace engine::gl {
 
 /// The programs that everything is drawn with. Opaque meshes are drawn in this order, which begins with those that
-/// tend to hide the others. Each lit program has a twin for what lamps reach: a software rasteriser runs a loop's
-/// body once even when it has nothing to do, so the lamps would cost every pixel of the scene.
+/// tend to hide the others. The lit programs that lamps may need have a twin for what lamps reach: a software
+/// rasteriser runs a loop's body once even when it has nothing to do, so the lamps would cost every pixel of the scene.
 enum class Shader {
     LitByVertex,
     LitByVertexInLamplight,
