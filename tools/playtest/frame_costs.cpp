@@ -15,7 +15,8 @@ std::string Summarise(std::vector<double> samples)
     const auto percentile = [&](std::size_t share) {
         return samples.empty() ? 0 : samples[(samples.size() - 1) * share / 100];
     };
-    return fmt::format(R"({{"median":{:.3f},"p99":{:.3f}}})", percentile(50), percentile(99));
+    return fmt::format(R"({{"median":{:.3f},"p99":{:.3f},"most":{:.3f}}})", percentile(50), percentile(99),
+                       percentile(100));
 }
 
 }  // namespace

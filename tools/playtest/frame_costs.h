@@ -13,7 +13,8 @@ public:
     /// The drawing thread's own share of the drawing is the processor time that it spent on it.
     void Add(double logicMilliseconds, double drawingMilliseconds, double drawingThreadMilliseconds,
              const engine::RenderStats& stats);
-    /// A JSON object of the medians, the 99th percentiles and the worst cases, with the peak memory so far.
+    /// A JSON object of the medians, the 99th percentiles and the worst cases of each cost, the longest frame, with the
+    /// peak memory so far.
     std::string ToJson() const;
 
 private:
