@@ -11,6 +11,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/assets.h"
 #include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/driver_warmup.h"
 #include "engine/render/paint_ahead.h"
 #include "engine/scene/roster.h"
 
@@ -82,6 +83,10 @@ public:
         DrawLayersUpTo(_layers.QuadCount());
         _layers.Clear();
         _layersDrawn = 0;
+        // Not in the first frame, which has enough to prepare already.
+        if (!std::exchange(_isFirstFrame, false)) {
+            _warmup.Step(_gpu, _frame);
+        }
         Present(origin, size);
         _meshes.EndFrame();
         return _gpu.EndFrame();
@@ -201,6 +206,8 @@ private:
     gl::CameraPass _cameras{_gpu, _flats, _meshes};
     gl::TextureObject _frameTexture;
     gl::Target _frame;
+    gl::DriverWarmup _warmup;
+    bool _isFirstFrame = true;
 };
 
 Renderer::Renderer()

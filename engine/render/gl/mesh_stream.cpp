@@ -11,18 +11,20 @@ constexpr std::size_t kIndicesPerBatch = 3 * 6000;
 
 }  // namespace
 
-MeshStream::MeshStream(Gpu& gpu)
-    : _gpu(gpu),
-      _stream(sizeof(BatchVertex), {{3, GL_FLOAT, offsetof(BatchVertex, Position)},
-                                    {3, GL_FLOAT, offsetof(BatchVertex, Normal)},
-                                    {2, GL_FLOAT, offsetof(BatchVertex, Uv)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Albedo)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Finish)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Tint)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Flash)},
-                                    {2, GL_FLOAT, offsetof(BatchVertex, Style)}})
+VertexStream BatchVertexStream()
 {
+    return {sizeof(BatchVertex),
+            {{3, GL_FLOAT, offsetof(BatchVertex, Position)},
+             {3, GL_FLOAT, offsetof(BatchVertex, Normal)},
+             {2, GL_FLOAT, offsetof(BatchVertex, Uv)},
+             {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Albedo)},
+             {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Finish)},
+             {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Tint)},
+             {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, Flash)},
+             {2, GL_FLOAT, offsetof(BatchVertex, Style)}}};
 }
+
+MeshStream::MeshStream(Gpu& gpu) : _gpu(gpu), _stream(BatchVertexStream()) {}
 
 void MeshStream::Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer, const Mat4* worldToClip)
 {

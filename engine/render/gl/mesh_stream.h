@@ -17,6 +17,9 @@ struct CallKey {
     bool operator==(const CallKey&) const = default;
 };
 
+/// A stream of the vertices that meshes are drawn with.
+VertexStream BatchVertexStream();
+
 /// Draws meshes in the order given, a batch at a time, so that a whole scene's vertices are never held at once and
 /// one batch is rasterised while the next is being merged.
 class MeshStream {

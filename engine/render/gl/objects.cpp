@@ -1,5 +1,8 @@
 #include "engine/render/gl/objects.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace engine::gl {
 namespace {
 
@@ -15,6 +18,11 @@ void Replace(GLenum buffer, std::span<const std::byte> bytes)
 }
 
 }  // namespace
+
+int FullLevels(glm::ivec2 size)
+{
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+}
 
 TextureObject MakeTexture(glm::ivec2 size, GLenum format, int levels, GLint wrap)
 {

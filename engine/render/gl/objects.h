@@ -38,6 +38,9 @@ using Renderbuffer = Owned<glGenRenderbuffers, glDeleteRenderbuffers>;
 using TextureObject = Owned<glGenTextures, glDeleteTextures>;
 using VertexArray = Owned<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// The levels of a texture of this size that halve it down to a single texel.
+int FullLevels(glm::ivec2 size);
+
 /// A smoothly filtered texture with nothing in it yet. It is left bound.
 TextureObject MakeTexture(glm::ivec2 size, GLenum format = GL_RGBA8, int levels = 1, GLint wrap = GL_CLAMP_TO_EDGE);
 

@@ -1,7 +1,6 @@
 #include "engine/render/gl/texture_store.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/render/assets.h"
 #include "engine/render/frame/parallel.h"
@@ -34,19 +33,15 @@ bool FitsAtlas(const Bitmap& picture)
            picture.Width * picture.Height <= kLargestPackedArea;
 }
 
-TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels, std::optional<MipLevels>& mipLevels)
+TextureObject Upload(const Bitmap& picture, bool tiles, bool hasLevels, MipLevels& mipLevels)
 {
-    const auto longest = static_cast<unsigned>(std::max(picture.Width, picture.Height));
-    const int levels = hasLevels ? static_cast<int>(std::bit_width(longest)) : 1;
+    const int levels = hasLevels ? FullLevels({picture.Width, picture.Height}) : 1;
     TextureObject texture =
         MakeTexture({picture.Width, picture.Height}, GL_RGBA8, levels, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     picture.Pixels.data());
     if (hasLevels) {
-        if (!mipLevels) {
-            mipLevels.emplace();
-        }
-        mipLevels->Make(texture.Name(), {picture.Width, picture.Height}, levels);
+        mipLevels.Make(texture.Name(), {picture.Width, picture.Height}, levels);
     }
     return texture;
 }

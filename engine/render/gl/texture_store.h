@@ -29,6 +29,8 @@ public:
     /// Counts the times that stored pictures have moved, as a page grows into a new texture, so that whoever keeps
     /// their places knows when to look them up again.
     long PictureMoves() const { return _pictureMoves; }
+    /// What makes the levels of the pictures that stand on their own.
+    MipLevels& Levels() { return _mipLevels; }
 
 private:
     /// A picture drawn within this many frames is taken to be still in view, such as the last level's as the next
@@ -74,7 +76,7 @@ private:
     std::unordered_map<const TextureAsset*, Entry> _entries;
     std::vector<Entry*> _requested;
     std::vector<AtlasPage> _pages;
-    std::optional<MipLevels> _mipLevels;
+    MipLevels _mipLevels;
     long _frame = 0;
     long _repackedAt = 0;
     /// At the end of this frame, since a picture found no room.

@@ -406,6 +406,23 @@ TEST_F(RendererTest, ARenderTargetLetGoIsBlankUnlessDrawnAgainInTheSameFrame)
     EXPECT_EQ(Seen(Vec3(0)), kBlue);
 }
 
+TEST_F(RendererTest, LaterFramesPrepareTheDriverWithoutChangingWhatTheyShow)
+{
+    // The frames after the first also have the driver build its code for ways of drawing that no level has used yet.
+    SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;
+    AddModel(SceneRoot(), "Wall", Mesh::Named("wall", [] { return shapes::Quad({20, 20}, {}); }));
+    AddModel(SceneRoot(), "Ball", Ball(), {.Position = {0, 2, -3}},
+             {.Blend = Blending::Alpha, .Tint = {1, 0, 0, 0.5f}});
+    SceneRoot().Add<Sketch>(
+        [](DrawList& list) { list.AddText("I", {.Size = 400}, {.Max = Screen::Size()}, Mat4(1), kWhite); });
+    _renderer.DrawFrame();
+    const Bitmap first = _renderer.Capture();
+    for (int frame = 0; frame < 3; ++frame) {
+        _renderer.DrawFrame();
+        EXPECT_EQ(_renderer.Capture().Pixels, first.Pixels) << "frame " << frame + 2;
+    }
+}
+
 TEST_F(RendererTest, PicturesAndOutlinedTextShareOneCall)
 {
     const int empty = _renderer.DrawFrame().DrawCalls;
