@@ -22,13 +22,16 @@ struct PictureKind {
     bool HasLevels = true;
     GLint Wrap = GL_CLAMP_TO_EDGE;
 };
-constexpr PictureKind kPage{{4, 4}};
-constexpr PictureKind kTiles{{4, 4}, true, GL_REPEAT};
-constexpr PictureKind kNewTiles{{4, 4}, false, GL_REPEAT};
-constexpr PictureKind kOddTiles{{3, 5}, true, GL_REPEAT};
-constexpr PictureKind kNewOddTiles{{3, 5}, false, GL_REPEAT};
-constexpr PictureKind kLargePicture{{3, 5}};
-constexpr std::array kPictureKinds{kPage, kTiles, kNewTiles, kOddTiles, kNewOddTiles, kLargePicture};
+constexpr std::array kPictureKinds{
+    PictureKind{{4, 4}},                    // a page of the atlas
+    PictureKind{{4, 4}, true, GL_REPEAT},   // tiles
+    PictureKind{{4, 4}, false, GL_REPEAT},  // tiles as they are painted, and the flow pattern
+    PictureKind{{3, 5}, true, GL_REPEAT},   // tiles of other sizes
+    PictureKind{{3, 5}, false, GL_REPEAT},
+    PictureKind{{3, 5}},  // a large picture
+};
+constexpr std::size_t kPage = 0;
+constexpr std::size_t kFlowPattern = 2;
 
 /// Programs that draw meshes in one blending, each with pictures of these kinds, or with none if none are given.
 struct Family {
@@ -43,13 +46,12 @@ struct Family {
 std::vector<Family> Families()
 {
     const std::vector pictured{Shader::LitPicture, Shader::LitPictureInLamplight, Shader::UnlitPicture};
-    constexpr std::size_t kFlowPattern = 2;
     return {
         {{Shader::LitByVertex, Shader::LitByVertexInLamplight, Shader::LitByVertexShadowedByPixel, Shader::Lit,
           Shader::LitInLamplight, Shader::Unlit, Shader::Outline}},
-        {pictured, true, {0, 1, 2, 3, 4, 5}},
+        {pictured, true, {0, 1, 2, 3, 4, 5}},  // every kind
         {{Shader::Lit, Shader::LitInLamplight, Shader::Unlit}, false},
-        {pictured, false, {0}},
+        {pictured, false, {kPage}},
         {{Shader::Flow}, true, {kFlowPattern}},
         {{Shader::Flow}, false, {kFlowPattern}},
     };
@@ -102,10 +104,11 @@ void DriverWarmup::Step(Gpu& gpu, const Target& target)
         return;
     }
     const SystemClock stopwatch;
+    // Making levels puts back the target and the vertices that it found.
+    gpu.DrawInto(target);
+    glEnable(GL_DEPTH_TEST);
+    _point.Bind();
     while (!IsDone() && stopwatch.Seconds() < kSecondsPerFrame) {
-        gpu.DrawInto(target);
-        glEnable(GL_DEPTH_TEST);
-        _point.Bind();
         _steps[_next++](gpu);
     }
     glDisable(GL_BLEND);
