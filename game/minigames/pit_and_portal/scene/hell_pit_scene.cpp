@@ -144,7 +144,7 @@ void AddKerb(Node& root)
 
 CrowdMember& AddDemon(Node& body, int index, const HellPitBehaviour& pit)
 {
-    art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit, art::Expression::Scared);
+    art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit, {.WhenNear = art::Expression::Scared});
     figure.On("Idle", kPastimes[index % kPastimes.size()]).On("Hell", art::Move::Fall);
     body.Add<Tumble>(figure.Node(), pit.Node());
 
@@ -169,7 +169,7 @@ MiniGameManager& BuildPit(Node& root)
     HellPitBehaviour& pit = AddPit(root);
     AddGround(root, pit);
     manager.Opening = pit;
-    AddPlay(manager, kShot, DemonCrowds(),
+    AddPlay(manager, {kShot, kShot}, DemonCrowds(),
             [&pit](Node& body, int index) -> CrowdMember& { return AddDemon(body, index, pit); });
     return manager;
 }
