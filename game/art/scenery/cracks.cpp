@@ -23,7 +23,7 @@ constexpr int kLeastSteps = 5;
 constexpr int kMostSteps = 9;
 constexpr float kMostBend = 40;
 /// Every crack this many apart gets a glow over its middle.
-constexpr int kGlowEvery = 2;
+constexpr int kGlowEvery = 4;
 
 /// One crack: a bent line, widest in its middle.
 struct Crack {

@@ -85,7 +85,13 @@ void AddPlay(OpeningManager& manager, const Staging& staging, const std::vector<
                                            .FromObject = root.AddChild("HintFrom", {.Position = start}),
                                            .ToObject = root.AddChild("HintTo", {.Position = start + kHintStroke})}});
 
-    manager.Cleared.Add(&manager, [&manager, finale = staging.Finale] { Glide(*manager.Camera, finale); });
+    manager.Cleared.Add(&manager, [&manager, staging] {
+        art::Shot finale = staging.Finale;
+        if (staging.FinaleOnOpening) {
+            finale.Target += manager.Opening->Node().Position() * Vec3(1, 0, 1);
+        }
+        Glide(*manager.Camera, finale);
+    });
 
     manager.LevelParent = root.AddChild("Levels");
     for (const CrowdLayout& crowd : crowds) {

@@ -24,6 +24,8 @@ using AddCharacter = std::function<CrowdMember&(engine::Node& body, int index)>;
 struct Staging {
     art::Shot Play;
     art::Shot Finale;
+    /// The finale looks at where the opening was last, raised by its target, rather than at a place of its own.
+    bool FinaleOnOpening = false;
 };
 
 /// Gives the manager its camera, its input, its tutorial, its closing glide and a level for each layout.

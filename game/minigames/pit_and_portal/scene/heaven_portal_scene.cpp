@@ -26,7 +26,7 @@ namespace colors = art::colors;
 
 constexpr Staging kStaging{
     .Play = {.Target = {0, 0.6f, 4.2f}, .Distance = 22, .Pitch = 32, .FieldOfView = 40},
-    .Finale = {.Target = {0, 1.6f, 12.5f}, .Distance = 15, .Pitch = 22, .FieldOfView = 40},
+    .Finale = {.Target = {0, 1.2f, 13}, .Distance = 15, .Pitch = 28, .FieldOfView = 40},
 };
 constexpr Vec3 kStart{0, 0, -2.8f};
 
@@ -84,7 +84,7 @@ public:
         for (const engine::Ref<art::Figure>& angel : Node().FindAllInChildren<art::Figure>()) {
             angel->Play(art::Move::Cheer);
         }
-        art::PlayEffect(Node(), art::Effect::HolyBeam, Node().Position(), {.Scale = 2.5f});
+        art::PlayEffect(Node(), art::Effect::HolyBeam, Node().Position(), {.Scale = 1.6f});
         art::PlayEffect(Node(), art::Effect::Confetti, Node().Position() + engine::kUp * 2.5f, {.Scale = 2.2f});
     }
 
@@ -136,7 +136,7 @@ HeavenPortalBehaviour& AddPortal(Node& root)
     engine::Tween::RotateAround(sigil, engine::kUp, 360, kSpinSeconds).Loop();
     AddModel(node, "Beam", Mesh::Named("portal/beam", Beam), {},
              {.Shade = engine::Shading::Unlit, .Blend = engine::Blending::Screen, .CastsShadow = false});
-    art::AddGlow(node, {0, 0.4f, 0}, 5.5f * kPortalRadius, engine::Rgb(0xFFF4C8, 0.85f));
+    art::AddGlow(node, {0, 0.4f, 0}, 4 * kPortalRadius, engine::Rgb(0xFFF4C8, 0.85f));
     art::AddGlow(node, engine::kUp * kHeavenHeight, 4 * kPortalRadius, engine::Rgb(0xFFFFF0, 0.6f));
     const Mesh rim =
         Mesh::Named("portal/rim", [] { return shapes::Ring(kPortalRadius, 0.14f, art::Glossy(engine::kWhite), 36); });

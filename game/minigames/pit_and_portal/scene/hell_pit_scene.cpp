@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/motion/tween.h"
 #include "engine/render/shapes.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
+#include "game/art/props/remains.h"
 #include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/liquids.h"
 #include "game/art/scenery/rocks.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/pit_and_portal/rules/hell_pit.h"
@@ -21,19 +26,26 @@ using engine::Vec2;
 using engine::Vec3;
 namespace shapes = engine::shapes;
 
-constexpr art::Shot kShot{.Target = {0, 0, 4.7f}, .Distance = 21.8f, .Pitch = 43, .FieldOfView = 46};
+constexpr Staging kStaging{
+    .Play = {.Target = {0, 0, 4.8f}, .Distance = 22, .Pitch = 43, .FieldOfView = 46},
+    // Seen from low down and close, around where the pit closed.
+    .Finale = {.Target = {0, 1.2f, 0.5f}, .Distance = 11, .Pitch = 30, .FieldOfView = 42},
+    .FinaleOnOpening = true,
+};
 constexpr Vec3 kStart{0, 0, -1.5f};
 
-constexpr float kHoleRadius = 1.2f;
+constexpr float kHoleRadius = 1.55f;
 /// Smaller than the hole, so that a demon is well over the edge before it drops.
-constexpr float kGripRadius = 0.7f;
+constexpr float kGripRadius = 0.95f;
 constexpr engine::Rect kFloor{HellPitBehaviour::kReach.Min - Vec2(kHoleRadius + 0.15f),
                               HellPitBehaviour::kReach.Max + Vec2(kHoleRadius + 0.15f)};
 constexpr float kFloorThickness = 0.3f;
 /// The floor stands this much higher above the lava than usual, to give the pit its depth.
 constexpr float kLift = 1;
 constexpr float kDepth = kLift - art::kLavaLevel;
-constexpr int kTeeth = 12;
+constexpr int kTeeth = 14;
+constexpr int kPitEmbers = 24;
+constexpr float kLavaFineness = 1.6f;
 constexpr float kKerbSpacing = 1.15f;
 
 /// Cartoon gravity: a demon is gone before the pit has moved on.
@@ -41,6 +53,19 @@ constexpr float kExtraGravity = 16;
 constexpr float kTumbleDegreesPerUnit = 55;
 constexpr int kImpLooks = 4;
 constexpr std::array kPastimes{art::Move::Dance, art::Move::Idle, art::Move::Laugh};
+
+constexpr int kRemains = 18;
+/// As big as a demon's head, or they read as pebbles from this far.
+constexpr float kRemainsScale = 1.9f;
+constexpr int kRemainsSeed = 11;
+constexpr float kRemainsInset = 0.6f;
+/// How far inside the hole's edge a skull or a bone must be before it drops.
+constexpr float kLooseRadius = 0.45f;
+constexpr float kLooseTumble = 400;
+
+/// The one who rises from the pit as it closes, to cheer the player's win.
+constexpr int kBossLook = 0;
+constexpr float kEruptSeconds = 0.45f;
 
 /// Makes a demon that has lost its footing plummet, head first and towards the middle of the pit.
 class Tumble : public engine::Component {
@@ -69,11 +94,59 @@ private:
     engine::Quat _upright;
 };
 
-/// The shaft, and a ring of teeth that makes a maw of it.
+/// Something lying on the floor, which drops into the pit as it opens under it, and is gone.
+class Loose : public engine::Component {
+public:
+    explicit Loose(const engine::Node& pit) : _pit(pit) {}
+
+private:
+    void OnUpdate() override
+    {
+        const Vec3 offset = (Node().Position() - _pit->Position()) * Vec3(1, 0, 1);
+        if (!_isFalling && glm::length(offset) > kHoleRadius * _pit->LocalScale().x - kLooseRadius) {
+            return;
+        }
+        _isFalling = true;
+        const float delta = engine::Time::Delta();
+        _speed += kExtraGravity * delta;
+        Node().Translate(-engine::kUp * _speed * delta);
+        Node().Rotate({kLooseTumble * delta, 0, 0});
+        if (Node().Position().y < -kDepth) {
+            Node().SetActive(false);
+        }
+    }
+
+    engine::Ref<const engine::Node> _pit;
+    bool _isFalling = false;
+    float _speed = 0;
+};
+
+/// Skulls, bones and fallen stones strewn over the floor, for the pit to swallow along with the demons.
+void AddRemains(Node& root, const HellPitBehaviour& pit)
+{
+    engine::RandomGenerator random(kRemainsSeed);
+    const std::array meshes{art::SkullMesh(), art::BoneMesh(), art::RockMesh(0.28f, 0.35f, 1), art::BoneMesh()};
+    const engine::Rect area{kFloor.Min + kRemainsInset, kFloor.Max - kRemainsInset};
+    for (int i = 0; i < kRemains; ++i) {
+        // Spread evenly down the floor, and anywhere across it.
+        const Vec2 place =
+            area.At({random.Range(0.0f, 1.0f), (static_cast<float>(i) + random.Range(0.2f, 0.8f)) / kRemains});
+        Node& remains = root.AddChild("Remains", {.Position = {place.x, i % 4 == 2 ? 0.35f : 0, place.y},
+                                                  .Euler = {0, random.Range(-50.0f, 50.0f), 0}});
+        AddModel(remains, "Model", meshes[static_cast<std::size_t>(i) % meshes.size()], {.Scale = Vec3(kRemainsScale)});
+        remains.Add<Loose>(pit.Node());
+    }
+}
+
+/// The shaft, hotter the deeper it goes, and a ring of teeth that makes a maw of it.
 MeshData Maw()
 {
     MeshData maw = shapes::Lathe({{kHoleRadius, 0}, {kHoleRadius * 0.95f, -kDepth / 2}, {kHoleRadius, -kDepth}},
                                  art::surfaces::kDarkBasalt, 24);
+    maw.Edit([](engine::Vertex& vertex) {
+        const float heat = engine::SmoothStep(-0.2f, -kDepth, vertex.Position.y);
+        vertex.Paint = {engine::Lerp(art::surfaces::kDarkBasalt.Albedo, art::colors::kLavaOrange, heat), 0, 0, heat};
+    });
     const MeshData tooth =
         shapes::Tube(shapes::Bend({{0, -0.15f, kHoleRadius}, 0.17f}, {{0, 0.25f, kHoleRadius}, 0.13f},
                                   {{0, 0.3f, kHoleRadius - 0.36f}, 0.02f}),
@@ -89,16 +162,22 @@ HellPitBehaviour& AddPit(Node& root)
     Node& node = root.AddChild("HellPit", {.Position = kStart});
     node.Add<engine::CapsuleCollider>(kGripRadius, 2 * (kDepth + kGripRadius)).IsTrigger = true;
     AddModel(node, "Maw", Mesh::Named("pit/maw", Maw), {}, {.CastsShadow = false});
-    art::AddGlow(node, {0, 0.3f, 0}, 4 * kHoleRadius, art::colors::kLavaOrange.WithAlpha(0.45f));
+    engine::Material lava = art::LavaMaterial(kLavaFineness);
+    lava.CastsShadow = false;
+    AddModel(node, "Lava",
+             Mesh::Named("pit/lava", [] { return shapes::Disc(kHoleRadius, art::Glowing(engine::kWhite, 0.5f), 24); }),
+             {.Position = engine::kUp * (0.05f - kDepth)}, lava);
+    art::AddGlow(node, {0, 0.3f, 0}, 4.2f * kHoleRadius, art::colors::kLavaOrange.WithAlpha(0.6f));
+    art::AddGlow(node, {0, 0.6f, 0}, 2 * kHoleRadius, art::colors::kLavaYellow.WithAlpha(0.3f));
     const Mesh rim = Mesh::Named(
-        "pit/rim", [] { return shapes::Ring(kHoleRadius + 0.12f, 0.17f, art::Glowing(engine::kWhite, 0.6f), 36); });
+        "pit/rim", [] { return shapes::Ring(kHoleRadius + 0.12f, 0.2f, art::Glowing(engine::kWhite), 40); });
 
     HellPitBehaviour& pit = node.Add<HellPitBehaviour>();
     pit.Rim = AddModel(node, "Rim", rim).Get<engine::MeshRenderer>();
     pit.DefaultColor = art::colors::kLavaOrange;
     pit.TriggeredColor = art::colors::kLavaYellow;
     pit.BurstParticle = art::AddEffect(node, art::Effect::FireBurst, {0, -0.3f, 0}, {.Scale = 1.1f});
-    pit.Particles = {art::AddEmbers(node, {0, 0, 0}, {kHoleRadius, 1.5f, kHoleRadius}, 10)};
+    pit.Particles = {art::AddEmbers(node, {0, 0.8f, 0}, {1.6f * kHoleRadius, 2.5f, 1.6f * kHoleRadius}, kPitEmbers)};
     return pit;
 }
 
@@ -153,10 +232,22 @@ CrowdMember& AddDemon(Node& body, int index, const HellPitBehaviour& pit)
     return demon;
 }
 
+/// Fire, gems and a cheering imp burst up out of the closing pit.
+void Erupt(Node& root, Vec3 where)
+{
+    art::PlayEffect(root, art::Effect::LavaSplash, where, {.Scale = 1.6f});
+    art::PlayEffect(root, art::Effect::Gems, where + engine::kUp * 1.5f);
+    art::Figure& boss =
+        art::AddFigure(root, art::ImpLook(kBossLook),
+                       {.Position = where - engine::kUp * art::kFigureHeight, .Euler = art::kFacingCamera});
+    boss.Play(art::Move::Cheer);
+    engine::Tween::MoveY(boss.Node(), 0, kEruptSeconds).Eased(engine::Ease::OutBack);
+}
+
 MiniGameManager& BuildPit(Node& root)
 {
     auto& manager = root.Add<HellPitMinigameManager>();
-    engine::Skybox sky = art::HellSky(kShot.Distance + 4);
+    engine::Skybox sky = art::HellSky(kStaging.Play.Distance + 4);
     sky.GroundGlowHeights -= kLift;
     manager.Lighting = {.CustomSkyBox = sky,
                         .CustomSun = art::AddHellSun(root),
@@ -168,8 +259,10 @@ MiniGameManager& BuildPit(Node& root)
 
     HellPitBehaviour& pit = AddPit(root);
     AddGround(root, pit);
+    AddRemains(root, pit);
     manager.Opening = pit;
-    AddPlay(manager, {kShot, kShot}, DemonCrowds(),
+    manager.Cleared.Add(&manager, [&root, &pit] { Erupt(root, pit.Node().Position()); });
+    AddPlay(manager, kStaging, DemonCrowds(),
             [&pit](Node& body, int index) -> CrowdMember& { return AddDemon(body, index, pit); });
     return manager;
 }
