@@ -62,6 +62,8 @@ constexpr float kRemainsInset = 0.6f;
 /// How far inside the hole's edge a skull or a bone must be before it drops.
 constexpr float kLooseRadius = 0.45f;
 constexpr float kLooseTumble = 400;
+constexpr float kLooseReturnSeconds = 4;
+constexpr float kLoosePopSeconds = 0.3f;
 
 /// The one who rises from the pit as it closes, to cheer the player's win.
 constexpr int kBossLook = 0;
@@ -94,31 +96,62 @@ private:
     engine::Quat _upright;
 };
 
-/// Something lying on the floor, which drops into the pit as it opens under it, and is gone.
+/// Something lying on the floor, which drops into the pit as it opens under it. A while later, once the pit has moved
+/// away, it is back where it lay, so that the floor never empties.
 class Loose : public engine::Component {
 public:
-    explicit Loose(const engine::Node& pit) : _pit(pit) {}
+    Loose(engine::Node& model, const engine::Node& pit) : _model(model), _pit(pit) {}
+
+protected:
+    void OnStart() override { _home = Node().LocalPosition(); }
 
 private:
     void OnUpdate() override
     {
-        const Vec3 offset = (Node().Position() - _pit->Position()) * Vec3(1, 0, 1);
-        if (!_isFalling && glm::length(offset) > kHoleRadius * _pit->LocalScale().x - kLooseRadius) {
+        const float delta = engine::Time::Delta();
+        if (!_model->IsActiveSelf()) {
+            _away += delta;
+            if (_away > kLooseReturnSeconds && Distance() > kHoleRadius + kLooseRadius) {
+                Return();
+            }
+            return;
+        }
+        if (!_isFalling && Distance() > kHoleRadius * _pit->LocalScale().x - kLooseRadius) {
             return;
         }
         _isFalling = true;
-        const float delta = engine::Time::Delta();
         _speed += kExtraGravity * delta;
-        Node().Translate(-engine::kUp * _speed * delta);
-        Node().Rotate({kLooseTumble * delta, 0, 0});
-        if (Node().Position().y < -kDepth) {
-            Node().SetActive(false);
+        _model->Translate(-engine::kUp * _speed * delta);
+        _model->Rotate({kLooseTumble * delta, 0, 0});
+        if (_model->Position().y < -kDepth) {
+            _model->SetActive(false);
+            _away = 0;
         }
     }
 
+    float Distance() const
+    {
+        return glm::length(Vec2(_home.x, _home.z) - Vec2(_pit->Position().x, _pit->Position().z));
+    }
+
+    void Return()
+    {
+        _isFalling = false;
+        _speed = 0;
+        _model->SetLocalPosition(Vec3(0));
+        _model->SetLocalRotation(engine::kNoRotation);
+        _model->SetLocalScale(0);
+        _model->SetActive(true);
+        engine::Tween::Scale(*_model, Vec3(kRemainsScale), kLoosePopSeconds).Eased(engine::Ease::OutBack);
+        art::PlayEffect(Node(), art::Effect::Puff, Node().Position(), {.Scale = 0.6f});
+    }
+
+    engine::Ref<engine::Node> _model;
     engine::Ref<const engine::Node> _pit;
+    Vec3 _home{0};
     bool _isFalling = false;
     float _speed = 0;
+    float _away = 0;
 };
 
 /// Skulls, bones and fallen stones strewn over the floor, for the pit to swallow along with the demons.
@@ -133,8 +166,9 @@ void AddRemains(Node& root, const HellPitBehaviour& pit)
             area.At({random.Range(0.0f, 1.0f), (static_cast<float>(i) + random.Range(0.2f, 0.8f)) / kRemains});
         Node& remains = root.AddChild("Remains", {.Position = {place.x, i % 4 == 2 ? 0.35f : 0, place.y},
                                                   .Euler = {0, random.Range(-50.0f, 50.0f), 0}});
-        AddModel(remains, "Model", meshes[static_cast<std::size_t>(i) % meshes.size()], {.Scale = Vec3(kRemainsScale)});
-        remains.Add<Loose>(pit.Node());
+        Node& model = AddModel(remains, "Model", meshes[static_cast<std::size_t>(i) % meshes.size()],
+                               {.Scale = Vec3(kRemainsScale)});
+        remains.Add<Loose>(model, pit.Node());
     }
 }
 
@@ -144,7 +178,7 @@ MeshData Maw()
     MeshData maw = shapes::Lathe({{kHoleRadius, 0}, {kHoleRadius * 0.95f, -kDepth / 2}, {kHoleRadius, -kDepth}},
                                  art::surfaces::kDarkBasalt, 24);
     maw.Edit([](engine::Vertex& vertex) {
-        const float heat = engine::SmoothStep(-0.2f, -kDepth, vertex.Position.y);
+        const float heat = engine::SmoothStep(-0.3f, -kDepth, vertex.Position.y);
         vertex.Paint = {engine::Lerp(art::surfaces::kDarkBasalt.Albedo, art::colors::kLavaOrange, heat), 0, 0, heat};
     });
     const MeshData tooth =
@@ -167,7 +201,7 @@ HellPitBehaviour& AddPit(Node& root)
     AddModel(node, "Lava",
              Mesh::Named("pit/lava", [] { return shapes::Disc(kHoleRadius, art::Glowing(engine::kWhite, 0.5f), 24); }),
              {.Position = engine::kUp * (0.05f - kDepth)}, lava);
-    art::AddGlow(node, {0, 0.3f, 0}, 4.2f * kHoleRadius, art::colors::kLavaOrange.WithAlpha(0.6f));
+    art::AddGlow(node, {0, 0.3f, 0}, 4.2f * kHoleRadius, art::colors::kLavaOrange.WithAlpha(0.45f));
     art::AddGlow(node, {0, 0.6f, 0}, 2 * kHoleRadius, art::colors::kLavaYellow.WithAlpha(0.3f));
     const Mesh rim = Mesh::Named(
         "pit/rim", [] { return shapes::Ring(kHoleRadius + 0.12f, 0.2f, art::Glowing(engine::kWhite), 40); });
@@ -253,8 +287,11 @@ MiniGameManager& BuildPit(Node& root)
                         .CustomSun = art::AddHellSun(root),
                         .UseCustomShadowDistance = true,
                         .CustomShadowDistance = 34};
-    art::AddHellBackdrop(
-        root, {.Center = {0, -kLift, kFloor.Center().y}, .Size = kFloor.Size() + Vec2(3.5f, -5), .HasFloor = false});
+    // No horned portal beyond the far end: from this high it would stand behind the HUD's key slots.
+    art::AddHellBackdrop(root, {.Center = {0, -kLift, kFloor.Center().y},
+                                .Size = kFloor.Size() + Vec2(3.5f, -5),
+                                .HasFloor = false,
+                                .HasLandmark = false});
     AddKerb(root);
 
     HellPitBehaviour& pit = AddPit(root);
