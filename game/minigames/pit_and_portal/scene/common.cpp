@@ -62,8 +62,8 @@ CrowdLevel& BuildCrowd(Node& root, const CrowdLayout& crowd, const AddCharacter&
 void Glide(engine::Camera& camera, const art::Shot& to)
 {
     const engine::Pose pose = to.ToPose();
-    engine::Tween::Move(camera.Node(), pose.Position, kGlideSeconds).Eased(engine::Ease::InOutSine);
-    engine::Tween::Rotate(camera.Node(), pose.Euler, kGlideSeconds).Eased(engine::Ease::InOutSine);
+    engine::Tween::MoveLocal(camera.Node(), pose.Position, kGlideSeconds).Eased(engine::Ease::InOutSine);
+    engine::Tween::RotateLocal(camera.Node(), pose.Euler, kGlideSeconds).Eased(engine::Ease::InOutSine);
     engine::Tween::Value(camera.Node(), camera.FieldOfView, to.FieldOfView, kGlideSeconds, [&camera](float degrees) {
         camera.FieldOfView = degrees;
     }).Eased(engine::Ease::InOutSine);
@@ -88,7 +88,7 @@ void AddPlay(OpeningManager& manager, const Staging& staging, const std::vector<
     manager.Cleared.Add(&manager, [&manager, staging] {
         art::Shot finale = staging.Finale;
         if (staging.FinaleOnOpening) {
-            finale.Target += manager.Opening->Node().Position() * Vec3(1, 0, 1);
+            finale.Target += manager.Opening->Node().LocalPosition() * Vec3(1, 0, 1);
         }
         Glide(*manager.Camera, finale);
     });

@@ -26,7 +26,7 @@ namespace colors = art::colors;
 
 constexpr Staging kStaging{
     .Play = {.Target = {0, 0.6f, 4.2f}, .Distance = 22, .Pitch = 32, .FieldOfView = 40},
-    .Finale = {.Target = {0, 1.2f, 13}, .Distance = 15, .Pitch = 28, .FieldOfView = 40},
+    .Finale = {.Target = {0, 1.2f, 13}, .Distance = 16.5f, .Pitch = 28, .FieldOfView = 40},
 };
 constexpr Vec3 kStart{0, 0, -2.8f};
 
@@ -78,13 +78,13 @@ public:
         art::PlayEffect(Node(), art::Effect::Sparkles, angel.Node().Position() + engine::kUp);
     }
 
-    /// All of them cheer, in a blaze of heaven's light.
+    /// All of them cheer, in sparkles and confetti. A beam of light here would hide the gate.
     void Celebrate()
     {
         for (const engine::Ref<art::Figure>& angel : Node().FindAllInChildren<art::Figure>()) {
             angel->Play(art::Move::Cheer);
         }
-        art::PlayEffect(Node(), art::Effect::HolyBeam, Node().Position(), {.Scale = 1.6f});
+        art::PlayEffect(Node(), art::Effect::Sparkles, Node().Position() + engine::kUp, {.Scale = 2.5f});
         art::PlayEffect(Node(), art::Effect::Confetti, Node().Position() + engine::kUp * 2.5f, {.Scale = 2.2f});
     }
 

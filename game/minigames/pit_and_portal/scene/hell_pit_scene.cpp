@@ -267,15 +267,15 @@ CrowdMember& AddDemon(Node& body, int index, const HellPitBehaviour& pit)
 }
 
 /// Fire, gems and a cheering imp burst up out of the closing pit.
-void Erupt(Node& root, Vec3 where)
+void Erupt(Node& root, const Node& pit)
 {
-    art::PlayEffect(root, art::Effect::LavaSplash, where, {.Scale = 1.6f});
-    art::PlayEffect(root, art::Effect::Gems, where + engine::kUp * 1.5f);
-    art::Figure& boss =
-        art::AddFigure(root, art::ImpLook(kBossLook),
-                       {.Position = where - engine::kUp * art::kFigureHeight, .Euler = art::kFacingCamera});
+    art::PlayEffect(root, art::Effect::LavaSplash, pit.Position(), {.Scale = 1.6f});
+    art::PlayEffect(root, art::Effect::Gems, pit.Position() + engine::kUp * 1.5f);
+    art::Figure& boss = art::AddFigure(
+        root, art::ImpLook(kBossLook),
+        {.Position = pit.LocalPosition() - engine::kUp * art::kFigureHeight, .Euler = art::kFacingCamera});
     boss.Play(art::Move::Cheer);
-    engine::Tween::MoveY(boss.Node(), 0, kEruptSeconds).Eased(engine::Ease::OutBack);
+    engine::Tween::MoveLocalY(boss.Node(), 0, kEruptSeconds).Eased(engine::Ease::OutBack);
 }
 
 MiniGameManager& BuildPit(Node& root)
@@ -298,7 +298,7 @@ MiniGameManager& BuildPit(Node& root)
     AddGround(root, pit);
     AddRemains(root, pit);
     manager.Opening = pit;
-    manager.Cleared.Add(&manager, [&root, &pit] { Erupt(root, pit.Node().Position()); });
+    manager.Cleared.Add(&manager, [&root, &pit] { Erupt(root, pit.Node()); });
     AddPlay(manager, kStaging, DemonCrowds(),
             [&pit](Node& body, int index) -> CrowdMember& { return AddDemon(body, index, pit); });
     return manager;
