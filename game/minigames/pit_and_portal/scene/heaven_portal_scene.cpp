@@ -48,8 +48,13 @@ constexpr std::array kPastimes{art::Move::Cower, art::Move::Pray, art::Move::Cry
 constexpr Vec3 kHeaven{0, -0.1f, 13};
 constexpr int kCracks = 16;
 constexpr int kEmbers = 30;
-constexpr float kChoirSpacing = 1.05f;
+constexpr float kHeavenCloudRadius = 3.4f;
+/// The saved stand in rows of this many, in front of the gate.
 constexpr int kChoirRow = 6;
+constexpr Vec2 kChoirSpacing{1.05f, 0.7f};
+constexpr float kChoirFront = 1.2f;
+/// Smaller than on the floor, as if far off; the finale's camera comes close.
+constexpr float kChoirScale = 0.7f;
 
 void AddScenery(Node& root)
 {
@@ -70,9 +75,11 @@ public:
         const int place = _count++;
         const int row = place / kChoirRow;
         const float column = static_cast<float>(place % kChoirRow) - (kChoirRow - 1) / 2.0f;
-        const Vec3 spot{column * kChoirSpacing + (row % 2 == 0 ? 0 : kChoirSpacing / 2), 0,
-                        -1.2f - 0.7f * static_cast<float>(row)};
-        art::Figure& angel = art::AddFigure(Node(), look, {spot, art::kFacingCamera, Vec3(0.7f)}, art::Detail::Far);
+        // Each row stands a little behind the last, shifted by half a place, so that no head hides another.
+        const Vec3 spot{(column + (row % 2 == 0 ? 0 : 0.5f)) * kChoirSpacing.x, 0,
+                        -kChoirFront - kChoirSpacing.y * static_cast<float>(row)};
+        art::Figure& angel =
+            art::AddFigure(Node(), look, {spot, art::kFacingCamera, Vec3(kChoirScale)}, art::Detail::Far);
         angel.On("Idle", art::Move::Hover);
         angel.Play(art::Move::Cheer);
         art::PlayEffect(Node(), art::Effect::Sparkles, angel.Node().Position() + engine::kUp);
@@ -97,7 +104,7 @@ Choir& AddHeaven(Node& root)
     Node& heaven = root.AddChild("Heaven", {.Position = kHeaven});
     art::AddGlow(heaven, {0, 1.2f, 1}, 6.5f, engine::Rgb(0xFFF2C0, 0.9f));
     art::AddRays(heaven, {0, 1.1f, 1.2f}, 4.2f, engine::Rgb(0xFFF8D8, 0.5f));
-    art::AddCloudPlatform(heaven, Vec3(0), 3.4f, 0.05f);
+    art::AddCloudPlatform(heaven, Vec3(0), kHeavenCloudRadius, 0.05f);
     for (const float side : {-1.0f, 1.0f}) {
         art::AddCloud(heaven, {side * 4.6f, -0.5f, 0.8f}, 1.2f, side < 0 ? 1 : 2);
     }
