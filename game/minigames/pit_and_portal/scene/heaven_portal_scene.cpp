@@ -31,9 +31,10 @@ constexpr Staging kStaging{
 constexpr Vec3 kStart{0, 0, -2.8f};
 
 constexpr float kPortalRadius = 1.15f;
-constexpr float kHeavenHeight = 3.6f;
+/// Low enough that an angel rising at the far end of the floor stays below the HUD.
+constexpr float kHeavenHeight = 3.1f;
 /// The light goes on up past the heaven point, and fades before it reaches the HUD.
-constexpr float kBeamHeight = 4.8f;
+constexpr float kBeamHeight = 4.3f;
 /// The basalt that the angels are stranded on, a little wider than the portal's reach.
 constexpr Vec2 kFloorSize{8.6f, 13.4f};
 constexpr Vec3 kFloorCenter{0, 0, 2.25f};
@@ -77,7 +78,7 @@ public:
         const float column = static_cast<float>(place % kChoirRow) - (kChoirRow - 1) / 2.0f;
         // Each row stands a little behind the last, shifted by half a place, so that no head hides another.
         const Vec3 spot{(column + (row % 2 == 0 ? 0 : 0.5f)) * kChoirSpacing.x, 0,
-                        -kChoirFront - kChoirSpacing.y * static_cast<float>(row)};
+                        kChoirSpacing.y * static_cast<float>(row) - kChoirFront};
         art::Figure& angel =
             art::AddFigure(Node(), look, {spot, art::kFacingCamera, Vec3(kChoirScale)}, art::Detail::Far);
         angel.On("Idle", art::Move::Hover);
@@ -158,7 +159,7 @@ HeavenPortalBehaviour& AddPortal(Node& root)
     portal.DefaultColor = colors::kGold;
     portal.TriggeredColor = colors::kLemon;
     portal.BurstParticle =
-        art::AddEffect(node, art::Effect::Sparkles, engine::kUp * (kHeavenHeight + 0.6f), {.Scale = 1.8f});
+        art::AddEffect(node, art::Effect::Sparkles, engine::kUp * (kHeavenHeight + 0.3f), {.Scale = 1.6f});
     portal.Particles = {art::AddTwinkles(node, engine::kUp * kHeavenHeight / 2.0f,
                                          {2 * kPortalRadius, kHeavenHeight, 2 * kPortalRadius})};
     return portal;
