@@ -54,10 +54,15 @@ constexpr float kTumbleDegreesPerUnit = 55;
 constexpr int kImpLooks = 4;
 constexpr std::array kPastimes{art::Move::Dance, art::Move::Idle, art::Move::Laugh};
 
-constexpr int kRemains = 18;
+constexpr int kRemains = 24;
 /// As big as a demon's head, or they read as pebbles from this far.
 constexpr float kRemainsScale = 1.9f;
 constexpr int kRemainsSeed = 11;
+constexpr float kStoneRadius = 0.3f;
+/// How far a fallen stone stands out of the floor, before it is enlarged with the rest.
+constexpr float kStoneRise = 0.2f;
+/// Of the stone's own size, which is enlarged.
+constexpr float kStoneFireScale = 0.4f;
 constexpr float kRemainsInset = 0.6f;
 /// How far inside the hole's edge a skull or a bone must be before it drops.
 constexpr float kLooseRadius = 0.45f;
@@ -154,20 +159,29 @@ private:
     float _away = 0;
 };
 
-/// Skulls, bones and fallen stones strewn over the floor, for the pit to swallow along with the demons.
+/// Skulls, bones and fallen stones strewn over the floor, some of the stones still burning, for the pit to swallow
+/// along with the demons.
 void AddRemains(Node& root, const HellPitBehaviour& pit)
 {
+    enum class Kind { Skull, Bone, Stone, BurningStone };
+    constexpr std::array kKinds{Kind::Skull, Kind::Bone, Kind::Stone, Kind::Bone, Kind::Skull, Kind::BurningStone};
     engine::RandomGenerator random(kRemainsSeed);
-    const std::array meshes{art::SkullMesh(), art::BoneMesh(), art::RockMesh(0.28f, 0.35f, 1), art::BoneMesh()};
     const engine::Rect area{kFloor.Min + kRemainsInset, kFloor.Max - kRemainsInset};
     for (int i = 0; i < kRemains; ++i) {
+        const Kind kind = kKinds[static_cast<std::size_t>(i) % kKinds.size()];
+        const bool isStone = kind == Kind::Stone || kind == Kind::BurningStone;
         // Spread evenly down the floor, and anywhere across it.
         const Vec2 place =
             area.At({random.Range(0.0f, 1.0f), (static_cast<float>(i) + random.Range(0.2f, 0.8f)) / kRemains});
-        Node& remains = root.AddChild("Remains", {.Position = {place.x, i % 4 == 2 ? 0.35f : 0, place.y},
+        Node& remains = root.AddChild("Remains", {.Position = {place.x, isStone ? kStoneRise : 0, place.y},
                                                   .Euler = {0, random.Range(-50.0f, 50.0f), 0}});
-        Node& model = AddModel(remains, "Model", meshes[static_cast<std::size_t>(i) % meshes.size()],
-                               {.Scale = Vec3(kRemainsScale)});
+        const Mesh mesh = kind == Kind::Skull  ? art::SkullMesh()
+                          : kind == Kind::Bone ? art::BoneMesh()
+                                               : art::RockMesh(kStoneRadius, kStoneRise + 0.2f, i);
+        Node& model = AddModel(remains, "Model", mesh, {.Scale = Vec3(kRemainsScale)});
+        if (kind == Kind::BurningStone) {
+            art::AddEffect(model, art::Effect::Fire, Vec3(0), {.Scale = kStoneFireScale});
+        }
         remains.Add<Loose>(model, pit.Node());
     }
 }
