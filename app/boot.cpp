@@ -44,6 +44,11 @@ void Prepare(const LaunchOptions& options)
 
 void Boot(engine::Application& application)
 {
+    Boot(application, MiniGames());
+}
+
+void Boot(engine::Application& application, game::Catalogue miniGames)
+{
     console::RegisterCommands(console::Debugging::Commands());
     console::RegisterCommands(console::InGameConsoleConfig::Commands());
 
@@ -52,7 +57,7 @@ void Boot(engine::Application& application)
          {sdk::CoreStartupHooks(), sdk::IntegrationStartupHooks(), game::StartupHooks(), console::StartupHooks()}) {
         hooks.insert(hooks.end(), list.begin(), list.end());
     }
-    application.Boot(hooks, [] { game::BuildMainScene(MiniGames()); });
+    application.Boot(hooks, [miniGames = std::move(miniGames)] { game::BuildMainScene(miniGames); });
 }
 
 }  // namespace app

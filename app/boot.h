@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/face/mini_game_entry.h"
+
 namespace engine {
 class Application;
 }
@@ -25,7 +27,8 @@ public:
 /// std::runtime_error, with a line fit for the user.
 void Prepare(const LaunchOptions& options);
 
-/// Runs every start-up hook and builds the one scene.
+/// Runs every start-up hook and builds the one scene, with every mini-game of the game or with only these.
 void Boot(engine::Application& application);
+void Boot(engine::Application& application, game::Catalogue miniGames);
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/core/data/shop_items_data.h"
-#include "game/core/feedback_type.h"
+#include "game/face/feedback_type.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 #include "game/core/data/game_data_manager.h"
+#include "game/core/saga/saga_map_manager.h"
 #include "game/core/tests/flow_test_app.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "sdk/core/store/user_data.h"
@@ -184,6 +185,20 @@ TEST_F(LevelFlow, TheSagaMapStopsTimeBeforeEveryFifthLevelWhileItHasAStage)
     // The HUD has been closed and opened four times, and must still hear each tap once.
     TapOn("VibrateButton");
     EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
+    EXPECT_EQ(Logs.Problems(), "");
+}
+
+TEST_F(LevelFlow, TheSagaMapManipulatorShowsAStageOverTheLevelAndHandsItBack)
+{
+    Start();
+    const engine::Skybox sky = engine::Environment::Current().Sky;
+    engine::SceneRoot().Add<SagaMapManipulator>(GameManager::SagaMapManager(), 10);
+    ASSERT_TRUE(RunUntil([] { return Shown("TapToContinue") != nullptr; }));
+    EXPECT_NE(engine::Environment::Current().Sky, sky);
+    TapOn("TapToContinue");
+    Run(1);
+    EXPECT_EQ(Logs.Count(engine::LogType::Log, "finished"), 1);
+    EXPECT_EQ(engine::Environment::Current().Sky, sky);
     EXPECT_EQ(Logs.Problems(), "");
 }
 

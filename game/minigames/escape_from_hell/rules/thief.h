@@ -2,8 +2,8 @@
 
 #include "engine/motion/animator.h"
 #include "engine/physics/contacts.h"
-#include "game/core/input/input_event_handler.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/input_event_handler.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game::escape_from_hell {
 

@@ -1,6 +1,6 @@
 #include "game/minigames/harp_master/rules/rope_controller.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/harp_master/rules/harp_master_minigame_manager.h"
 
 namespace game::harp_master {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/contacts.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/minigames/harp_master/rules/harp_slot.h"
 #include "game/minigames/shared/snapped_input_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/motion/animator.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/layer.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::harvester {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/layers.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/hell_temperature/scene/pieces.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/canvas.h"
 #include "game/art/effects/effects.h"
-#include "game/core/layers.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/layers.h"
 
 namespace game::pit_and_portal {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/planet_keyboard/rules/computer_manager.h"
 
 namespace game::planet_keyboard {

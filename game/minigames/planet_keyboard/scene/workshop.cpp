@@ -3,7 +3,7 @@
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/planet_keyboard/rules/computer_manager.h"
 #include "game/minigames/planet_keyboard/scene/pieces.h"

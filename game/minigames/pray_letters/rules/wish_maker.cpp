@@ -1,6 +1,6 @@
 #include "game/minigames/pray_letters/rules/wish_maker.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/pray_letters/rules/manager.h"
 #include "game/minigames/shared/variants.h"
 

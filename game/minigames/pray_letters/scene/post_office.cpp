@@ -3,7 +3,7 @@
 #include "game/art/scenery/clouds.h"
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/pray_letters/pray_letters.h"
 #include "game/minigames/pray_letters/rules/manager.h"
 #include "game/minigames/pray_letters/scene/pieces.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "game/core/feedback_type.h"
-#include "game/core/levels/mini_game_types.h"
-#include "game/core/light_and_shadow_settings.h"
+#include "game/face/feedback_type.h"
+#include "game/face/light_and_shadow_settings.h"
+#include "game/face/mini_game_types.h"
 #include "sdk/core/values/value.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
-#include "game/minigames/template/manipulator.h"
+#include "game/face/manipulator.h"
 
-namespace game::minigame_template {
+namespace game {
 
 void Manipulator::OnCreate()
 {
@@ -17,4 +17,4 @@ MiniGameManager& TryOut(const engine::Template<MiniGameManager>& miniGame, int v
     return manager;
 }
 
-}  // namespace game::minigame_template
+}  // namespace game

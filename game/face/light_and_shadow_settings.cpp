@@ -1,4 +1,4 @@
-#include "game/core/light_and_shadow_settings.h"
+#include "game/face/light_and_shadow_settings.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "game/core/levels/mini_game_types.h"
+#include "game/face/mini_game_types.h"
 
 namespace game {
 

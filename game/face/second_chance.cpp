@@ -1,9 +1,9 @@
-#include "game/core/second_chance.h"
+#include "game/face/second_chance.h"
 
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
-#include "game/core/mini_game_manager.h"
-#include "game/screens/popups/rewarded_option_popup_ui.h"
+#include "game/face/mini_game_manager.h"
+#include "game/face/mini_game_services.h"
 #include "sdk/core/quillox_sdk.h"
 
 namespace game {
@@ -26,15 +26,17 @@ SecondChance::SecondChance(MiniGameManager& miniGame, SecondChanceTerms terms) :
 void SecondChance::OnEnable()
 {
     sdk::QuilloxSDK::AddListener(ON_REWARDED_RESULTED, {this, &SecondChance::OnRewardedAdWatched});
-    RewardedOptionPopupUI::WatchRewardedButtonClicked.Add(this, &SecondChance::OnRewardedPressed);
-    RewardedOptionPopupUI::NoThanksClicked.Add(this, &SecondChance::OnNoThanksClicked);
+    MiniGameServices& services = MiniGameServices::Current();
+    services.WatchRewardedButtonClicked().Add(this, &SecondChance::OnRewardedPressed);
+    services.NoThanksClicked().Add(this, &SecondChance::OnNoThanksClicked);
 }
 
 void SecondChance::OnDisable()
 {
     sdk::QuilloxSDK::RemoveListener(ON_REWARDED_RESULTED, {this, &SecondChance::OnRewardedAdWatched});
-    RewardedOptionPopupUI::WatchRewardedButtonClicked.RemoveAll(this);
-    RewardedOptionPopupUI::NoThanksClicked.RemoveAll(this);
+    MiniGameServices& services = MiniGameServices::Current();
+    services.WatchRewardedButtonClicked().RemoveAll(this);
+    services.NoThanksClicked().RemoveAll(this);
 }
 
 void SecondChance::OnRewardedPressed()

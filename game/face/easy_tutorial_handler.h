@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/tutorial/hand_movement_data.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/hand_movement_data.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 

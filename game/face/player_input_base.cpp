@@ -1,4 +1,4 @@
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 #include "engine/scene/node.h"
 

@@ -1,13 +1,12 @@
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 #include <array>
 
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
-#include "game/core/assets_manager.h"
-#include "game/core/data/game_data_manager.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/mini_game_services.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 
@@ -57,10 +56,9 @@ Haptics& State()
     return engine::AppState<Haptics>();
 }
 
-/// A mini-game tried in the Manipulator has no managers around it.
 engine::Node& TimerNode()
 {
-    return AssetsManager::Instance ? AssetsManager::Instance->Node() : engine::SceneRoot();
+    return MiniGameServices::Current().TimerNode();
 }
 
 TimeMode ModeOf(bool ignoreTimeScale)
@@ -124,7 +122,7 @@ void RepeatPulse(const engine::Action& pulse, float seconds, float rate, TimeMod
 
 bool VibrationManager::IsVibrateEnabled()
 {
-    return GameDataManager::IsVibrateEnabled();
+    return MiniGameServices::Current().IsVibrateEnabled();
 }
 
 void VibrationManager::Vibrate()

@@ -1,12 +1,9 @@
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "game/core/data/game_data_manager.h"
-#include "game/core/game_manager.h"
-#include "game/core/tutorial/tutorial_manager.h"
-#include "game/core/ui/ui_manager.h"
-#include "game/meta/keys/rewarded_keys_manager.h"
+#include "engine/ui/input.h"
+#include "game/face/mini_game_services.h"
 
 namespace game {
 
@@ -18,11 +15,7 @@ void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex)
     if (!_gameStarted) {
         StartMiniGame();
     }
-    if (IsMultitouchOn()) {
-        GameDataManager::EnableMultitouch();
-    } else {
-        GameDataManager::DisableMultitouch();
-    }
+    engine::Input::SetMultiTouchEnabled(IsMultitouchOn());
 }
 
 void MiniGameManager::DeActivateMiniGame()
@@ -61,8 +54,9 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, const sdk::Parameters& p
         return;
     }
     _isFinished = true;
-    TutorialManager::HideHand();
-    RewardedKeysManager::CheckKeysAndDo([self = engine::Ref(this), isSuccessful, parameters] {
+    MiniGameServices& services = MiniGameServices::Current();
+    services.HideHand();
+    services.CheckKeysAndDo([self = engine::Ref(this), isSuccessful, parameters] {
         if (self) {
             self->Finished.Raise(isSuccessful, parameters);
         }
@@ -77,8 +71,7 @@ void MiniGameManager::RestartMiniGame()
 
 void MiniGameManager::OpenRewardedPopup()
 {
-    GameManager::UIManager().ChangeToPopup(IsHeavenGame() ? PopupTypes::HeavenRewardedOptionPopup
-                                                          : PopupTypes::HellRewardedOptionPopup);
+    MiniGameServices::Current().OpenRewardedPopup(IsHeavenGame());
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 
-namespace game::minigame_template {
+namespace game {
 
 /// Runs one mini-game without the level flow around it. Unlike the host it shows the mini-game's fog, and leaves
 /// alone whatever lighting the mini-game does not set.
@@ -25,4 +25,4 @@ private:
 /// Builds a mini-game under the scene's root, and has a Manipulator start this variant of it.
 MiniGameManager& TryOut(const engine::Template<MiniGameManager>& miniGame, int variant = 0);
 
-}  // namespace game::minigame_template
+}  // namespace game

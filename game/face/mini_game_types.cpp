@@ -1,4 +1,4 @@
-#include "game/core/levels/mini_game_types.h"
+#include "game/face/mini_game_types.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/core/input/input_event_handler.h"
+#include "game/face/input_event_handler.h"
 
 namespace game {
 

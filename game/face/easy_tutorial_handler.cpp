@@ -1,7 +1,7 @@
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
 
 #include "engine/scene/node.h"
-#include "game/core/tutorial/tutorial_manager.h"
+#include "game/face/mini_game_services.h"
 
 namespace game {
 
@@ -12,20 +12,21 @@ HandMovementData HandMovementDataWithTransforms::ToHandMovementData() const
 
 void EasyTutorialHandler::ShowTutorial(int phase, float delay)
 {
-    Schedule(delay, [this, phase] { TutorialManager::ShowHand(TutorialPhases.at(phase).ToHandMovementData()); });
+    Schedule(delay,
+             [this, phase] { MiniGameServices::Current().ShowHand(TutorialPhases.at(phase).ToHandMovementData()); });
 }
 
 void EasyTutorialHandler::ShowWithCustomCamera(int phase, engine::Camera& camera, float delay)
 {
     HandMovementData movement = TutorialPhases.at(phase).ToHandMovementData();
     movement.RenderingCam = camera;
-    Schedule(delay, [movement] { TutorialManager::ShowHand(movement); });
+    Schedule(delay, [movement] { MiniGameServices::Current().ShowHand(movement); });
 }
 
 void EasyTutorialHandler::Finish()
 {
     _tweenWrapper.Cancel();
-    TutorialManager::HideHand();
+    MiniGameServices::Current().HideHand();
 }
 
 void EasyTutorialHandler::Schedule(float delay, engine::Action show)

@@ -1,4 +1,4 @@
-#include "game/core/input/input_event_handler.h"
+#include "game/face/input_event_handler.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
