@@ -22,11 +22,15 @@ public:
     glm::bvec3 FrozenPosition{false};
     glm::bvec3 FrozenRotation{false};
 
+    /// In units a second.
     Vec3 Velocity{0};
     /// In radians a second.
     Vec3 AngularVelocity{0};
 
+    /// Pushes the body along the force at once, as the mode measures it; a kinematic body does not feel it.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    /// Turns the body about the torque's axis; where the mode regards mass, the body's inertia counts at the next
+    /// step. A kinematic body does not feel it.
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Takes away all motion, as a step spent kinematic does.
     void Stop();
