@@ -162,6 +162,9 @@ void AddHalos(Node& parent, ThrowHaloController& controller)
 
     auto& gamePlay = parent.AddChild("GamePlay").Add<GameplayController>();
     gamePlay.ParabolaThrowedObject = AddFlyingHalo(*controller.ThrowController->ParabolaController);
+    gamePlay.ParabolaThrowedObject->Controller = controller;
+    gamePlay.Controller = controller;
+    controller.ThrowController->GamePlay = gamePlay;
     gamePlay.ThrowObjectsParent = AddRow(parent, controller);
     gamePlay.PoofEffect = [stage = Ref(parent)](Vec3 position) {
         art::PlayEffect(*stage, position.y < kSplashBelowY ? art::Effect::Splash : art::Effect::Hit, position);
