@@ -10,6 +10,8 @@
 // The pieces that the workshop is put together from, a file for each.
 namespace game::planet_keyboard {
 
+class ComputerManager;
+
 /// One of the three big keys.
 struct KeyLayout {
     /// -1 is the left, 1 the right.
@@ -59,7 +61,7 @@ Crew& AddCrew(engine::Node& parent, bool inHeaven);
 Display AddMonitor(engine::Node& parent, const Model& model);
 /// Builds the board and its keys on the keyboard's node.
 void BuildKeys(Keyboard& keyboard, const Model& model, Crew& crew);
-Earth& AddEarth(engine::Node& parent, const Display& display, Crew& crew);
-Saturn& AddSaturn(engine::Node& parent, const Display& display, Crew& crew, bool inHeaven);
+Earth& AddEarth(engine::Node& parent, const Display& display, Crew& crew, ComputerManager& manager);
+Saturn& AddSaturn(engine::Node& parent, const Display& display, Crew& crew, ComputerManager& manager);
 
 }  // namespace game::planet_keyboard

@@ -76,8 +76,8 @@ MiniGameManager& BuildWorkshop(Node& root)
     const Display display = AddMonitor(root, model);
     Keyboard& keyboard = root.AddChild("Keyboard", kKeyboardPose).Add<Keys>();
     BuildKeys(keyboard, model, crew);
-    keyboard.Earth = AddEarth(root, display, crew);
-    keyboard.Saturn = AddSaturn(root, display, crew, inHeaven);
+    keyboard.Earth = AddEarth(root, display, crew, manager);
+    keyboard.Saturn = AddSaturn(root, display, crew, manager);
     manager.Keyboard = keyboard;
     return manager;
 }
