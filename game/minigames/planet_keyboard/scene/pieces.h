@@ -12,14 +12,6 @@ namespace game::planet_keyboard {
 
 class ComputerManager;
 
-/// One of the three big keys.
-struct KeyLayout {
-    /// -1 is the left, 1 the right.
-    float Column = 0;
-    Sign Picture = Sign::Star;
-    engine::Color Paint;
-};
-
 /// How one side's computer looks.
 struct Model {
     bool IsHeaven = true;
@@ -30,7 +22,7 @@ struct Model {
     engine::Color Dusk;
     engine::Color Night;
     /// In the order of pressing.
-    std::array<KeyLayout, 3> Keys;
+    KeysLayout Keys;
 };
 
 /// The monitor's picture, which faces -z.
