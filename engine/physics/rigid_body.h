@@ -14,8 +14,11 @@ class RigidBody : public Component {
 public:
     /// A kinematic body goes where its node is put, and pushes dynamic ones out of the way.
     bool IsKinematic = false;
+    /// Falls with the world's gravity.
     bool UsesGravity = true;
+    /// In any unit, as long as the forces use it too.
     float Mass = 1;
+    /// Roughly the share of its speed, and of its spin, that the body loses in a second.
     float Drag = 0;
     float AngularDrag = 0.05f;
     /// World axes along and about which the simulation leaves the body alone.
