@@ -21,6 +21,7 @@ public:
     /// Shows a miss at a point of the world.
     std::function<void(engine::Vec3)> PoofEffect;
     engine::Ref<engine::Node> ThrowObjectsParent;
+    /// Hears when the next halo may be thrown, and says which halo of the row goes.
     engine::Ref<ThrowHaloController> Controller;
 
     engine::Event<> ThrowBegan;

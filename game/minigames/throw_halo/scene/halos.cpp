@@ -149,7 +149,9 @@ Node& AddRow(Node& parent, ThrowHaloController& controller)
         Node& halo = row.AddChild("WaitingHalo", {.Position = place, .Scale = Vec3(1 / kRowScale)});
         SpriteRenderer& rays = art::AddRays(halo, Vec3(0), kRaysSize, art::colors::kHolyLight);
         halo.Add<WaitingPose>(art::AddHalo(halo, kRacked), rays, *controller.ThrowController);
-        controller.ObjectToThrowList.emplace_back(halo.Add<ThrowedHaloBehaviour>());
+        auto& waiting = halo.Add<ThrowedHaloBehaviour>();
+        waiting.Controller = controller;
+        controller.ObjectToThrowList.emplace_back(waiting);
     }
     return row;
 }
