@@ -7,10 +7,14 @@
 
 namespace game::escape_from_hell {
 
+class EscapeFromHellMiniGameManager;
+
 /// Hops along z when the screen is tapped. Whatever trigger he touches is a flame.
 class ThiefBehaviour : public engine::Component, public engine::IContactHandler {
 public:
     engine::Ref<InputEventHandler> Input;
+    /// Told of each hop and each flame.
+    engine::Ref<EscapeFromHellMiniGameManager> Manager;
     /// Has the triggers "Move1", "Move2", "Success" and "Fail".
     engine::Ref<engine::Animator> ThiefAnimator;
     engine::Curve StepCurve;

@@ -33,6 +33,7 @@ LevelBehaviour& BuildLevel(Node& root, const Crossing& crossing, EscapeFromHellM
 {
     auto& level = root.Add<LevelBehaviour>();
     level.Thief = AddThief(root, input);
+    level.Thief->Manager = manager;
     int step = 0;
     AddSteppingStone(root, step, std::nullopt);
     for (const auto& flame : crossing) {

@@ -1,4 +1,4 @@
-#include "game/minigames/pit_and_portal/scene/common.h"
+#include "game/minigames/pit_and_portal/scene/pieces.h"
 
 #include "engine/ui/canvas.h"
 #include "game/art/effects/effects.h"

@@ -75,6 +75,7 @@ MiniGameManager& BuildPostOffice(Node& root)
 
     WishMaker& maker = root.AddChild("WishMaker").Add<WishMaker>();
     manager.WishMaker = maker;
+    maker.Manager = manager;
     maker.InputManager = AddInputSurface(manager.Canvas->Node()).Node().Add<PrayLettersInputManager>();
     Node& parcel = root.AddChild("Parcel", {kCounter});
     AddContainers(parcel, maker);

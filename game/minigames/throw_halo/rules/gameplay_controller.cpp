@@ -14,7 +14,7 @@ constexpr float kSlideSeconds = 0.3f;
 
 void GameplayController::OnThrowBegan()
 {
-    ThrowHaloController& controller = *ThrowHaloController::Instance;
+    ThrowHaloController& controller = *Controller;
     controller.Control_DeActivate();
     ParabolaThrowedObject->Node().SetActive(true);
     ParabolaThrowedObject->IsTriggered = false;
@@ -38,9 +38,8 @@ void GameplayController::OnThrowEnd_Fail()
 void GameplayController::MoveObjectToThrows()
 {
     engine::Node& row = *ThrowObjectsParent;
-    engine::Tween::MoveX(row, row.Position().x + kRowSpacing * row.LocalScale().x, kSlideSeconds).OnComplete([] {
-        ThrowHaloController::Instance->Control_Activate();
-    });
+    engine::Tween::MoveX(row, row.Position().x + kRowSpacing * row.LocalScale().x, kSlideSeconds)
+        .OnComplete([controller = Controller] { controller->Control_Activate(); });
 }
 
 }  // namespace game::throw_halo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/collider_proxy.h"
+#include "engine/physics/bullet/collider_proxy.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/minigames/harp_master/rules/harp_master_minigame_manager.h"
 
 namespace game::harp_master {
@@ -14,12 +16,9 @@ struct StringLayout {
     engine::Vec2 Rest{0};
 };
 
-/// The pins are shuffled, so that the ropes cross.
-inline constexpr StringLayout kStrings[HarpMasterMinigameManager::kSnapsToWin] = {
-    {SlotColors::Green, engine::Rgb(0x24C84C), 0.41f, {-1.85f, -0.2f}},
-    {SlotColors::Purple, engine::Rgb(0xAE3CF0), 0.62f, {-0.65f, -0.65f}},
-    {SlotColors::Red, engine::Rgb(0xFF3448), 0.08f, {0.65f, -0.65f}},
-    {SlotColors::Blue, engine::Rgb(0x1C6CFF), 0.235f, {1.85f, -0.2f}},
-};
+/// The strings of the one variant, a pin to snap in for each.
+using HarpLayout = std::array<StringLayout, HarpMasterMinigameManager::kSnapsToWin>;
+
+const HarpLayout& Strings();
 
 }  // namespace game::harp_master

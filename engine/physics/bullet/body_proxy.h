@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/physics/collider_proxy.h"
+#include "engine/physics/bullet/collider_proxy.h"
 #include "engine/physics/rigid_body.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/physics/contact_report.h"
+#include "engine/physics/bullet/contact_report.h"
 
 #include "engine/core/log.h"
 #include "engine/physics/contacts.h"

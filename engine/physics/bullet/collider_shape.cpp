@@ -1,11 +1,11 @@
-#include "engine/physics/collider_shape.h"
+#include "engine/physics/bullet/collider_shape.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/physics/bullet_math.h"
+#include "engine/physics/bullet/bullet_math.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/physics/contact_report.h"
+#include "engine/physics/bullet/contact_report.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/physics/contact_pair.h"
+#include "engine/physics/bullet/contact_pair.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <utility>
 
-#include "engine/physics/body_proxy.h"
-#include "engine/physics/bullet_math.h"
+#include "engine/physics/bullet/body_proxy.h"
+#include "engine/physics/bullet/bullet_math.h"
 
 namespace engine {
 namespace {

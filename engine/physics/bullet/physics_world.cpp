@@ -1,4 +1,4 @@
-#include "engine/physics/physics_world.h"
+#include "engine/physics/bullet/physics_world.h"
 
 #include <algorithm>
 #include <unordered_map>

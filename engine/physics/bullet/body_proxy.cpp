@@ -1,9 +1,9 @@
-#include "engine/physics/body_proxy.h"
+#include "engine/physics/bullet/body_proxy.h"
 
 #include <utility>
 
 #include "engine/core/time.h"
-#include "engine/physics/bullet_math.h"
+#include "engine/physics/bullet/bullet_math.h"
 
 namespace engine {
 namespace {

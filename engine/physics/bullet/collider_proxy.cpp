@@ -1,11 +1,11 @@
-#include "engine/physics/collider_proxy.h"
+#include "engine/physics/bullet/collider_proxy.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include <algorithm>
 
-#include "engine/physics/body_proxy.h"
-#include "engine/physics/bullet_math.h"
+#include "engine/physics/bullet/body_proxy.h"
+#include "engine/physics/bullet/bullet_math.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/body_proxy.h"
-#include "engine/physics/collision_filter.h"
-#include "engine/physics/contact_pair.h"
+#include "engine/physics/bullet/body_proxy.h"
+#include "engine/physics/bullet/collision_filter.h"
+#include "engine/physics/bullet/contact_pair.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/physics/collider_shape.h"
+#include "engine/physics/bullet/collider_shape.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
