@@ -28,4 +28,8 @@ void Prepare(const LaunchOptions& options);
 /// Runs every start-up hook and builds the one scene.
 void Boot(engine::Application& application);
 
+/// The exit status of a run that has quit: a failure when its last write of the saved game failed, which the log has
+/// then said in a line of its own.
+int ExitStatus();
+
 }  // namespace app
