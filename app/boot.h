@@ -31,4 +31,8 @@ void Prepare(const LaunchOptions& options);
 void Boot(engine::Application& application);
 void Boot(engine::Application& application, game::Catalogue miniGames);
 
+/// The exit status of a run that has quit: a failure when its last write of the saved game failed, which the log has
+/// then said in a line of its own.
+int ExitStatus();
+
 }  // namespace app

@@ -60,9 +60,12 @@ public:
 private:
     void OnLevelSessionCompleted(bool success);
     void DropSessionScores();
+    /// Once a run: a player who goes on playing should know that the progress is kept nowhere but in memory.
+    void TellOfUnsavedProgress();
 
     int _currentSessionScore = 0;
     int _currentSessionSecondaryScore = 0;
+    bool _hasToldOfUnsavedProgress = false;
 };
 
 }  // namespace game

@@ -40,10 +40,25 @@ TEST_F(LevelFlow, PlaysTheOrderForEverSkippingIdsWithoutALevel)
     EXPECT_EQ(Logs.Problems(), "");
 }
 
-TEST_F(LevelFlow, AnOrderWithoutAnyLevelIsReported)
+TEST_F(LevelFlow, AnOrderWithoutAnyLevelIsReportedAndTheCompiledOrderIsPlayedInstead)
 {
-    RemoteValues["LevelOrder"] = "Zz";
+    RemoteValues["LevelOrder"] = R"("Zz","ANa","Zz")";
     Start();
+    EXPECT_EQ(Logs.Problems(), "No Levels Found!\n");
+    std::vector<std::string> played;
+    for (int level = 0; level < 2; ++level) {
+        played.push_back(LevelManager::Session().LevelTag());
+        ASSERT_TRUE(FinishLevel());
+    }
+    // The first two of the compiled order that the puppets have.
+    EXPECT_THAT(played, ElementsAre("Aa", "AMa"));
+}
+
+TEST_F(LevelFlow, ACatalogueWithNoLevelOfTheCompiledOrderEitherLoadsNothing)
+{
+    RemoteValues.erase("LevelOrder");
+    const auto build = [](engine::Node& root) -> MiniGameManager& { return root.Add<PuppetMiniGame>(); };
+    Start({{MiniGameTypes::HellOrHeaven, 2, build}});
     EXPECT_FALSE(LevelManager::HasSession());
     EXPECT_THAT(Logs.Problems(), HasSubstr("No Levels Found!"));
 }
