@@ -54,6 +54,10 @@ constexpr float kPieceScale = 1.4f;
 constexpr Vec2 kHeapAt{0, 250};
 constexpr Vec2 kGlints[] = {{-60, 600}, {160, 400}, {-260, 290}};
 
+/// After a loss the stars that would have flown lie dull where the heap would be: a place and a scale each.
+constexpr Vec3 kFallenStars[] = {
+    {-300, 140, 1.2f}, {300, 120, 1.25f}, {-110, 250, 1.4f}, {130, 230, 1.3f}, {0, 90, 1.5f}};
+
 /// Everything that changes with the side and the outcome.
 struct Picture {
     Image& Backdrop;
@@ -62,6 +66,7 @@ struct Picture {
     Node& Flames;
     Node& Coins;
     Node& Gems;
+    Node& FallenStars;
     Image& Rays;
     Node& Stars;
     ui::Mascot Mascot;
@@ -79,6 +84,7 @@ struct Picture {
         Flames.SetActive(!heaven);
         Coins.SetActive(won && heaven);
         Gems.SetActive(won && !heaven);
+        FallenStars.SetActive(!won);
         Stars.SetActive(won);
         Mascot.Face.Sprite = ui::MascotFace(heaven, won ? ui::Mood::Glad : ui::Mood::Upset);
         Mascot.LeftWing.Sprite = Mascot.RightWing.Sprite = ui::MascotWing(heaven);
@@ -114,6 +120,19 @@ Node& AddHeap(Node& ground, const char* name, const Sprite& piece)
     return heap;
 }
 
+Node& AddFallenStars(Node& ground)
+{
+    Node& stars = AddElement(ground, "FallenStars", {.At = anchor::kBottom, .Offset = kHeapAt});
+    float tilt = 24;
+    for (const Vec3& place : kFallenStars) {
+        ui::AddPicture(stars, "Star", ui::StarIcon(ui::Hue::Grey), Vec2(place), place.z, Rgb(0xB8A8E0))
+            .Node()
+            .SetLocalEuler({0, 0, tilt});
+        tilt = -tilt * 0.7f;
+    }
+    return stars;
+}
+
 Picture AddPicture(Node& sky, Node& ground, Node& card)
 {
     Image& backdrop = AddImage(sky, "Backdrop", {}, kFillParent);
@@ -121,6 +140,7 @@ Picture AddPicture(Node& sky, Node& ground, Node& card)
     // The heaps lie behind the front of the clouds and flames, which they sink into.
     Node& coins = AddHeap(ground, "Coins", ui::CoinIcon());
     Node& gems = AddHeap(ground, "Gems", ui::GemIcon());
+    Node& fallenStars = AddFallenStars(ground);
     Node& clouds = AddFringe(ground, true);
     Node& flames = AddFringe(ground, false);
     Image& rays = AddTurningRays(card, kMascotAt, 2, kWhite);
@@ -129,7 +149,7 @@ Picture AddPicture(Node& sky, Node& ground, Node& card)
     Image& ribbon = AddImage(card, "Ribbon", ui::Ribbon(ui::Hue::Blue), {.Offset = kRibbonAt, .Size = {860, 220}});
     Label& level = AddLabel(ribbon.Node(), "LevelText", "", {}, {.Offset = {0, 24}, .Size = {640, 160}});
     Label& verdict = AddLabel(card, "Verdict", "", {}, {.Offset = kVerdictAt, .Size = {980, 240}});
-    return {backdrop, horizon, clouds, flames, coins, gems, rays, stars, mascot, ribbon, level, verdict};
+    return {backdrop, horizon, clouds, flames, coins, gems, fallenStars, rays, stars, mascot, ribbon, level, verdict};
 }
 
 void ScatterStars(Node& parent, Clip& opening)
