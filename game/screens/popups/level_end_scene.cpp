@@ -111,7 +111,7 @@ Node& AddHeap(Node& ground, const char* name, const Sprite& piece)
     }
     Clip glinting = Clip(1.6f).Loop();
     float start = 0;
-    for (const Vec2 place : kGlints) {
+    for (const Vec2& place : kGlints) {
         Node& glint = ui::AddPicture(heap, "Glint", ui::Sparkle(), place, 0.5f).Node();
         glinting.Scale(glint, {{start, 0}, {start + 0.25f, 1, Ease::OutBack}, {start + 0.5f, 0}});
         start += 0.45f;
