@@ -1,10 +1,27 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/delegate.h"
+#include "engine/core/ref.h"
 
 namespace engine {
+
+class Button;
+class Node;
+struct Alert;
+
+/// What an alert's look hands back: the node that springs open, and the buttons of the two answers.
+struct AlertFace {
+    Ref<Node> Card;
+    Ref<Button> Primary;
+    Ref<Button> Secondary;
+};
+
+/// Draws an alert under a node that covers the screen and takes every touch. The buttons' nodes must bear
+/// Alert::kPrimaryName and Alert::kSecondaryName.
+using AlertLook = std::function<AlertFace(Node& screen, const Alert& alert)>;
 
 /// One of an alert's two answers.
 struct AlertButton {
@@ -30,6 +47,9 @@ struct Alert {
     static void Show(Alert alert);
     /// Whether an alert is up.
     static bool IsShowing();
+    /// Gives the alerts that come up from now on the application's own look instead of the plain card; an empty look
+    /// brings the plain card back.
+    static void SetLook(AlertLook look);
 };
 
 }  // namespace engine

@@ -32,8 +32,11 @@ public:
     static void Install(Device& device);
     static const DeviceInfo& Info();
 
-    /// Opens an http or https address in the browser, never through a shell. Anything else is logged and refused.
+    /// Opens an http or https address in the browser, never through a shell. Anything else is logged and refused, and
+    /// so is a machine on which nothing opens web pages.
     bool OpenLink(const std::string& url);
+    /// Opens a page installed with the program, named as a resource, in the browser; logs why if it cannot.
+    bool OpenInstalledPage(const std::string& resourceName);
 
     /// The text on the clipboard, and putting text there.
     virtual std::string Clipboard() { return _clipboard; }
@@ -50,6 +53,8 @@ protected:
     virtual bool OpenInBrowser(const std::string& /*url*/) { return false; }
 
 private:
+    bool Browse(const std::string& address);
+
     std::string _clipboard;
 };
 

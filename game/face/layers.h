@@ -18,9 +18,10 @@ inline constexpr int kFreezeFrame = 5;
 inline constexpr int kMiniGameCanvas = 10;
 inline constexpr int kMetaScreenCamera = 20;
 inline constexpr int kMetaScreenCanvas = 25;
+/// Under the key slots and the HUD: a transition hides what changes behind it, and the HUD's band does not change.
+inline constexpr int kTransitions = 27;
 inline constexpr int kFloatingOverlayCamera = 30;
 inline constexpr int kHud = 40;
-inline constexpr int kTransitions = 50;
 inline constexpr int kPopups = 60;
 /// Above the popups, so that the last money of a level is seen to arrive.
 inline constexpr int kMoneyCounters = 65;

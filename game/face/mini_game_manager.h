@@ -37,6 +37,9 @@ public:
     virtual engine::Ref<engine::Camera> MiniGameCamera() const = 0;
     /// Chooses the side of the popups, the transitions and the chest room.
     virtual bool IsHeavenGame() const = 0;
+    /// Whether the player's own character is an angel rather than a devil. The second-chance popup speaks to them, so
+    /// a mini-game that sends one side's character into the other's world says so.
+    virtual bool IsHeroAnAngel() const { return IsHeavenGame(); }
     virtual bool IsMultitouchOn() const { return false; }
     /// Hidden, like the camera, while a shop or the chest room has the screen.
     virtual engine::Ref<engine::Canvas> MiniGameCanvas() const { return {}; }

@@ -47,7 +47,8 @@ void AddProgress(Node& canvas, int current, Clip& entrance)
 Node& AddPrompt(Node& canvas)
 {
     constexpr ui::Hue kHue = ui::Hue::Green;
-    Node& prompt = AddElement(canvas, "Prompt", {.At = anchor::kBottom, .Offset = {0, 240}});
+    // Low, just over the banner, where it covers none of the stones.
+    Node& prompt = AddElement(canvas, "Prompt", {.At = anchor::kBottom, .Offset = {0, 215}});
     Node& face = AddImage(prompt, "Face", ui::ButtonFace(kHue), {.Size = {700, 180}}).Node();
     AddLabel(face, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(kHue).Line),
              {.Offset = {0, 10}, .Size = {590, 130}});
