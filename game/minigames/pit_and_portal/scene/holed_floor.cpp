@@ -164,7 +164,7 @@ engine::Node& AddHoledFloor(engine::Node& parent, const Rect& area, const engine
 {
     engine::Node& floor = AddModel(
         parent, "Floor", engine::Mesh::Dynamic(), {},
-        {.CastsShadow = false, .Picture = engine::Texture::Named("pit/paving", [paving = Paving{area, hotSpots}] {
+        {.CastsShadow = false, .Picture = engine::Texture::Tiling("pit/paving", [paving = Paving{area, hotSpots}] {
                                    return paving.Paint();
                                })});
     floor.Add<HoleCutter>(area, pit, holeRadius);

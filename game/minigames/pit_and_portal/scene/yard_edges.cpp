@@ -134,10 +134,11 @@ public:
 private:
     float KerbTop() { return kKerbTops[static_cast<std::size_t>(_variant) % kKerbTops.size()]; }
 
-    Node& AddColumn(Vec2 place, float top, float radius = kKerbRadius)
+    /// Only the kerb casts shadows: those of the rest fall on the lava and on the columns' own far sides.
+    Node& AddColumn(Vec2 place, float top, float radius = kKerbRadius, bool castsShadow = true)
     {
         return AddModel(_root, "Kerb", art::RockMesh(radius, _depth + top, ++_variant % 4),
-                        {.Position = {place.x, top, place.y}});
+                        {.Position = {place.x, top, place.y}}, {.CastsShadow = castsShadow});
     }
 
     void AddBrazier(Vec2 place)
@@ -166,7 +167,7 @@ private:
         for (int i = 0; i <= count; ++i) {
             const float top = kOuterTops[static_cast<std::size_t>(i) % kOuterTops.size()];
             const Vec2 place{x, _line.Min.y + static_cast<float>(i) * kOuterSpacing};
-            AddColumn(place, top, kOuterRadius);
+            AddColumn(place, top, kOuterRadius, false);
             if (i % kHeapEvery == 1) {
                 AddHeap(_root, {place.x, top, place.y}, i);
             }
