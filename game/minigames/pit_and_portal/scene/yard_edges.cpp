@@ -46,6 +46,9 @@ constexpr float kOuterSpacing = 1.3f;
 constexpr float kOuterRadius = 0.8f;
 constexpr std::array kOuterTops{0.7f, 1.35f, 0.95f, 1.6f, 0.55f, 1.2f, 0.85f, 1.45f};
 constexpr int kHeapEvery = 3;
+/// The last few of the outer columns stand low and bare, or they would reach up into the HUD.
+constexpr int kLowAtFarEnd = 3;
+constexpr float kFarOuterTop = 0.45f;
 constexpr float kHeapScale = 1.6f;
 
 /// A bowl of iron on a short stem, full of embers.
@@ -165,10 +168,11 @@ private:
         const float x = side == 0 ? _line.Min.x - kOuterSetback : _line.Max.x + kOuterSetback;
         const int count = static_cast<int>(_line.Size().y / kOuterSpacing);
         for (int i = 0; i <= count; ++i) {
-            const float top = kOuterTops[static_cast<std::size_t>(i) % kOuterTops.size()];
+            const bool isFar = i > count - kLowAtFarEnd;
+            const float top = isFar ? kFarOuterTop : kOuterTops[static_cast<std::size_t>(i) % kOuterTops.size()];
             const Vec2 place{x, _line.Min.y + static_cast<float>(i) * kOuterSpacing};
             AddColumn(place, top, kOuterRadius, false);
-            if (i % kHeapEvery == 1) {
+            if (!isFar && i % kHeapEvery == 1) {
                 AddHeap(_root, {place.x, top, place.y}, i);
             }
         }
