@@ -55,6 +55,8 @@ constexpr std::array kPastimes{art::Move::Dance, art::Move::Idle, art::Move::Lau
 constexpr int kRemains = 24;
 /// As big as a demon's head, or they read as pebbles from this far.
 constexpr float kRemainsScale = 1.9f;
+/// The imps stand larger than life, so that their faces read from the camera high over the yard.
+constexpr float kImpScale = 1.3f;
 constexpr int kRemainsSeed = 11;
 constexpr float kStoneRadius = 0.3f;
 /// How far a fallen stone stands out of the floor, before it is enlarged with the rest.
@@ -309,7 +311,8 @@ void AddGround(Node& root, HellPitBehaviour& pit, const std::vector<Vec2>& hotSp
 
 CrowdMember& AddDemon(Node& body, int index, const HellPitBehaviour& pit)
 {
-    art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit, {.WhenNear = art::Expression::Scared});
+    art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit,
+                                      {.WhenNear = art::Expression::Scared, .Scale = kImpScale});
     figure.On("Idle", kPastimes[index % kPastimes.size()]).On("Hell", art::Move::Fall);
     body.Add<Tumble>(figure.Node(), pit.Node());
 
