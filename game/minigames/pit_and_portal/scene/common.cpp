@@ -1,5 +1,6 @@
 #include "game/minigames/pit_and_portal/scene/pieces.h"
 
+#include "engine/motion/tween.h"
 #include "engine/ui/canvas.h"
 #include "game/art/effects/effects.h"
 #include "game/face/easy_tutorial_handler.h"
@@ -15,7 +16,8 @@ constexpr float kNearDistance = 2.8f;
 /// The camera looks steeply down, so the figures lean back to show it their faces.
 constexpr Vec3 kLeaningBack{-18, 0, 0};
 constexpr Vec3 kHintStroke{0, 0, 3.5f};
-constexpr float kConfettiScale = 2.2f;
+/// A little under the wait between the floor's clearing and the level's end, so that the camera settles first.
+constexpr float kGlideSeconds = 0.7f;
 
 /// Changes a figure's face when the opening comes near.
 class Watcher : public engine::Component {
@@ -57,13 +59,23 @@ CrowdLevel& BuildCrowd(Node& root, const CrowdLayout& crowd, const AddCharacter&
     return level;
 }
 
+void Glide(engine::Camera& camera, const art::Shot& to)
+{
+    const engine::Pose pose = to.ToPose();
+    engine::Tween::MoveLocal(camera.Node(), pose.Position, kGlideSeconds).Eased(engine::Ease::InOutSine);
+    engine::Tween::RotateLocal(camera.Node(), pose.Euler, kGlideSeconds).Eased(engine::Ease::InOutSine);
+    engine::Tween::Value(camera.Node(), camera.FieldOfView, to.FieldOfView, kGlideSeconds, [&camera](float degrees) {
+        camera.FieldOfView = degrees;
+    }).Eased(engine::Ease::InOutSine);
+}
+
 }  // namespace
 
-void AddPlay(OpeningManager& manager, const art::Shot& shot, const std::vector<CrowdLayout>& crowds,
+void AddPlay(OpeningManager& manager, const Staging& staging, const std::vector<CrowdLayout>& crowds,
              const AddCharacter& addCharacter)
 {
     Node& root = manager.Node();
-    manager.Camera = art::AddStageCamera(root, shot);
+    manager.Camera = art::AddStageCamera(root, staging.Play);
     manager.Canvas = AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
     manager.Opening->Input = AddInputSurface(manager.Canvas->Node()).Node().Add<OpeningInput>();
 
@@ -73,9 +85,12 @@ void AddPlay(OpeningManager& manager, const art::Shot& shot, const std::vector<C
                                            .FromObject = root.AddChild("HintFrom", {.Position = start}),
                                            .ToObject = root.AddChild("HintTo", {.Position = start + kHintStroke})}});
 
-    manager.Cleared.Add(&manager, [&manager] {
-        art::PlayEffect(manager.Node(), art::Effect::Confetti, manager.Opening->Node().Position(),
-                        {.Scale = kConfettiScale});
+    manager.Cleared.Add(&manager, [&manager, staging] {
+        art::Shot finale = staging.Finale;
+        if (staging.FinaleOnOpening) {
+            finale.Target += manager.Opening->Node().LocalPosition() * Vec3(1, 0, 1);
+        }
+        Glide(*manager.Camera, finale);
     });
 
     manager.LevelParent = root.AddChild("Levels");
@@ -85,10 +100,12 @@ void AddPlay(OpeningManager& manager, const art::Shot& shot, const std::vector<C
     }
 }
 
-art::Figure& AddWatcher(Node& body, const art::Look& look, const Opening& opening, art::Expression whenNear)
+art::Figure& AddWatcher(Node& body, const art::Look& look, const Opening& opening, const Watching& watching)
 {
-    art::Figure& figure = art::AddFigure(body, look, {.Euler = kLeaningBack}, art::Detail::Crowd);
-    body.Add<Watcher>(figure, opening, whenNear);
+    art::Figure& figure =
+        art::AddFigure(body, look, {.Euler = kLeaningBack, .Scale = Vec3(watching.Scale)}, art::Detail::Crowd);
+    figure.Mood = watching.Calm.value_or(figure.Mood);
+    body.Add<Watcher>(figure, opening, watching.WhenNear);
     return figure;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/geometry.h"
 #include "engine/physics/rigid_body.h"
 #include "game/art/characters/figure.h"
@@ -18,15 +20,33 @@ inline constexpr float kFootRadius = 0.3f;
 /// Makes the character that stands at this place of a layout.
 using AddCharacter = std::function<CrowdMember&(engine::Node& body, int index)>;
 
-/// Gives the manager its camera, its input, its tutorial, its celebration and a level for each layout.
+/// Where the camera stands while the floor is played, and where it glides to once the floor is clear, to close in on
+/// the celebration.
+struct Staging {
+    art::Shot Play;
+    art::Shot Finale;
+    /// The finale looks at where the opening was last, raised by its target, rather than at a place of its own.
+    bool FinaleOnOpening = false;
+};
+
+/// Gives the manager its camera, its input, its tutorial, its closing glide and a level for each layout.
 /// The manager must have its opening.
-void AddPlay(OpeningManager& manager, const art::Shot& shot, const std::vector<CrowdLayout>& crowds,
+void AddPlay(OpeningManager& manager, const Staging& staging, const std::vector<CrowdLayout>& crowds,
              const AddCharacter& addCharacter);
 
 /// A paved floor over this area of x and z, with a real hole wherever the pit is, as wide as the pit's scale makes it.
 engine::Node& AddHoledFloor(engine::Node& parent, const engine::Rect& area, const engine::Node& pit, float holeRadius);
 
-/// Puts a figure on a character's body, with a face that it pulls while the opening is near.
-art::Figure& AddWatcher(engine::Node& body, const art::Look& look, const Opening& opening, art::Expression whenNear);
+/// How a character's figure looks at the opening.
+struct Watching {
+    /// The face it pulls while the opening is near.
+    art::Expression WhenNear;
+    /// The face it wears otherwise, when not its look's own.
+    std::optional<art::Expression> Calm;
+    float Scale = 1;
+};
+
+/// Puts a figure on a character's body, which pulls a face while the opening is near.
+art::Figure& AddWatcher(engine::Node& body, const art::Look& look, const Opening& opening, const Watching& watching);
 
 }  // namespace game::pit_and_portal

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "engine/testing/near.h"
+#include "engine/ui/input.h"
+#include "game/art/characters/figure.h"
+#include "game/minigames/pit_and_portal/layouts.h"
+#include "game/minigames/pit_and_portal/pit_and_portal.h"
+#include "game/minigames/pit_and_portal/rules/hell_pit.h"
+#include "game/minigames/pit_and_portal/rules/opening.h"
+#include "game/minigames/pit_and_portal/rules/opening_manager.h"
+#include "game/testing/play_test.h"
+
+namespace game::pit_and_portal {
+
+ScriptedPlayers Players();
+
+namespace {
+
+using engine::Node;
+using engine::TouchFeed;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec2 kScreen{1080, 1920};
+constexpr Vec2 kPress{540, 500};
+
+class Staging : public PlayTest {
+protected:
+    void StartLevel(const std::string& level)
+    {
+        Start({.MiniGames = {HellPit(), HeavenPortal()},
+               .Players = Players(),
+               .Level = level,
+               .RemoteValues = {{"KeyUseGames", "\"Z\""}}});
+        App().Step(2);
+    }
+
+    Node& Root() { return Find<OpeningManager>().Node(); }
+};
+
+TEST_F(Staging, EveryAngelTakenCheersOnceOnHeavensCloud)
+{
+    StartLevel("AHb");
+    const engine::Ref<Node> heaven(Root().Find("Heaven"));
+    ASSERT_TRUE(heaven);
+    std::size_t choir = 0;
+    Find<OpeningManager>().Cleared.Add(&engine::SceneRoot(),
+                                       [&] { choir = heaven->FindAllInChildren<art::Figure>().size(); });
+    EXPECT_TRUE(heaven->FindAllInChildren<art::Figure>().empty());
+    EXPECT_TRUE(PlayLevel());
+    EXPECT_EQ(choir, AngelCrowds()[1].size());
+}
+
+TEST_F(Staging, RemainsThatThePitSwallowsLieAgainOnceItHasMovedOn)
+{
+    StartLevel("ACa");
+    const Vec3 start = Find<Opening>().Node().Position();
+    std::vector<engine::Ref<Node>> remains;
+    for (const engine::Ref<Node>& child : Root().Children()) {
+        const Vec3 place = child->Position();
+        if (child->Name() == "Remains" && HellPitBehaviour::kReach.Contains({place.x, place.z})) {
+            remains.push_back(child);
+        }
+    }
+    ASSERT_FALSE(remains.empty());
+    // The one farthest from the pit that it can reach, which nothing has disturbed yet.
+    const engine::Ref<Node> bone = *std::ranges::max_element(
+        remains, {}, [&](const engine::Ref<Node>& each) { return glm::distance(each->Position(), start); });
+    const Vec3 home = bone->Position();
+    const Node& model = bone->Child(0);
+    ASSERT_TRUE(model.IsActiveSelf());
+
+    TouchFeed::Press(0, kPress);
+    TouchFeed::Move(0, kPress + Vec2(home.x - start.x, home.z - start.z) / Opening::kTravel * kScreen);
+    App().Run(1.5);
+    EXPECT_FALSE(model.IsActiveSelf());
+
+    // Nothing comes back while the pit is still over the place.
+    constexpr int kFiveSeconds = 300;
+    int shownFrames = 0;
+    for (int frame = 0; frame < kFiveSeconds; ++frame) {
+        App().Step(1);
+        shownFrames += model.IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shownFrames, 0);
+
+    TouchFeed::Move(0, kPress);
+    App().Run(5);
+    EXPECT_TRUE(model.IsActiveSelf());
+    EXPECT_TRUE(engine::Near(model.Position(), home));
+}
+
+}  // namespace
+}  // namespace game::pit_and_portal
