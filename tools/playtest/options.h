@@ -26,6 +26,8 @@ struct Options {
     glm::ivec2 Size{540, 960};
     std::string ShotsFolder;
     bool Bench = false;
+    /// Report the models of each level that were seen in the HUD's top band.
+    bool HudBand = false;
 };
 
 }  // namespace playtest
