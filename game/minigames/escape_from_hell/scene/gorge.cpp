@@ -30,7 +30,10 @@ constexpr float kGuardYaw = 140;
 /// From the last rock.
 constexpr Vec3 kExitPlace{-0.8f, 0.05f, 3.9f};
 constexpr Vec3 kDoorway{0, 1.1f, -0.3f};
-constexpr Vec3 kSignPlace{0, 3.05f, -0.65f};
+/// Hung low across the portal's crown, and the portal a little small for hell's, so that from the first rocks they stay
+/// below the HUD's title and money.
+constexpr Vec3 kSignPlace{0, 2.1f, -0.8f};
+constexpr float kExitScale = 0.7f;
 constexpr Color kDaylight = Rgb(0xC8F4FF);
 constexpr Color kSignGreen = Rgb(0x22C060);
 
@@ -70,8 +73,8 @@ void AddExit(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 {
     const Vec3 place = kExitPlace + kForward * length;
     art::AddRockIsle(level, place, 2, 1);
-    Node& exit =
-        art::AddHellPortal(level, {place, {0, -14, 0}}, {art::WaterMaterial().Ramp, kDaylight.WithAlpha(0.5f)});
+    Node& exit = art::AddHellPortal(level, {place, {0, -14, 0}, Vec3(kExitScale)},
+                                    {art::WaterMaterial().Ramp, kDaylight.WithAlpha(0.5f)});
     art::AddRays(exit, kDoorway, 3.2f, kDaylight.WithAlpha(0.8f));
     art::AddTwinkles(exit, kDoorway - kForward, {3, 2.5f, 1});
     for (const float side : {-1.0f, 1.0f}) {

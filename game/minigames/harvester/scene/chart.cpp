@@ -27,6 +27,10 @@ constexpr float kFirstZoneBottom = kEmptyHeight - kZoneHeight / 2;
 constexpr float kBoardWidth = 2.5f;
 constexpr float kIndicatorRest = 2.3f;
 constexpr Vec3 kChartPlace = kYard + Vec3(0, 0, 4.5f);
+/// Where the camera looks at the chart from. It rises with the indicator, so from an empty load it stands low: far
+/// enough back, and tilted up a little, the horns stay clear of the HUD's top band.
+constexpr Vec3 kChartView{0, 4.5f, -23};
+constexpr float kChartViewPitch = -3;
 
 /// One board of the chart, from the bottom up.
 struct Zone {
@@ -143,7 +147,7 @@ void AddChart(Node& parent, StackDriveController& controller)
     // It swings round to face the camera, which shows off the driver.
     controller.TractorPos1 = parent.AddChild("TractorPos1", {kYard + Vec3(-1.2f, 0, -1.5f), {0, 70, 0}});
     controller.TractorPos2 = parent.AddChild("TractorPos2", {kYard + Vec3(-0.6f, 0, 1.9f), {0, 125, 0}});
-    controller.CameraPos1 = parent.AddChild("CameraPos1", {kChartPlace + Vec3(0, 4.5f, -17.5f), {5.5f, 0, 0}});
+    controller.CameraPos1 = parent.AddChild("CameraPos1", {kChartPlace + kChartView, {kChartViewPitch, 0, 0}});
 }
 
 }  // namespace game::harvester
