@@ -10,8 +10,8 @@ namespace game::art {
 namespace {
 
 /// Less than this, and the figure is only hopping or cheering where it stands.
-constexpr float kLeastRise = 0.4f;
-constexpr float kShrinkSeconds = 0.15f;
+constexpr float kLeastRise = 0.25f;
+constexpr float kShrinkSeconds = 0.12f;
 constexpr float kSparkleScale = 1.4f;
 
 /// The first camera, by order, that draws this node onto the screen.
@@ -45,7 +45,7 @@ void VanishBeforeBand::OnLateUpdate()
         return;
     }
     _gone = true;
-    engine::Tween::Scale(Node(), engine::Vec3(0), kShrinkSeconds).Eased(engine::Ease::InBack);
+    engine::Tween::Scale(Node(), engine::Vec3(0), kShrinkSeconds).Eased(engine::Ease::InQuad);
     // Played on the parent, which stays when the figure is switched off at the end of its flight.
     engine::Node& owner = Node().Parent() != nullptr ? *Node().Parent() : Node();
     PlayEffect(owner, Effect::Sparkles, top, {.Scale = kSparkleScale});

@@ -23,7 +23,7 @@ struct Flight {
 TEST(VanishBeforeBand, AFigureGoesOnlyWhenItRisesTowardsTheTopBand)
 {
     const Flight flights[] = {
-        {.Name = "a hop of a figure that stands high on the screen", .From = 0.5f, .To = 0.8f},
+        {.Name = "a hop of a figure that stands high on the screen", .From = 0.5f, .To = 0.65f},
         {.Name = "a rise that stays low on the screen", .From = -4, .To = -3},
         {.Name = "a flight up out of the play", .From = -2, .To = 8, .Goes = true},
     };
