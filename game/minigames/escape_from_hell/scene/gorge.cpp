@@ -27,13 +27,12 @@ constexpr Vec3 kFirstGuardPost{-3.6f, 0.6f, 7.4f};
 constexpr float kGuardSpacing = 3.5f * kStride;
 constexpr float kGuardYaw = 140;
 
-/// From the last rock.
-constexpr Vec3 kExitPlace{-0.8f, 0.05f, 3.9f};
+/// From the last rock: a little sunk, so that from the first rocks the portal stays below the HUD's title and money.
+constexpr Vec3 kExitPlace{-0.8f, -0.35f, 3.4f};
 constexpr Vec3 kDoorway{0, 1.1f, -0.3f};
-/// Hung low across the portal's crown, and the portal a little small for hell's, so that from the first rocks they stay
-/// below the HUD's title and money.
+/// Hung low across the portal's crown, and the portal a little small for hell's, for the same reason.
 constexpr Vec3 kSignPlace{0, 2.1f, -0.8f};
-constexpr float kExitScale = 0.7f;
+constexpr float kExitScale = 0.8f;
 constexpr Color kDaylight = Rgb(0xC8F4FF);
 constexpr Color kSignGreen = Rgb(0x22C060);
 
