@@ -29,6 +29,29 @@ constexpr TextStyle kTitleStyle{.Size = 72, .Fill = Rgb(0x27358C), .ShrinksToFit
 constexpr TextStyle kMessageStyle{
     .Size = 44, .Fill = Rgb(0x56629F), .Wraps = true, .ShrinksToFit = true, .LineSpacing = 1.3f};
 
+/// The look of the system's own dialogs: a white card with a title, a message and two buttons one above the other.
+AlertFace PlainCard(Node& screen, const Alert& alert)
+{
+    const float textWidth = kButtonSize.x;
+    const float messageHeight = std::min(MeasureText(alert.Message, kMessageStyle, textWidth).y, kMaxMessageHeight);
+    const float height = kTitleHeight + messageHeight + 2 * (kMargin + kButtonSize.y) + kButtonGap;
+
+    AddImage(screen, "Dim", {}, kFillParent, kDim);
+    Node& card = dialog_skin::AddCard(screen, "Card", {.Size = {kCardWidth, height}});
+    AddLabel(card, "Title", alert.Title, kTitleStyle,
+             {anchor::kTop, {0, -12}, {textWidth, kTitleHeight - 12}, {0.5f, 1}});
+    AddLabel(card, "Message", alert.Message, kMessageStyle,
+             {anchor::kTop, {0, -kTitleHeight}, {textWidth, messageHeight + 1}, {0.5f, 1}});
+    const auto addAnswer = [&card](const char* name, const AlertButton& answer, Color color, float bottom) -> Button& {
+        const Placement placement{anchor::kBottom, {0, bottom + kButtonSize.y / 2}, kButtonSize};
+        return dialog_skin::AddTextButton(card, name, answer.Text, color, placement);
+    };
+    Button& primary =
+        addAnswer(Alert::kPrimaryName, alert.Primary, kPrimaryColor, kMargin + kButtonSize.y + kButtonGap);
+    Button& secondary = addAnswer(Alert::kSecondaryName, alert.Secondary, kSecondaryColor, kMargin);
+    return {card, primary, secondary};
+}
+
 /// The alerts that wait for an answer; the first is on the screen.
 class AlertQueue : public Object {
 public:
@@ -45,32 +68,26 @@ public:
 
     bool IsEmpty() const { return _alerts.empty(); }
 
+    void SetLook(AlertLook look) { _look = std::move(look); }
+
 private:
     void Present()
     {
         const Alert& alert = _alerts.front();
-        const float textWidth = kButtonSize.x;
-        const float messageHeight = std::min(MeasureText(alert.Message, kMessageStyle, textWidth).y, kMaxMessageHeight);
-        const float height = kTitleHeight + messageHeight + 2 * (kMargin + kButtonSize.y) + kButtonGap;
-
         _root = AddCanvas(SceneRoot(), Alert::kNodeName, kAboveEverything).Node();
-        AddTouchArea(*_root, "Dim", kFillParent, kDim);
-        _card = dialog_skin::AddCard(*_root, "Card", {.Size = {kCardWidth, height}});
-        AddLabel(*_card, "Title", alert.Title, kTitleStyle,
-                 {anchor::kTop, {0, -12}, {textWidth, kTitleHeight - 12}, {0.5f, 1}});
-        AddLabel(*_card, "Message", alert.Message, kMessageStyle,
-                 {anchor::kTop, {0, -kTitleHeight}, {textWidth, messageHeight + 1}, {0.5f, 1}});
-        AddAnswer(Alert::kPrimaryName, alert.Primary, kPrimaryColor, kMargin + kButtonSize.y + kButtonGap);
-        AddAnswer(Alert::kSecondaryName, alert.Secondary, kSecondaryColor, kMargin);
+        // Touches that miss the card go nowhere, whatever the look draws.
+        AddTouchArea(*_root, "Blocker", kFillParent, kTransparent);
+        const AlertFace face = _look ? _look(*_root, alert) : PlainCard(*_root, alert);
+        _card = face.Card;
+        Answer(*face.Primary, alert.Primary);
+        Answer(*face.Secondary, alert.Secondary);
 
         _shownAt = Time::UnscaledNow();
         Animate();
     }
 
-    void AddAnswer(const char* name, const AlertButton& answer, Color color, float bottom)
+    void Answer(Button& button, const AlertButton& answer)
     {
-        const Placement placement{anchor::kBottom, {0, bottom + kButtonSize.y / 2}, kButtonSize};
-        Button& button = dialog_skin::AddTextButton(*_card, name, answer.Text, color, placement);
         button.Clicked.Add(&button, [this, onChosen = answer.OnChosen] {
             Dismiss();
             if (onChosen) {
@@ -97,6 +114,7 @@ private:
     }
 
     std::deque<Alert> _alerts;
+    AlertLook _look;
     Ref<Node> _root;
     Ref<Node> _card;
     double _shownAt = 0;
@@ -112,6 +130,11 @@ void Alert::Show(Alert alert)
 bool Alert::IsShowing()
 {
     return !AppState<AlertQueue>().IsEmpty();
+}
+
+void Alert::SetLook(AlertLook look)
+{
+    AppState<AlertQueue>().SetLook(std::move(look));
 }
 
 }  // namespace engine

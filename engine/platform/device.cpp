@@ -15,6 +15,7 @@
 #include "engine/core/app_state.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/web_address.h"
 
@@ -111,7 +112,26 @@ bool Device::OpenLink(const std::string& url)
         Log::Warning("Cannot open \"{}\": {}", url, failure.what());
         return false;
     }
-    return OpenInBrowser(url);
+    return Browse(url);
+}
+
+bool Device::OpenInstalledPage(const std::string& resourceName)
+{
+    const std::optional<std::string> path = FindResource(resourceName);
+    if (!path) {
+        Log::Warning("Cannot open the page {}: it is not installed", resourceName);
+        return false;
+    }
+    return Browse(FileAddress(*path));
+}
+
+bool Device::Browse(const std::string& address)
+{
+    if (OpenInBrowser(address)) {
+        return true;
+    }
+    Log::Warning("Nothing on this machine opens web pages, so {} was not shown", address);
+    return false;
 }
 
 bool Device::IsOnline()

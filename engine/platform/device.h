@@ -6,13 +6,16 @@ namespace engine {
 
 /// What the program and the machine it runs on are.
 struct DeviceInfo {
+    /// The program's id, its version and its build.
     std::string ApplicationId;
     std::string ApplicationVersion;
     int BuildNumber = 1;
+    /// The machine's model and system.
     std::string Model;
     std::string OperatingSystem;
     /// Two lower-case letters.
     std::string Language;
+    /// The machine's memory, and the number of processors that it has.
     int MemoryMegabytes = 0;
     int ProcessorCount = 0;
 };
@@ -23,14 +26,19 @@ class Device {
 public:
     virtual ~Device() = default;
 
+    /// The device in use: the installed one, or this base.
     static Device& Current();
     /// Uses this device until the application ends, which it must outlive.
     static void Install(Device& device);
     static const DeviceInfo& Info();
 
-    /// Opens an http or https address in the browser, never through a shell. Anything else is logged and refused.
+    /// Opens an http or https address in the browser, never through a shell. Anything else is logged and refused, and
+    /// so is a machine on which nothing opens web pages.
     bool OpenLink(const std::string& url);
+    /// Opens a page installed with the program, named as a resource, in the browser; logs why if it cannot.
+    bool OpenInstalledPage(const std::string& resourceName);
 
+    /// The text on the clipboard, and putting text there.
     virtual std::string Clipboard() { return _clipboard; }
     virtual void SetClipboard(const std::string& text) { _clipboard = text; }
 
@@ -45,6 +53,8 @@ protected:
     virtual bool OpenInBrowser(const std::string& /*url*/) { return false; }
 
 private:
+    bool Browse(const std::string& address);
+
     std::string _clipboard;
 };
 

@@ -145,15 +145,23 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSy
     files.SyncFolder(std::filesystem::absolute(path).parent_path());
 }
 
-std::optional<std::string> LoadResource(const std::string& name)
+std::optional<std::string> FindResource(const std::string& name)
 {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (const char* resources : {"assets", "../share/tesmir"}) {
-        if (std::optional<std::string> text = ReadFile((programFolder / resources).string() + "/" + name)) {
-            return text;
+        std::error_code unreadable;
+        const std::filesystem::path path = std::filesystem::canonical(programFolder / resources / name, unreadable);
+        if (!unreadable && std::filesystem::is_regular_file(path, unreadable)) {
+            return path.string();
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> LoadResource(const std::string& name)
+{
+    const std::optional<std::string> path = FindResource(name);
+    return path ? ReadFile(*path) : std::nullopt;
 }
 
 }  // namespace engine

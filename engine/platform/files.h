@@ -31,7 +31,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Throws std::system_error. Any thread may call it.
 void WriteFileAtomically(const std::string& path, std::string_view bytes, FileSystem& files = FileSystem::Real());
 
-/// The text of a file in `assets/` beside the executable, or in `share/tesmir/` of an installed one.
+/// The path of a file in `assets/` beside the executable, or in `share/tesmir/` of an installed one.
+std::optional<std::string> FindResource(const std::string& name);
+/// The text of that file.
 std::optional<std::string> LoadResource(const std::string& name);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -52,6 +53,20 @@ std::string EscapeForUrl(std::string_view text)
         }
     }
     return escaped;
+}
+
+std::string FileAddress(std::string_view path)
+{
+    std::string address = "file://";
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        address += EscapeForUrl(path.substr(start, slash - start));
+        if (slash < path.size()) {
+            address += '/';
+        }
+        start = slash + 1;
+    }
+    return address;
 }
 
 }  // namespace engine

@@ -12,5 +12,7 @@ bool IsWebAddress(const std::string& url);
 bool IsLoopbackAddress(const std::string& url);
 /// The text made safe for use as one segment of a path or one value of a query.
 std::string EscapeForUrl(std::string_view text);
+/// The file address of an absolute path.
+std::string FileAddress(std::string_view path);
 
 }  // namespace engine

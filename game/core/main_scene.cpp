@@ -21,6 +21,7 @@
 #include "game/meta/rate_us/android_rate_us.h"
 #include "game/meta/shop/scene/shop_scene.h"
 #include "game/meta/shop/shop_meta_manager.h"
+#include "game/screens/alert_look.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/loading_scene.h"
 #include "game/screens/saga/saga_map_scene.h"
@@ -76,6 +77,7 @@ std::vector<engine::StartupHook> StartupHooks()
 void BuildMainScene(const Catalogue& catalogue)
 {
     Node& root = engine::SceneRoot();
+    UseGameAlertLook();
     AddDefaultLighting(root);
     AddLoadingScreen(root);
     root.AddChild("NoTouchInterstitialManager").Add<NoTouchInterstitialManager>(sdk::AddNoTouchInterstitial(root));

@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/roster.h"
 #include "game/art/scenery/scenery.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 
 namespace playtest {
 namespace {

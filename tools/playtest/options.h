@@ -6,6 +6,7 @@
 
 #include "app/boot.h"
 #include "engine/core/math.h"
+#include "game/testing/scripted_player.h"
 
 namespace playtest {
 
@@ -28,6 +29,9 @@ struct Options {
     bool Bench = false;
     /// Report the models of each level that were seen in the HUD's top band.
     bool HudBand = false;
+    /// If not empty, the mini-games in place of the game's, and the players in place of all.
+    game::Catalogue MiniGames;
+    game::ScriptedPlayers Players;
 };
 
 }  // namespace playtest

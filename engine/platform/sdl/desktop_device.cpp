@@ -1,6 +1,10 @@
 #include "engine/platform/sdl/desktop_device.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -46,9 +50,31 @@ void DesktopDevice::FindMotors()
     }
 }
 
+namespace {
+
+/// Whether a program of this name is on the search path.
+bool IsOnPath(std::string_view program)
+{
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path != nullptr ? path : ""; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        const std::string candidate = std::string(rest.substr(0, colon)) + "/" + std::string(program);
+        if (colon > 0 && access(candidate.c_str(), X_OK) == 0) {
+            return true;
+        }
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    return false;
+}
+
+}  // namespace
+
 bool DesktopDevice::OpenInBrowser(const std::string& url)
 {
-    return SDL_OpenURL(url.c_str()) == 0;
+    // On Linux the library hands the address to the desktop's opener from a child process, and reports success
+    // whether or not that opener exists.
+    constexpr std::string_view kOpener = "xdg-open";
+    return IsOnPath(kOpener) && SDL_OpenURL(url.c_str()) == 0;
 }
 
 }  // namespace engine::sdl

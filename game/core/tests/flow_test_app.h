@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,8 +33,10 @@ public:
     bool IsHeavenGame() const override { return GameType() != MiniGameTypes::HellOrHeaven; }
     bool HideRestartButton() const override { return GameType() == MiniGameTypes::BorderHeaven; }
     bool HasOwnRestartSystem() const override { return OwnsRestart; }
+    bool IsHeroAnAngel() const override { return HeroIsAnAngel.value_or(IsHeavenGame()); }
 
     bool OwnsRestart = false;
+    std::optional<bool> HeroIsAnAngel;
     int Variant = -1;
 
 protected:

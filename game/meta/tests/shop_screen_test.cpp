@@ -1,4 +1,6 @@
 #include "engine/motion/animator.h"
+#include "engine/ui/canvas.h"
+#include "game/meta/shop/peeking_cards.h"
 #include "game/meta/shop/shop_meta_camera.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
@@ -159,6 +161,38 @@ TEST_F(ShopScreen, TheCameraPansAndZoomsWithinItsLimits)
     Leave(true);
     Enter(true);
     EXPECT_EQ(View().Node().Position(), start);
+}
+
+TEST_F(ShopScreen, CardsCutByTheEdgeFadeAndComeBackWholeWhenScrolledIn)
+{
+    BeginWith(0);
+    Enter(true);
+    const auto& row = Shop(true).Node().FindInChildren<ScrollView>(Search::IncludeInactive);
+    ASSERT_TRUE(row);
+    const Rect window = row->Node().Get<RectTransform>().ScreenRect();
+    const auto check = [&window](const std::string& moment) {
+        int peeking = 0;
+        for (const auto& card : Shop(true).Cards) {
+            const Rect rect = card->Node().Get<RectTransform>().ScreenRect();
+            const float share = shop::PeekingCards::ShareInSight(rect, window);
+            const float alpha = card->Node().Get<CanvasGroup>().Alpha;
+            const float nameAlpha = card->Node().Find("Name")->Get<CanvasGroup>().Alpha;
+            SCOPED_TRACE(moment + " " + card->Node().Name());
+            if (share >= 0.999f) {
+                EXPECT_EQ(alpha, 1);
+                EXPECT_EQ(nameAlpha, 1);
+            } else if (share > 0) {
+                ++peeking;
+                EXPECT_LT(alpha, 1);
+                EXPECT_LT(nameAlpha, 0.5f);
+            }
+        }
+        EXPECT_GT(peeking, 0);
+    };
+    check("opened");
+    App().Drag(Vec2(900, window.Center().y), Vec2(700, window.Center().y));
+    App().Run(1);
+    check("scrolled");
 }
 
 TEST_F(ShopScreen, TheChestPaysOnceAVisitEvenIfTheShopIsLeftAtOnce)

@@ -5,6 +5,7 @@
 #include "game/art/ui/icons.h"
 #include "game/art/ui/mascots.h"
 #include "game/art/ui/text_styles.h"
+#include "game/core/mini_game_system_manager.h"
 #include "game/core/utilities/anim_event_trigger_detector.h"
 #include "game/screens/popups/card.h"
 #include "game/screens/popups/popup_scenes.h"
@@ -24,20 +25,29 @@ struct Offer {
     bool IsHeaven;
     ui::Mood Mood;
     const char* Heading;
+    /// To a hero of the popup's own side, and to one who comes from the other.
     const char* Question;
+    const char* QuestionToVisitor;
     const char* Answer;
 };
 
 constexpr Offer kOffers[] = {
     {PopupTypes::HeavenRewardedOptionPopup, "HeavenRewardedOptionPopup", true, ui::Mood::Upset, "Second Chance",
-     "Even angels stumble!", "Retry"},
+     "Even angels stumble!", "Heaven forgives, little devil!", "Retry"},
     {PopupTypes::HellRewardedOptionPopup, "HellRewardedOptionPopup", false, ui::Mood::Upset, "Second Chance",
-     "Fancy a little deal?", "Retry"},
+     "Fancy a little deal?", "Even halos get singed!", "Retry"},
     {PopupTypes::HeavenBonusRewardedPopup, "HeavenBonusRewardedPopup", true, ui::Mood::Glad, "Time's Up!",
-     "One more round?", "Play Again"},
+     "One more round?", "One more round?", "Play Again"},
     {PopupTypes::HellBonusRewardedPopup, "HellBonusRewardedPopup", false, ui::Mood::Glad, "Time's Up!",
-     "Greed is good here!", "Play Again"},
+     "Greed is good here!", "Greed is good here!", "Play Again"},
 };
+
+/// The character of the mini-game that is being offered a second chance; that of the popup's side when none runs.
+bool IsHeroAnAngel(const Offer& offer)
+{
+    const Ref<MiniGameManager> miniGame = MiniGameSystemManager::CurrentMiniGameManager();
+    return miniGame ? miniGame->IsHeroAnAngel() : offer.IsHeaven;
+}
 
 constexpr float kOpeningSeconds = 0.45f;
 constexpr float kCountdownSeconds = 5;
@@ -64,14 +74,17 @@ void AddCountdown(Node& card, const Offer& offer, Clip& clip)
                {{kOpeningSeconds, kCountdownSeconds}, {kEnd, 0, Ease::Linear}});
 }
 
+/// The card speaks to the hero on the screen, whose keeper looks over it.
 Node& AddCard(Node& root, const Offer& offer)
 {
     const ui::Hue hue = offer.IsHeaven ? ui::Hue::Blue : ui::Hue::Red;
+    const bool angel = IsHeroAnAngel(offer);
     Node& card = AddElement(root, "Card", {.Offset = {0, -50}});
     AddTurningRays(card, {0, 560}, 1.4f, offer.IsHeaven ? Rgb(0xBCE4FF, 0.55f) : Rgb(0xFF6A2C, 0.55f));
-    ui::AddMascot(card, offer.IsHeaven, offer.Mood, {0, 620});
+    ui::AddMascot(card, angel, offer.Mood, {0, 620});
     AddCardFace(card, offer.Heading, hue, offer.IsHeaven ? ui::Hue::White : ui::Hue::Night, 940);
-    AddLabel(card, "Question", offer.Question, ui::PlainStyle(offer.IsHeaven ? ui::InkOf(true) : Rgb(0xFFE0C0), 60),
+    const char* question = angel == offer.IsHeaven ? offer.Question : offer.QuestionToVisitor;
+    AddLabel(card, "Question", question, ui::PlainStyle(offer.IsHeaven ? ui::InkOf(true) : Rgb(0xFFE0C0), 60),
              {.Offset = {0, 278}, .Size = {700, 90}});
     return card;
 }

@@ -4,7 +4,7 @@
 #include "game/art/ui/icons.h"
 #include "game/art/ui/mascots.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/screens/saga/saga_stages.h"
 #include "game/screens/staging.h"
 
@@ -47,7 +47,8 @@ void AddProgress(Node& canvas, int current, Clip& entrance)
 Node& AddPrompt(Node& canvas)
 {
     constexpr ui::Hue kHue = ui::Hue::Green;
-    Node& prompt = AddElement(canvas, "Prompt", {.At = anchor::kBottom, .Offset = {0, 240}});
+    // Low, just over the banner, where it covers none of the stones.
+    Node& prompt = AddElement(canvas, "Prompt", {.At = anchor::kBottom, .Offset = {0, 215}});
     Node& face = AddImage(prompt, "Face", ui::ButtonFace(kHue), {.Size = {700, 180}}).Node();
     AddLabel(face, "Caption", "Tap to Continue", ui::CaptionStyle(ui::ColorsOf(kHue).Line),
              {.Offset = {0, 10}, .Size = {590, 130}});

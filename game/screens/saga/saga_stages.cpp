@@ -11,7 +11,7 @@
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/screens/staging.h"
 
 namespace game {
@@ -28,7 +28,7 @@ constexpr float kHopPeriod = 0.46f;
 constexpr float kHopHeight = 1.1f;
 
 constexpr art::Shot kOpeningShot{.Target = {0, 1.6f, -2}, .Distance = 16.5f, .Pitch = 21};
-constexpr art::Shot kClosingShot{.Target = {0, 1.9f, 2.2f}, .Distance = 18.5f, .Pitch = 22};
+constexpr art::Shot kClosingShot{.Target = {0, 1.2f, -0.4f}, .Distance = 20.5f, .Pitch = 24};
 
 /// When the traveller comes down on a stone.
 constexpr float LandingOn(int stone)

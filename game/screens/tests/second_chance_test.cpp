@@ -1,7 +1,8 @@
-#include "game/core/second_chance.h"
+#include "game/face/second_chance.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/label.h"
 #include "game/core/tests/flow_test_app.h"
 
 namespace game {
@@ -90,6 +91,33 @@ TEST_F(SecondChanceOffer, TheNoticeThatNoAdvertIsReadyLeavesTheCountdownInSight)
         Run(0.3);
         const engine::Rect notice = rectOf("Notice");
         EXPECT_TRUE(notice.Min.y >= countdown.Max.y || notice.Max.y <= countdown.Min.y) << "at " << moment;
+    }
+}
+
+TEST(SecondChanceLine, SuitsTheHeroOnTheScreen)
+{
+    const struct {
+        const char* LevelOrder;
+        bool HeroIsAnAngel;
+        const char* Popup;
+        const char* Question;
+    } cases[] = {
+        {R"("Aa")", true, "HeavenRewardedOptionPopup", "Even angels stumble!"},
+        {R"("Aa")", false, "HeavenRewardedOptionPopup", "Heaven forgives, little devil!"},
+        {R"("Fa")", false, "HellRewardedOptionPopup", "Fancy a little deal?"},
+        {R"("Fa")", true, "HellRewardedOptionPopup", "Even halos get singed!"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Question);
+        FlowTestApp app;
+        app.RemoteValues["LevelOrder"] = each.LevelOrder;
+        app.Start();
+        FlowTestApp::Puppet().HeroIsAnAngel = each.HeroIsAnAngel;
+        FlowTestApp::Puppet().OpenRewardedPopup();
+        app.Run(0.6);
+        ASSERT_TRUE(FlowTestApp::Shown(each.Popup));
+        EXPECT_EQ(engine::Ref(FlowTestApp::Shown("Question"))->Get<engine::Label>().Text, each.Question);
+        EXPECT_EQ(app.Logs.Count(engine::LogType::Exception), 0) << app.Logs.Problems();
     }
 }
 

@@ -15,6 +15,9 @@ namespace {
 namespace Analytic = SDKConstants::PrivacyEvents::Consent;
 using SDKConstants::UserDataKeys::USER_CONSENT;
 
+/// The policy that is installed with the game, shown when no address of another is set.
+constexpr const char* kInstalledPolicy = "privacy/policy.html";
+
 struct ConsentState {
     bool IsPopupOpen = false;
 };
@@ -44,6 +47,8 @@ void OnReadPolicy(const Listener& action)
                                                          engine::Settings::Current().PrivacyPolicyUrl);
     if (!address.empty()) {
         engine::Device::Current().OpenLink(address);
+    } else {
+        engine::Device::Current().OpenInstalledPage(kInstalledPolicy);
     }
     ShowOrRun(action, true);
 }

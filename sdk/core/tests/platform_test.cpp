@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/alert.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 #include "engine/testing/gestures.h"
 #include "engine/testing/loopback_server.h"
@@ -66,7 +68,34 @@ TEST(Consent, WaitingActionsShareOneAlertThatReturnsAfterThePolicy)
     EXPECT_EQ(app.Logs.Count(LogType::Exception), 0);
 }
 
-TEST(Consent, WithoutSettingsNothingIsFetchedOrOpenedAndNothingIsLogged)
+TEST(Consent, WithoutSettingsTheInstalledPolicyIsOpenedAndNothingIsFetched)
+{
+    struct Browser final : engine::Device {
+        bool OpenInBrowser(const std::string& url) override
+        {
+            Opened = url;
+            return true;
+        }
+        std::string Opened;
+    } browser;
+    SdkTestApp app;
+    engine::Device::Install(browser);
+    app.Boot();
+    QuilloxSDK::DoConsentRequiringAction({});
+    Choose(app, Alert::kSecondaryName);
+
+    EXPECT_TRUE(Alert::IsShowing());
+    ASSERT_TRUE(browser.Opened.starts_with("file:///")) << browser.Opened;
+    EXPECT_TRUE(browser.Opened.ends_with("/privacy/policy.html")) << browser.Opened;
+    const std::optional<std::string> page = engine::LoadResource("privacy/policy.html");
+    ASSERT_TRUE(page);
+    EXPECT_THAT(*page, testing::HasSubstr("advertising id"));
+    EXPECT_TRUE(QuilloxSDK::IsEventEmitted("IPLocation_OnObtained"));
+    EXPECT_EQ(QuilloxSDK::GetCountry(), "NOT-SET");
+    EXPECT_EQ(app.Logs.Problems(), "");
+}
+
+TEST(Consent, AMachineThatCannotOpenThePolicySaysSoInOneLine)
 {
     SdkTestApp app;
     app.Boot();
@@ -74,9 +103,8 @@ TEST(Consent, WithoutSettingsNothingIsFetchedOrOpenedAndNothingIsLogged)
     Choose(app, Alert::kSecondaryName);
 
     EXPECT_TRUE(Alert::IsShowing());
-    EXPECT_TRUE(QuilloxSDK::IsEventEmitted("IPLocation_OnObtained"));
-    EXPECT_EQ(QuilloxSDK::GetCountry(), "NOT-SET");
-    EXPECT_EQ(app.Logs.Problems(), "");
+    EXPECT_EQ(app.Logs.Count(LogType::Warning, "Nothing on this machine opens web pages"), 1);
+    EXPECT_EQ(app.Logs.Count(LogType::Warning), 1);
 }
 
 TEST(Country, IsAskedForUntilItIsKnown)

@@ -4,6 +4,7 @@
 #include "game/art/ui/icons.h"
 #include "game/art/ui/skin.h"
 #include "game/art/ui/text_styles.h"
+#include "game/meta/shop/peeking_cards.h"
 #include "game/meta/shop/scene/scene_parts.h"
 #include "game/meta/shop/shop_meta_manager.h"
 #include "game/meta/shop/shop_meta_minigame.h"
@@ -65,6 +66,7 @@ ScrollView& AddCardRow(Node& canvas, ShopMetaMinigame& shop)
     const Placement strip{
         .At = anchor::kBottomEdge, .Offset = {0, kRowBottom}, .Size = {0, kRowHeight}, .Pivot = {0.5f, 0}};
     ScrollView& row = AddScrollView(canvas, "Cards", strip, ScrollAxis::Horizontal);
+    row.Node().Add<PeekingCards>(row);
     ShopMetaManager::ShopOpened.Add(&row, [&row, &shop](ShopMetaMinigame& /*opened*/) {
         const auto forSale = std::ranges::find_if(
             shop.Cards, [](const auto& card) { return card->UICardState == UICardState::Unlocked; });
@@ -84,6 +86,7 @@ ShopMetaUICardBehaviour& AddCard(ScrollView& row, const Ware& ware, bool heaven)
     Image& background = AddImage(row.Content->Node(), name, {},
                                  {.At = anchor::kLeft, .Offset = {left + kCardPitch / 2, 8}, .Size = kCardSize});
     Node& node = background.Node();
+    node.Add<CanvasGroup>();
     auto& card = node.Add<ShopMetaUICardBehaviour>();
     const Hue face = heaven ? Hue::Blue : Hue::Night;
     card.Sprites = {ui::Panel(Hue::Grey, heaven ? Hue::Grey : Hue::Night),
@@ -98,7 +101,9 @@ ShopMetaUICardBehaviour& AddCard(ScrollView& row, const Ware& ware, bool heaven)
     ui::AddPicture(node, "Light", ui::Glow(), kPictureOffset, 1.4f,
                    heaven ? kWhite.WithAlpha(0.55f) : Rgb(0xFF8450, 0.6f));
     card.ObjectImage = ui::AddPicture(node, "Picture", card.NormalObjectSprite, kPictureOffset, kPictureScale);
-    AddLabel(node, "Name", ware.Name, ui::CaptionStyle(ui::InkOf(heaven), 44), {.Offset = {0, 146}, .Size = {216, 64}});
+    AddLabel(node, "Name", ware.Name, ui::CaptionStyle(ui::InkOf(heaven), 44), {.Offset = {0, 146}, .Size = {216, 64}})
+        .Node()
+        .Add<CanvasGroup>();
 
     card.LockedButton = ui::AddPicture(node, "Lock", ui::LockIcon(), kPictureOffset, 1.1f).Node();
     card.MoneyButton = AddCardButton(node, "Price", Hue::Green, heaven ? ui::CoinIcon() : ui::GemIcon(), "");

@@ -115,7 +115,7 @@ MeshData BuildPointers()
 }
 
 /// Answers the node that shows the board: the zone's trigger stays whole while the board is out of sight.
-Node& AddZone(Node& chart, const Zone& zone, float height)
+Node& AddZone(Node& chart, const Zone& zone, float height, StackDriveController& controller)
 {
     Node& node = chart.AddChild("Zone", {.Position = kUp * height});
     node.Add<BoxCollider>(Vec3(kBoardWidth, kZoneHeight, 1)).IsTrigger = true;
@@ -137,6 +137,7 @@ Node& AddZone(Node& chart, const Zone& zone, float height)
 
     auto& trigger = node.Add<PointTrigger>();
     trigger.ScoreMultiplier = zone.Multiplier;
+    trigger.Controller = controller;
     trigger.Haptic = zone.Haptic;
     trigger.Animator = node.Add<Animator>().AddState("Dark", Clip()).AddTriggeredState("Reached", reached);
     return shown;
@@ -189,7 +190,7 @@ void AddChart(Node& parent, StackDriveController& controller)
     reveal.Parts.emplace_back(looks);
     float height = kFirstZoneBottom + kZoneHeight / 2;
     for (const Zone& zone : kZones) {
-        reveal.Parts.emplace_back(AddZone(chart, zone, height));
+        reveal.Parts.emplace_back(AddZone(chart, zone, height, controller));
         height += kZoneHeight;
     }
     controller.ChartIndicator = AddIndicator(chart, reveal);

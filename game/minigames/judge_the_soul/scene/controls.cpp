@@ -3,7 +3,7 @@
 #include "game/art/palette.h"
 #include "game/art/ui/decor.h"
 #include "game/art/ui/icons.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/judge_the_soul/rules/swipe_hint.h"
 #include "game/minigames/judge_the_soul/rules/swipe_input_system.h"
 #include "game/minigames/judge_the_soul/scene/pieces.h"

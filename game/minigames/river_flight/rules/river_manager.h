@@ -10,16 +10,18 @@ public:
     bool HideRestartButton() const override { return true; }
 };
 
-/// The heaven twin.
+/// The heaven twin, down which a devil flies.
 class HeavenRiverMiniGameManager final : public RiverManager {
 public:
     bool IsHeavenGame() const override { return true; }
+    bool IsHeroAnAngel() const override { return false; }
 };
 
-/// The hell twin.
+/// The hell twin, down which an angel flies.
 class HellRiverMiniGameManager final : public RiverManager {
 public:
     bool IsHeavenGame() const override { return false; }
+    bool IsHeroAnAngel() const override { return true; }
 };
 
 }  // namespace game::river_flight
