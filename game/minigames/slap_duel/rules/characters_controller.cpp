@@ -24,7 +24,9 @@ constexpr float kLightBlow = 0.9f;
 constexpr float kFlashSeconds = 0.45f;
 constexpr float kFlashStrength = 0.75f;
 constexpr float kFaceHeight = 1.55f;
-constexpr float kConfettiHeight = 2.4f;
+/// Low and small enough that none of it flies up into the HUD.
+constexpr float kConfettiHeight = 0.9f;
+constexpr float kConfettiScale = 0.7f;
 
 }  // namespace
 
@@ -79,7 +81,8 @@ void CharactersController::Strike(art::Figure& struck, engine::Animator& animato
 void CharactersController::Celebrate()
 {
     PlayerAnimator->SetTrigger(kCheer);
-    art::PlayEffect(*Node().Parent(), art::Effect::Confetti, Player->Node().Position() + engine::kUp * kConfettiHeight);
+    art::PlayEffect(*Node().Parent(), art::Effect::Confetti, Player->Node().Position() + engine::kUp * kConfettiHeight,
+                    {.Scale = kConfettiScale});
 }
 
 void CharactersController::Recover()
