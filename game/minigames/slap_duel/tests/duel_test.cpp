@@ -5,9 +5,11 @@
 #include "game/core/data/game_data_manager.h"
 #include "game/core/levels/level_manager.h"
 #include "game/minigames/slap_duel/layouts.h"
+#include "game/minigames/slap_duel/rules/characters_controller.h"
 #include "game/minigames/slap_duel/rules/indicator.h"
 #include "game/minigames/slap_duel/rules/input_field.h"
 #include "game/minigames/slap_duel/rules/slap_controller.h"
+#include "game/minigames/slap_duel/rules/slap_level.h"
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/testing/play_test.h"
 
@@ -159,6 +161,27 @@ TEST_F(Duel, EachSecondChanceGivesTwoHeartsBackUntilThePlayerGivesUp)
 
     EXPECT_FALSE(PlayLevel(Goal::Lose));
     EXPECT_LT(GameDataManager::SecondaryScore(), 0);
+}
+
+TEST_F(Duel, ASecondChanceAtOnceKeepsTheHeartsThatItGivesBack)
+{
+    StartLevel("Na");
+    SlapAt(kRedAngle);
+    SlapAt(kRedAngle, 2);
+    // The offer opens as the blow's animation ends, and the advert's answer may come at once.
+    ASSERT_TRUE(App().RunUntil([] { return Game().CurrentLevel->CharactersController->AnimationFinished; }, 4));
+    Game().Retry();
+    App().Run(2);
+    EXPECT_EQ(ActiveCount(Game().CharacterHearts), SlapController::kRetryHealth);
+}
+
+TEST_F(Duel, AVariantBeyondTheListWrapsRound)
+{
+    StartLevel("Na");
+    Game().SetLevel(3);
+    EXPECT_EQ(Game().Indicator->NeedleSpeed, HolyDuels()[1].IndicatorTime);
+    Game().SetLevel(2);
+    EXPECT_EQ(Game().Indicator->NeedleSpeed, HolyDuels()[0].IndicatorTime);
 }
 
 }  // namespace
