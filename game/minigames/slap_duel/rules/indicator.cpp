@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/motion/tween.h"
+#include "engine/ui/image.h"
 #include "game/minigames/slap_duel/rules/input_field.h"
 
 namespace game::slap_duel {
@@ -15,6 +16,7 @@ constexpr float kSameTurn = 0.999999f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kJump = 1.07f;
 constexpr float kJumpSeconds = 0.07f;
+constexpr float kGlowSeconds = 0.9f;
 
 }  // namespace
 
@@ -101,12 +103,29 @@ float Indicator::PauseGetIndicatorScore()
 std::string Indicator::StopIndicatorWithReturnKey()
 {
     const float angle = PauseGetIndicatorScore();
+    std::string key = CurrentValues().ReturnAnimKey(angle);
+    ShowStop(key);
+    return key;
+}
+
+void Indicator::ShowStop(const std::string& key)
+{
     if (Dial) {
         engine::Tween::CancelAll(*Dial);
         Dial->SetLocalScale(1);
         engine::Tween::Scale(*Dial, engine::Vec3(kJump), kJumpSeconds).Eased(engine::Ease::OutQuad).PingPong(1);
     }
-    return CurrentValues().ReturnAnimKey(angle);
+    if (!Glow) {
+        return;
+    }
+    const IndicatorValues& gauge = CurrentValues();
+    const engine::Color color = key == gauge.GreenAnimKey    ? GreenGlow
+                                : key == gauge.YellowAnimKey ? YellowGlow
+                                                             : RedGlow;
+    engine::Tween::CancelAll(Glow->Node());
+    engine::Tween::Value(Glow->Node(), color, color.WithAlpha(0), kGlowSeconds, [glow = Glow](engine::Color tint) {
+        glow->Tint = tint;
+    }).Eased(engine::Ease::OutQuad);
 }
 
 const IndicatorValues& Indicator::CurrentValues() const

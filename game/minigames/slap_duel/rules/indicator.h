@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "game/face/tween_wrapper.h"
+
+namespace engine {
+class Image;
+}
 
 namespace game::slap_duel {
 
@@ -45,6 +50,11 @@ public:
     std::vector<IndicatorValues> IndicatorValuesList;
     /// What gives a little jump at each tap.
     engine::Ref<engine::Node> Dial;
+    /// Lights up in the colour of the zone that a tap stopped on, and fades.
+    engine::Ref<engine::Image> Glow;
+    engine::Color GreenGlow;
+    engine::Color YellowGlow;
+    engine::Color RedGlow;
     /// Opened to taps whenever a gauge is shown.
     engine::Ref<slap_duel::InputField> InputField;
 
@@ -68,6 +78,9 @@ protected:
     void OnStart() override;
 
 private:
+    /// The jump of the dial and the glow of the zone, at a tap.
+    void ShowStop(const std::string& key);
+
     int _current = -1;
     bool _isSwinging = false;
     TweenWrapper _indicatorTween;

@@ -35,6 +35,10 @@ constexpr float kNeedleStart = kHalfSweep;
 constexpr engine::Color kPlateTop = engine::Rgb(0x5A4A9A);
 constexpr engine::Color kPlateBottom = engine::Rgb(0x2E2460);
 constexpr engine::Color kPlateInside = engine::Rgb(0x2E2460, 0.45f);
+/// How far the glow reaches out past the rim.
+constexpr float kGlowReach = 70;
+constexpr float kGlowSoftness = 60;
+constexpr float kGlowResolution = 0.5f;
 constexpr engine::Color kRedZone = engine::Rgb(0xFF4A5A);
 constexpr engine::Color kYellowZone = engine::Rgb(0xFFD23A);
 constexpr engine::Color kGreenZone = engine::Rgb(0x5EE05A);
@@ -72,6 +76,18 @@ engine::Sprite DialSprite(const GaugeLayout& gauge)
     });
 }
 
+/// A soft halo round the dial, white so that it can take any zone's colour.
+engine::Sprite GlowSprite()
+{
+    return ui::PaintedSprite(
+        "slap glow", kDialSize + Vec2(2 * kGlowReach),
+        [](ui::Brush& brush) {
+            brush.Fill(Zone(-kRimOverhang, kSweepDegrees + kRimOverhang, kRimWidth + 2 * kGlowReach), engine::kWhite,
+                       kGlowSoftness);
+        },
+        kGlowResolution);
+}
+
 engine::Sprite NeedleSprite(ui::Hue hue)
 {
     const std::string name = "slap needle " + std::to_string(static_cast<int>(hue));
@@ -95,11 +111,17 @@ Indicator& AddGauge(Node& canvas)
     indicator.IndicatorStartPos = engine::AddElement(dial, "StartPos", hub);
     indicator.IndicatorStartPos->SetLocalEuler({0, 0, kNeedleStart});
 
+    // The glow lies behind the plate, so that it shines round the dial rather than over its zones.
+    const engine::Placement glow{.At = engine::anchor::kFill, .Size = Vec2(2 * kGlowReach)};
+    indicator.Glow = engine::AddImage(dial, "Glow", GlowSprite(), glow, engine::kTransparent);
     engine::AddImage(dial, "Plate", PlateSprite(), engine::kFillParent);
     std::vector<engine::Ref<engine::Node>> faces;
     for (const GaugeLayout& gauge : Gauges()) {
         faces.emplace_back(engine::AddImage(dial, "Face", DialSprite(gauge), engine::kFillParent).Node());
     }
+    indicator.GreenGlow = kGreenZone;
+    indicator.YellowGlow = kYellowZone;
+    indicator.RedGlow = kRedZone;
     indicator.Needle = engine::AddElement(dial, "Needle", hub);
     indicator.Needle->SetLocalEuler({0, 0, kNeedleStart});
 
