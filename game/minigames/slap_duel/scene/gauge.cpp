@@ -36,8 +36,10 @@ constexpr engine::Color kPlateTop = engine::Rgb(0x5A4A9A);
 constexpr engine::Color kPlateBottom = engine::Rgb(0x2E2460);
 constexpr engine::Color kPlateInside = engine::Rgb(0x2E2460, 0.45f);
 /// How far the glow reaches out past the rim.
-constexpr float kGlowReach = 70;
-constexpr float kGlowSoftness = 60;
+constexpr float kGlowReach = 45;
+constexpr float kGlowSoftness = 40;
+/// Room for the soft edge all round, the ends below the hub included.
+constexpr Vec2 kGlowSize{1160, 760};
 constexpr float kGlowResolution = 0.5f;
 constexpr engine::Color kRedZone = engine::Rgb(0xFF4A5A);
 constexpr engine::Color kYellowZone = engine::Rgb(0xFFD23A);
@@ -80,7 +82,7 @@ engine::Sprite DialSprite(const GaugeLayout& gauge)
 engine::Sprite GlowSprite()
 {
     return ui::PaintedSprite(
-        "slap glow", kDialSize + Vec2(2 * kGlowReach),
+        "slap glow", kGlowSize,
         [](ui::Brush& brush) {
             brush.Fill(Zone(-kRimOverhang, kSweepDegrees + kRimOverhang, kRimWidth + 2 * kGlowReach), engine::kWhite,
                        kGlowSoftness);
@@ -112,7 +114,7 @@ Indicator& AddGauge(Node& canvas)
     indicator.IndicatorStartPos->SetLocalEuler({0, 0, kNeedleStart});
 
     // The glow lies behind the plate, so that it shines round the dial rather than over its zones.
-    const engine::Placement glow{.At = engine::anchor::kFill, .Size = Vec2(2 * kGlowReach)};
+    const engine::Placement glow{.Size = kGlowSize};
     indicator.Glow = engine::AddImage(dial, "Glow", GlowSprite(), glow, engine::kTransparent);
     engine::AddImage(dial, "Plate", PlateSprite(), engine::kFillParent);
     std::vector<engine::Ref<engine::Node>> faces;
