@@ -11,6 +11,7 @@
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
 #include "game/minigames/river_flight/river_flight.h"
+#include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 
 namespace app {
@@ -34,6 +35,8 @@ game::Catalogue MiniGames()
         game::pit_and_portal::HeavenPortal(),
         game::complete_the_figure::CompleteTheAngel(),
         game::complete_the_figure::CompleteTheDemon(),
+        game::slap_duel::HolySlap(),
+        game::slap_duel::EvilSlap(),
     };
 }
 
