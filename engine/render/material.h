@@ -26,7 +26,8 @@ enum class Masking {
     None,
     /// Draws nothing, but marks its visible pixels as the window of mask `Mask`.
     Writes,
-    /// Drawn only in the pixels of the window of mask `Mask`, over anything that lies in front of it there.
+    /// Drawn only in the pixels of the window of mask `Mask`, over anything that lies in front of it there. Such
+    /// surfaces are drawn from far to near, so a nearer one covers a farther one whole.
     DrawnInside,
 };
 

@@ -192,10 +192,11 @@ void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Ca
         }
     }
     // A mask window is marked once everything else stands, so that it is cut by what hides the writers; what is drawn
-    // inside it comes last.
+    // inside it comes last, from far to near, since it is drawn over whatever is there.
     std::ranges::stable_sort(layers, {}, [](const auto& layer) {
         const CallKey& key = layer.first;
-        return std::tuple(key.Masking, key.Mask, key.Program, key.Picture, key.Ramp[1].r, key.Ramp[1].b);
+        const float farFirst = key.Masking == Masking::DrawnInside ? -layer.second->Depth : 0;
+        return std::tuple(key.Masking, key.Mask, farFirst, key.Program, key.Picture, key.Ramp[1].r, key.Ramp[1].b);
     });
 
     const Color background = BackgroundOf(camera);

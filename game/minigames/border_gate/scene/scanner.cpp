@@ -25,7 +25,13 @@ constexpr float kClampHigh = 1.55f;
 constexpr float kSensitivity = 0.08f;
 constexpr engine::Vec2 kJoystickOffset{0, 330};
 constexpr float kJoystickTravel = 110;
-const engine::Color kGlass = engine::Rgb(0x48E0FF, 0.28f);
+const engine::Color kGlass = engine::Rgb(0x48E0FF, 0.18f);
+const engine::Color kScreen = engine::Rgb(0x1C2A5A);
+/// Behind the soul, and wide enough there to fill the lens.
+constexpr float kScreenBehind = kScannerAhead + 0.35f;
+constexpr float kScreenRadius = 1.1f;
+/// The handle points down and to the right, in the plane of the frame before it is stood up.
+constexpr Vec3 kHandleWay{0.57f, 0, -0.82f};
 
 void AddLensModel(Node& model)
 {
@@ -34,6 +40,13 @@ void AddLensModel(Node& model)
     window.Mask = kLensMask;
     const Mesh disc = Mesh::Named("border/lens", [] { return shapes::Disc(kLensRadius, {}); });
     AddModel(model, "Window", disc, {.Euler = kUpright}, window);
+    // The dark screen of an x-ray, behind the soul, against which what it hides shows up bright.
+    engine::Material screen{
+        .Shade = engine::Shading::Unlit, .Tint = kScreen, .CastsShadow = false, .IsDoubleSided = true};
+    screen.Masking = engine::Masking::DrawnInside;
+    screen.Mask = kLensMask;
+    AddModel(model, "Screen", Mesh::Named("border/xray screen", [] { return shapes::Disc(kScreenRadius, {}); }),
+             {.Position = {0, 0, kScreenBehind}, .Euler = kUpright}, screen);
     AddModel(model, "Glass", disc, {.Position = {0, 0, -0.01f}, .Euler = kUpright},
              {.Shade = engine::Shading::Unlit,
               .Blend = engine::Blending::Alpha,
@@ -41,15 +54,16 @@ void AddLensModel(Node& model)
               .CastsShadow = false,
               .IsDoubleSided = true});
     AddModel(model, "Frame",
-             Mesh::Named(
-                 "border/lens frame",
-                 [] {
-                     engine::MeshData frame = shapes::Ring(kLensRadius, kFrameThickness, art::surfaces::kGold, 32, 8);
-                     frame.Add(shapes::Rod({{0, 0, -kLensRadius - 0.04f}, 0.07f}, {{0, 0, -kLensRadius - 0.55f}, 0.06f},
-                                           art::Matte(engine::Rgb(0x3A4A78))));
-                     return frame;
-                 }),
-             {.Euler = {-90, 0, -35}}, {.CastsShadow = false});
+             Mesh::Named("border/lens frame",
+                         [] {
+                             engine::MeshData frame =
+                                 shapes::Ring(kLensRadius, kFrameThickness, art::surfaces::kGold, 32, 8);
+                             frame.Add(shapes::Rod({kHandleWay * (kLensRadius + 0.04f), 0.07f},
+                                                   {kHandleWay * (kLensRadius + 0.55f), 0.06f},
+                                                   art::Matte(engine::Rgb(0x3A4A78))));
+                             return frame;
+                         }),
+             {.Euler = kUpright}, {.CastsShadow = false});
 }
 
 }  // namespace
