@@ -1,5 +1,6 @@
 #include "game/minigames/border_gate/rules/border_heaven_controller.h"
 
+#include "game/art/effects/effects.h"
 #include "game/minigames/border_gate/rules/border_heaven_character.h"
 #include "game/minigames/border_gate/rules/border_heaven_mini_game_manager.h"
 #include "game/minigames/border_gate/rules/button_controller.h"
@@ -11,6 +12,13 @@
 namespace game::border_gate {
 
 using engine::Seconds;
+
+namespace {
+
+/// Where a verdict's sparkles or smoke come from on the soul.
+constexpr float kChestHeight = 0.8f;
+
+}  // namespace
 
 void BorderHeavenController::Init(int levelIndex)
 {
@@ -107,6 +115,8 @@ void BorderHeavenController::ScoreHell(int score)
 void BorderHeavenController::ShowMark(bool isCorrect)
 {
     (isCorrect ? CorrectFeedback : WrongFeedback)->SetActive(true);
+    const engine::Vec3 chest = _currentCharacter->Node().Position() + engine::kUp * kChestHeight;
+    art::PlayEffect(Node(), isCorrect ? art::Effect::Sparkles : art::Effect::Smoke, chest);
 }
 
 }  // namespace game::border_gate

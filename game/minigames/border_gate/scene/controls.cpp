@@ -25,7 +25,7 @@ constexpr float kCaptionSize = 60;
 constexpr float kPressSeconds = 0.25f;
 constexpr Vec2 kMarkPlace{0, 430};
 constexpr float kMarkScale = 1.7f;
-constexpr Vec2 kBalloonPlace{190, 520};
+constexpr Vec2 kBalloonPlace{-170, 560};
 constexpr Vec2 kBalloonSize{560, 200};
 constexpr float kBalloonText = 54;
 

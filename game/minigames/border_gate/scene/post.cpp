@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/stage_camera.h"
@@ -6,6 +7,7 @@
 #include "game/minigames/border_gate/border_gate.h"
 #include "game/minigames/border_gate/rules/border_heaven_mini_game_manager.h"
 #include "game/minigames/border_gate/rules/destinations.h"
+#include "game/minigames/border_gate/rules/input_handler.h"
 #include "game/minigames/border_gate/rules/queue_controller.h"
 #include "game/minigames/border_gate/rules/xray_controller.h"
 #include "game/minigames/border_gate/scene/pieces.h"
@@ -58,6 +60,8 @@ MiniGameManager& BuildPost(Node& root)
     controller.Canvas = engine::AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
     Node& canvas = controller.Canvas->Node();
 
+    // Beneath the controls, so that it hears only the touches that miss them.
+    engine::AddTouchArea(canvas, "InputHandler").Node().Add<InputHandler>().Camera = controller.Camera;
     controller.QueueController = AddQueue(root, controller);
     controller.HellController = AddHellGate(root);
     controller.HellController->Controller = controller;
