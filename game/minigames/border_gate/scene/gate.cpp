@@ -23,8 +23,6 @@ constexpr float kHoleRadius = 0.95f;
 constexpr float kRimRadius = 1.4f;
 constexpr float kPanelThickness = 0.07f;
 constexpr int kSides = 36;
-constexpr float kFlareSeconds = 1;
-constexpr float kSplashTime = 0.15f;
 constexpr Vec3 kHeavenGlowPlace{0, 3.2f, -2.2f};
 
 MeshData Rim()
@@ -53,19 +51,6 @@ MeshData Panel()
     return panel;
 }
 
-engine::Animator& AddHellFire(Node& gate)
-{
-    const auto flare = [&gate] {
-        art::PlayEffect(gate, art::Effect::FireBurst, gate.Position(), {.Scale = 1.1f});
-        art::PlayEffect(gate, art::Effect::LavaSplash, gate.Position(), {.Scale = 0.8f});
-    };
-    const auto smoulder = [&gate] { art::PlayEffect(gate, art::Effect::Smoke, gate.Position()); };
-    return gate.Add<engine::Animator>()
-        .AddState("Waiting", engine::Clip())
-        .AddTriggeredState(
-            "Disable", engine::Clip(kFlareSeconds).Event(kSplashTime, flare).Event(kFlareSeconds, smoulder), "Waiting");
-}
-
 }  // namespace
 
 HellController& AddHellGate(Node& parent)
@@ -79,7 +64,7 @@ HellController& AddHellGate(Node& parent)
     const Mesh panel = Mesh::Named("border/panel", Panel);
     gate.Panel1 = AddModel(root, "Panel1", panel, {.Position = {-kHoleRadius, 0, 0}});
     gate.Panel2 = AddModel(root, "Panel2", panel, {.Position = {kHoleRadius, 0, 0}, .Euler = {0, 180, 0}});
-    gate.HellFireAnimator = AddHellFire(root);
+    gate.HellFireAnimator = art::AddFireFlare(root);
     return gate;
 }
 
