@@ -2,9 +2,11 @@
 #include "engine/testing/gestures.h"
 #include "engine/ui/input.h"
 #include "game/core/levels/level_manager.h"
+#include "game/minigames/border_gate/layouts.h"
 #include "game/minigames/border_gate/rules/border_heaven_character.h"
 #include "game/minigames/border_gate/rules/border_heaven_controller.h"
 #include "game/minigames/border_gate/rules/button_controller.h"
+#include "game/minigames/border_gate/rules/queue_controller.h"
 #include "game/minigames/border_gate/rules/xray_controller.h"
 #include "game/minigames/shared/on_screen_joystick.h"
 #include "game/testing/play_test.h"
@@ -156,6 +158,21 @@ TEST_F(BorderGate, TheScannerMovesOnlyWhileTheStickChangesAndCanOvershootItsLimi
     Press(false);
     AwaitSoul();
     EXPECT_EQ(Scanner().Node().LocalPosition(), Scanner()._startPosition) << "each soul from the start";
+}
+
+TEST_F(BorderGate, EveryQueueHasRoomEveryBalloonIsThereAndTheMarksStartHidden)
+{
+    StartAt("AMa");
+    BorderHeavenController& controller = Controller();
+    for (const QueueLayout& queue : BorderQueues()) {
+        EXPECT_FALSE(queue.empty());
+        EXPECT_LE(queue.size(), controller.QueueController->QueuePoints.size());
+        for (const SoulLayout& soul : queue) {
+            EXPECT_LT(static_cast<std::size_t>(soul.Balloon), controller.TextBalloons.size());
+        }
+    }
+    EXPECT_FALSE(controller.CorrectFeedback->IsActive());
+    EXPECT_FALSE(controller.WrongFeedback->IsActive());
 }
 
 }  // namespace
