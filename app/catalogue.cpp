@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "game/core/levels/level_data.h"
+#include "game/minigames/border_gate/border_gate.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/escape_from_hell/escape_from_hell.h"
 #include "game/minigames/harp_master/harp_master.h"
@@ -37,6 +38,7 @@ game::Catalogue MiniGames()
         game::complete_the_figure::CompleteTheDemon(),
         game::slap_duel::HolySlap(),
         game::slap_duel::EvilSlap(),
+        game::border_gate::BorderHeaven(),
     };
 }
 
