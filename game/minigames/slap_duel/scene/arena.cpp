@@ -16,8 +16,9 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-/// Close on the two, who stand a little above the middle of the screen with the gauge below them.
-constexpr art::Shot kShot{.Target = {0, 0.7f, 0}, .Distance = 10.5f, .Pitch = 9};
+/// Close on the two, who stand a little above the middle of the screen with the gauge below them; far enough back
+/// that a cheer or a trident raised at the win stays under the HUD.
+constexpr art::Shot kShot{.Target = {0, 0.85f, 0}, .Distance = 11.4f, .Pitch = 9};
 /// No gate or portal: behind two standing figures it would rise into the HUD's band.
 constexpr art::Stage kStage{.Center = {0, 0, 2}, .Size = {4.4f, 8}, .HasLandmark = false};
 /// Where the tutorial hand taps: the middle of the gauge, in screen pixels, and how far into the scene it is placed.
