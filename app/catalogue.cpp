@@ -12,6 +12,7 @@
 #include "game/minigames/pray_letters/pray_letters.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/throw_halo/throw_halo.h"
+#include "game/minigames/whac_a_mole/whac_a_mole.h"
 
 namespace app {
 
@@ -34,6 +35,8 @@ game::Catalogue MiniGames()
         game::pit_and_portal::HeavenPortal(),
         game::complete_the_figure::CompleteTheAngel(),
         game::complete_the_figure::CompleteTheDemon(),
+        game::whac_a_mole::WhacAMole(),
+        game::whac_a_mole::WhacAMoleHell(),
     };
 }
 

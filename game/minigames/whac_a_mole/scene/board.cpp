@@ -1,0 +1,179 @@
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
+#include "game/art/effects/effects.h"
+#include "game/art/effects/glow.h"
+#include "game/art/palette.h"
+#include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/clouds.h"
+#include "game/art/scenery/marble.h"
+#include "game/art/scenery/rocks.h"
+#include "game/minigames/whac_a_mole/scene/pieces.h"
+
+namespace game::whac_a_mole {
+
+using namespace engine;
+
+namespace {
+
+namespace colors = art::colors;
+
+constexpr float kPitRadius = 0.66f;
+constexpr float kFigureScale = 1.15f;
+/// How far a monster rises from where it hides, below the board, to where it stands waist-deep in its hole.
+constexpr float kHiddenDepth = -2.25f;
+constexpr float kRise = 1.85f;
+/// What a tap or the hammer finds of a hole: about the monster that stands in it.
+constexpr Vec3 kReach{1.5f, 2, 1.5f};
+constexpr float kHeavenStepRadius = 3.55f;
+constexpr Vec2 kHellFloor{6.6f, 9.4f};
+
+// The monster's turns at its hole.
+constexpr float kPeekSeconds = 1.5f;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kSinkFrom = 1.2f;
+constexpr float kDuckSeconds = 0.22f;
+constexpr float kBonkSeconds = 0.5f;
+
+/// The parts of a hole that its clips move.
+struct HoleRig {
+    Node& Root;
+    Node& Lift;
+    art::Figure& Monster;
+};
+
+MeshData Pit(bool inHeaven)
+{
+    const Color depth = inHeaven ? Rgb(0x3C3C9C) : Rgb(0x2A0A20);
+    MeshData pit;
+    pit.Add(shapes::Disc(kPitRadius, art::Matte(depth), 28), {.Position = {0, 0.03f, 0}});
+    if (inHeaven) {
+        pit.Add(shapes::Ring(kPitRadius + 0.04f, 0.11f, art::surfaces::kBrightGold, 32), {.Position = {0, 0.06f, 0}});
+        pit.Add(shapes::Ring(kPitRadius + 0.22f, 0.09f, art::surfaces::kMarble, 32), {.Position = {0, 0.02f, 0}});
+    } else {
+        pit.Add(shapes::Disc(kPitRadius * 0.82f, art::Glowing(colors::kLavaRed, 0.8f), 24),
+                {.Position = {0, 0.035f, 0}});
+        pit.Add(shapes::Ring(kPitRadius + 0.04f, 0.12f, art::Glowing(colors::kLavaOrange, 0.9f), 32),
+                {.Position = {0, 0.06f, 0}});
+        pit.Add(shapes::Ring(kPitRadius + 0.24f, 0.12f, art::surfaces::kDarkBasalt, 32), {.Position = {0, 0.03f, 0}});
+    }
+    return pit;
+}
+
+art::Look MonsterLook(bool inHeaven, int index)
+{
+    art::Look look = art::ImpLook(inHeaven ? 1 + index % 3 : index);
+    look.Wings = art::WingStyle::None;
+    look.HasTrident = false;
+    return look;
+}
+
+Clip Peek(const HoleRig& rig)
+{
+    const Vec3 up(0, kRise, 0);
+    return Clip(kPeekSeconds)
+        .Active(rig.Lift, {{0, true}})
+        .Offset(rig.Lift, {{0, Vec3(0)}, {kPopSeconds, up, Ease::OutBack}, {kSinkFrom, up}, {kPeekSeconds, Vec3(0)}})
+        .Stretch(rig.Lift, {{0, {0.8f, 1.25f, 0.8f}}, {kPopSeconds, {1.1f, 0.9f, 1.1f}}, {0.34f, Vec3(1)}})
+        .Event(0, [&monster = rig.Monster] { monster.Play(art::Move::Laugh); });
+}
+
+/// From standing in its hole back down: when it gives up, and when the game is over.
+Clip Duck(const HoleRig& rig)
+{
+    return Clip(kDuckSeconds)
+        .Active(rig.Lift, {{0, true}})
+        .Offset(rig.Lift, {{0, Vec3(0, kRise, 0)}, {kDuckSeconds, Vec3(0), Ease::InQuad}});
+}
+
+/// Squashed flat by the hammer, and dazed all the way down.
+Clip Bonk(const HoleRig& rig)
+{
+    return Clip(kBonkSeconds)
+        .Active(rig.Lift, {{0, true}})
+        .Offset(rig.Lift, {{0, Vec3(0, kRise * 0.85f, 0)}, {0.12f, Vec3(0, kRise * 0.7f, 0)}, {kBonkSeconds, Vec3(0)}})
+        .Stretch(rig.Lift, {{0, {1.4f, 0.5f, 1.4f}}, {0.16f, {1.25f, 0.7f, 1.25f}}, {kBonkSeconds, Vec3(1)}})
+        .Event(0, [&monster = rig.Monster] { monster.Play(art::Move::Dizzy); });
+}
+
+void AddClips(MonsterHole& hole, const HoleRig& rig)
+{
+    Animator& animator = rig.Root.Add<Animator>();
+    animator.AddState("Hidden", Clip())
+        .AddTriggeredState("Open", Peek(rig), "Hidden")
+        .AddState("Close", Duck(rig))
+        .AddState("End", Duck(rig))
+        .AddState("Hole_Hit", Bonk(rig))
+        // A monster that is already down or dazed has nothing to duck from.
+        .AddTransition({.From = "Open", .To = "Close", .Trigger = "Close"})
+        .AddTransition({.From = "Open", .To = "End", .Trigger = "End"});
+    for (const char* state : {"Close", "End", "Hole_Hit"}) {
+        animator.AddTransition({.From = state, .To = "Hidden", .AtEnd = true, .Fade = 0});
+    }
+    hole.Animator = animator;
+}
+
+MonsterHole& AddHole(Node& board, Vec2 place, bool inHeaven, int index)
+{
+    Node& root = board.AddChild("Hole" + std::to_string(index), {.Position = {place.x, kBoardTop, place.y}});
+    AddModel(root, "Pit",
+             Mesh::Named(inHeaven ? "mole pit heaven" : "mole pit hell", [inHeaven] { return Pit(inHeaven); }), {},
+             {.CastsShadow = false});
+    if (!inHeaven) {
+        art::AddGlow(root, {0, 0.25f, 0}, 1.9f, colors::kLavaOrange.WithAlpha(0.35f));
+    }
+    root.Add<BoxCollider>(kReach, Vec3(0, kReach.y / 2, 0));
+
+    Node& lift = root.AddChild("Monster", {.Position = {0, kHiddenDepth, 0}}).SetActive(false);
+    art::Figure& monster =
+        art::AddFigure(lift, MonsterLook(inHeaven, index), {.Euler = art::kFacingCamera, .Scale = Vec3(kFigureScale)},
+                       art::Detail::Middle);
+
+    MonsterHole& hole = root.Add<MonsterHole>();
+    hole.HoleTransform = root.AddChild("Aim");
+    AddClips(hole, {root, lift, monster});
+    hole.OnHit.Add(&hole, [&root, &lift] {
+        art::PlayEffect(root, art::Effect::Hit, lift.ToWorld({0, kRise, 0}) + Vec3(0, 0.2f, 0));
+    });
+    return hole;
+}
+
+void AddHeavenGround(Node& root)
+{
+    art::AddHeavenBackdrop(root, {.Center = {0, -1, -1}, .Size = {9, 14}, .HasRims = false});
+    art::AddRoundStep(root, {0, kBoardTop, 0}, kHeavenStepRadius, colors::kHeavenBlue);
+    for (const float side : {-1.0f, 1.0f}) {
+        art::AddColumn(root, {side * 3.5f, -1, 4.2f}, 2.2f);
+        art::AddPuff(root, {side * 3.3f, -0.9f, -4.4f}, 0.9f, side > 0 ? 1 : 2);
+    }
+    art::AddTwinkles(root, {0, 1, 0}, {6, 1.5f, 6}, 10);
+}
+
+void AddHellGround(Node& root)
+{
+    art::AddHellBackdrop(root, {.Center = {0, 0, -0.5f}, .Size = kHellFloor});
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 torch(side * 3.2f, 0.3f, -4.6f);
+        art::AddRock(root, torch, 0.6f, side > 0 ? 1 : 2);
+        art::AddEffect(root, art::Effect::Fire, torch);
+    }
+    art::AddEmbers(root, {0, 1, 0}, {6, 2, 7}, 16);
+}
+
+}  // namespace
+
+std::vector<Ref<MonsterHole>> AddBoard(Node& root, const Twin& twin)
+{
+    (twin.IsHeaven ? AddHeavenGround : AddHellGround)(root);
+    Node& board = root.AddChild("Board");
+    std::vector<Ref<MonsterHole>> holes;
+    int index = 0;
+    for (const Vec2& place : twin.Layout().Holes) {
+        holes.emplace_back(AddHole(board, place, twin.IsHeaven, index++));
+    }
+    return holes;
+}
+
+}  // namespace game::whac_a_mole
