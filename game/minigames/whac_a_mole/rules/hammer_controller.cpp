@@ -37,7 +37,7 @@ void HammerController::DisableHammer()
 
 void HammerController::OnTriggerEnter(engine::Collider& other)
 {
-    if (MonsterHole* hole = other.Node().TryGet<MonsterHole>()) {
+    if (MonsterHole* hole = other.Node().FindInParents<MonsterHole>()) {
         hole->PlayAnimation(HoleAnimation::Hit);
         VibrationManager::Vibrate(HapticPreset::MediumImpact);
     }

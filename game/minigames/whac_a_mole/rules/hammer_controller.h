@@ -6,8 +6,8 @@
 
 namespace game::whac_a_mole {
 
-/// The hammer. It comes down where it is sent, and knocks on whatever hole its trigger reaches; it is busy until its
-/// slam has played out.
+/// The hammer. It comes down where it is sent, and knocks on whatever hole its trigger reaches, the pit or the monster
+/// in it; it is busy until its slam has played out.
 class HammerController : public engine::Component, public engine::IContactHandler {
 public:
     /// How far and how fast a slam jolts the camera.

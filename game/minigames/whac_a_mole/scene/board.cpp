@@ -25,8 +25,11 @@ constexpr float kFigureScale = 1.15f;
 /// How far a monster rises from where it hides, below the board, to where it stands waist-deep in its hole.
 constexpr float kHiddenDepth = -2.25f;
 constexpr float kRise = 1.85f;
-/// What a tap or the hammer finds of a hole: about the monster that stands in it.
-constexpr Vec3 kReach{1.5f, 2, 1.5f};
+/// What a tap or the hammer finds of a hole: its pit, low enough for a tap to reach the pits behind it over it, and
+/// the monster while it is out.
+constexpr Vec3 kPitReach{1.5f, 0.5f, 1.3f};
+constexpr Vec3 kMonsterReach{1.1f, 1.8f, 0.9f};
+constexpr float kMonsterReachBottom = 0.4f;
 constexpr float kHeavenStepRadius = 3.55f;
 constexpr Vec2 kHellFloor{6.6f, 9.4f};
 
@@ -124,9 +127,10 @@ MonsterHole& AddHole(Node& board, Vec2 place, bool inHeaven, int index)
     if (!inHeaven) {
         art::AddGlow(root, {0, 0.25f, 0}, 1.9f, colors::kLavaOrange.WithAlpha(0.35f));
     }
-    root.Add<BoxCollider>(kReach, Vec3(0, kReach.y / 2, 0));
+    root.Add<BoxCollider>(kPitReach, Vec3(0, kPitReach.y / 2 - 0.05f, 0));
 
     Node& lift = root.AddChild("Monster", {.Position = {0, kHiddenDepth, 0}}).SetActive(false);
+    lift.Add<BoxCollider>(kMonsterReach, Vec3(0, kMonsterReachBottom + kMonsterReach.y / 2, 0));
     art::Figure& monster =
         art::AddFigure(lift, MonsterLook(inHeaven, index), {.Euler = art::kFacingCamera, .Scale = Vec3(kFigureScale)},
                        art::Detail::Middle);

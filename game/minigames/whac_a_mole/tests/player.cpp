@@ -23,7 +23,9 @@ engine::Routine Whack(engine::Ref<MiniGameManager> /*miniGame*/, Goal /*goal*/)
         if (!hole->Controller->IsSlamming() && animator.StateName() == "Open" && animator.StateTime() > kNoticedAfter &&
             animator.StateTime() < kTooLateAfter) {
             co_await engine::Seconds(kReactionSeconds);
-            co_await engine::gestures::TapOn(hole->Node());
+            // The monster, which stands taller than its pit, is the easier to reach past those in front.
+            engine::Node* monster = hole->Node().Find("Monster");
+            co_await engine::gestures::TapOn(monster != nullptr && monster->IsActive() ? monster : &hole->Node());
             co_return;
         }
     }
