@@ -32,6 +32,9 @@ constexpr Vec3 kMonsterReach{1.1f, 1.8f, 0.9f};
 constexpr float kMonsterReachBottom = 0.4f;
 constexpr float kHeavenStepRadius = 3.55f;
 constexpr Vec2 kHellFloor{6.6f, 9.4f};
+/// Clouds banked along each side of heaven's board, from the front round to the far end.
+constexpr int kRimPuffs = 4;
+constexpr float kRimPuffRadius = 4.05f;
 
 // The monster's turns at its hole.
 constexpr float kPeekSeconds = 1.5f;
@@ -124,9 +127,6 @@ MonsterHole& AddHole(Node& board, Vec2 place, bool inHeaven, int index)
     AddModel(root, "Pit",
              Mesh::Named(inHeaven ? "mole pit heaven" : "mole pit hell", [inHeaven] { return Pit(inHeaven); }), {},
              {.CastsShadow = false});
-    if (!inHeaven) {
-        art::AddGlow(root, {0, 0.25f, 0}, 1.9f, colors::kLavaOrange.WithAlpha(0.35f));
-    }
     root.Add<BoxCollider>(kPitReach, Vec3(0, kPitReach.y / 2 - 0.05f, 0));
 
     Node& lift = root.AddChild("Monster", {.Position = {0, kHiddenDepth, 0}}).SetActive(false);
@@ -144,13 +144,30 @@ MonsterHole& AddHole(Node& board, Vec2 place, bool inHeaven, int index)
     return hole;
 }
 
+/// Golden stars inlaid in the carpet down the middle, between the two columns of holes.
+MeshData Inlay()
+{
+    MeshData stars;
+    const MeshData star = shapes::Prism(shapes::StarOutline(5, 0.34f, 0.15f), 0.05f, 0.02f, art::surfaces::kBrightGold);
+    for (const float z : {-3.1f, -1.1f, 1.1f, 3.1f}) {
+        stars.Add(star, {.Position = {0, 0.02f, z}, .Euler = {90, 0, 0}});
+    }
+    return stars;
+}
+
 void AddHeavenGround(Node& root)
 {
     art::AddHeavenBackdrop(root, {.Center = {0, -1, -1}, .Size = {9, 14}, .HasRims = false});
     art::AddRoundStep(root, {0, kBoardTop, 0}, kHeavenStepRadius, colors::kHeavenBlue);
+    AddModel(root, "Inlay", Mesh::Named("mole board inlay", Inlay), {.Position = {0, kBoardTop, 0}},
+             {.CastsShadow = false});
     for (const float side : {-1.0f, 1.0f}) {
         art::AddColumn(root, {side * 3.5f, -1, 4.2f}, 2.2f);
-        art::AddPuff(root, {side * 3.3f, -0.9f, -4.4f}, 0.9f, side > 0 ? 1 : 2);
+        for (int puff = 0; puff < kRimPuffs; ++puff) {
+            const float angle = glm::radians(-70.0f + 40.0f * static_cast<float>(puff));
+            const Vec3 place(side * glm::cos(angle) * kRimPuffRadius, -0.75f, glm::sin(angle) * kRimPuffRadius);
+            art::AddPuff(root, place, 0.62f, puff + (side > 0 ? 2 : 0));
+        }
     }
     art::AddTwinkles(root, {0, 1, 0}, {6, 1.5f, 6}, 10);
 }
@@ -158,11 +175,6 @@ void AddHeavenGround(Node& root)
 void AddHellGround(Node& root)
 {
     art::AddHellBackdrop(root, {.Center = {0, 0, -0.5f}, .Size = kHellFloor});
-    for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 torch(side * 3.2f, 0.3f, -4.6f);
-        art::AddRock(root, torch, 0.6f, side > 0 ? 1 : 2);
-        art::AddEffect(root, art::Effect::Fire, torch);
-    }
     art::AddEmbers(root, {0, 1, 0}, {6, 2, 7}, 16);
 }
 
