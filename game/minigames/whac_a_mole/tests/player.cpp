@@ -8,8 +8,9 @@ namespace {
 
 /// A monster that has been up this long is worth going for; one up longer is about to duck.
 constexpr float kNoticedAfter = 0.1f;
-constexpr float kTooLateAfter = 0.8f;
-constexpr float kReactionSeconds = 0.25f;
+constexpr float kTooLateAfter = 0.7f;
+/// About a first-time player's.
+constexpr float kReactionSeconds = 0.45f;
 
 /// Taps a hole whose monster has just popped up, once the hammer is free.
 engine::Routine Whack(engine::Ref<MiniGameManager> /*miniGame*/, Goal /*goal*/)
