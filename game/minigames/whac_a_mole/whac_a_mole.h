@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// Monsters pop out of holes one after another; a tap brings the hammer down on a hole, and ten hits win.
 namespace game::whac_a_mole {

@@ -2,7 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/whac_a_mole/rules/monster_hole.h"
 
 namespace game::whac_a_mole {

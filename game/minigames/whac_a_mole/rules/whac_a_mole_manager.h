@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/whac_a_mole/rules/monster_hole_manager.h"
 
 namespace game::whac_a_mole {

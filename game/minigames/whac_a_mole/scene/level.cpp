@@ -2,7 +2,7 @@
 #include "game/art/effects/effects.h"
 #include "game/art/palette.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/whac_a_mole/scene/pieces.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
 
