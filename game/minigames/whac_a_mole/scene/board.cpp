@@ -8,6 +8,7 @@
 #include "game/art/palette.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/clouds.h"
+#include "game/art/scenery/gates.h"
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/rocks.h"
 #include "game/minigames/whac_a_mole/scene/pieces.h"
@@ -21,20 +22,26 @@ namespace {
 namespace colors = art::colors;
 
 constexpr float kPitRadius = 0.66f;
-constexpr float kFigureScale = 1.15f;
+/// The monsters are what the player hits, so they are the biggest things on the board.
+constexpr float kFigureScale = 1.35f;
 /// How far a monster rises from where it hides, below the board, to where it stands waist-deep in its hole.
-constexpr float kHiddenDepth = -2.25f;
-constexpr float kRise = 1.85f;
+constexpr float kHiddenDepth = -2.65f;
+constexpr float kRise = 2.17f;
 /// What a tap or the hammer finds of a hole: its pit, low enough for a tap to reach the pits behind it over it, and
 /// the monster while it is out.
 constexpr Vec3 kPitReach{1.5f, 0.5f, 1.3f};
-constexpr Vec3 kMonsterReach{1.1f, 1.8f, 0.9f};
-constexpr float kMonsterReachBottom = 0.4f;
+constexpr Vec3 kMonsterReach{1.3f, 2.1f, 1.05f};
+constexpr float kMonsterReachBottom = 0.47f;
 constexpr float kHeavenStepRadius = 3.55f;
 constexpr Vec2 kHellFloor{6.6f, 9.4f};
 /// Clouds banked along each side of heaven's board, from the front round to the far end.
 constexpr int kRimPuffs = 4;
-constexpr float kRimPuffRadius = 4.05f;
+constexpr float kRimPuffRadius = 3.75f;
+constexpr float kRimPuffHeight = -0.35f;
+constexpr float kRimPuffScale = 0.85f;
+/// The realm's landmark stands small and low behind the far end, so that it stays clear of the HUD above.
+constexpr Pose kGatePose{.Position = {0, -0.6f, 6.4f}, .Scale = Vec3(0.55f)};
+constexpr Pose kPortalPose{.Position = {0, 0, 6.4f}, .Scale = Vec3(0.6f)};
 
 // The monster's turns at its hole.
 constexpr float kPeekSeconds = 1.5f;
@@ -157,7 +164,9 @@ MeshData Inlay()
 
 void AddHeavenGround(Node& root)
 {
-    art::AddHeavenBackdrop(root, {.Center = {0, -1, -1}, .Size = {9, 14}, .HasRims = false});
+    art::AddHeavenBackdrop(root, {.Center = {0, -1, -1}, .Size = {9, 14}, .HasLandmark = false, .HasRims = false});
+    art::AddHeavenGate(root, kGatePose);
+    art::AddCloudPlatform(root, kGatePose.Position + Vec3(0, 0.1f, -0.6f), 2.2f);
     art::AddRoundStep(root, {0, kBoardTop, 0}, kHeavenStepRadius, colors::kHeavenBlue);
     AddModel(root, "Inlay", Mesh::Named("mole board inlay", Inlay), {.Position = {0, kBoardTop, 0}},
              {.CastsShadow = false});
@@ -165,8 +174,8 @@ void AddHeavenGround(Node& root)
         art::AddColumn(root, {side * 3.5f, -1, 4.2f}, 2.2f);
         for (int puff = 0; puff < kRimPuffs; ++puff) {
             const float angle = glm::radians(-70.0f + 40.0f * static_cast<float>(puff));
-            const Vec3 place(side * glm::cos(angle) * kRimPuffRadius, -0.75f, glm::sin(angle) * kRimPuffRadius);
-            art::AddPuff(root, place, 0.62f, puff + (side > 0 ? 2 : 0));
+            const Vec3 place(side * glm::cos(angle) * kRimPuffRadius, kRimPuffHeight, glm::sin(angle) * kRimPuffRadius);
+            art::AddPuff(root, place, kRimPuffScale, puff + (side > 0 ? 2 : 0));
         }
     }
     art::AddTwinkles(root, {0, 1, 0}, {6, 1.5f, 6}, 10);
@@ -174,7 +183,9 @@ void AddHeavenGround(Node& root)
 
 void AddHellGround(Node& root)
 {
-    art::AddHellBackdrop(root, {.Center = {0, 0, -0.5f}, .Size = kHellFloor});
+    art::AddHellBackdrop(root, {.Center = {0, 0, -0.5f}, .Size = kHellFloor, .HasLandmark = false});
+    art::AddRockIsle(root, kPortalPose.Position + Vec3(0, 0, -0.3f), 1.3f, 1);
+    art::AddHellPortal(root, kPortalPose);
     art::AddEmbers(root, {0, 1, 0}, {6, 2, 7}, 16);
 }
 

@@ -14,8 +14,13 @@ using engine::Vec3;
 
 /// Steeper than usual, so that the monsters at the back are seen over those in front.
 constexpr art::Shot kShot{.Target = {0, 0.6f, 1.2f}, .Distance = 15, .Pitch = 33};
-constexpr float kCoinsScale = 0.8f;
-constexpr Vec3 kConfettiPlace{0, 1.5f, 0};
+/// Small enough that the money from the back row falls back before it reaches the HUD.
+constexpr float kCoinsScale = 0.55f;
+/// A ring of light runs over the board and a little confetti leaps from its middle, low enough that none of it flies
+/// up into the HUD.
+constexpr Vec3 kConfettiPlace{0, 0.3f, 0};
+constexpr float kConfettiScale = 0.6f;
+constexpr float kShockwaveScale = 1.6f;
 
 constexpr Twin kHeavenTwin{
     .IsHeaven = true,
@@ -45,7 +50,8 @@ void AddReactions(WhacAMoleManager& manager, Watchers& watchers, bool inHeaven)
     manager.HitCounted.Add(&watchers, [&watchers](int hits) { watchers.Cheer(hits); });
     manager.Won.Add(&watchers, [&watchers, &root] {
         watchers.Celebrate();
-        art::PlayEffect(root, art::Effect::Confetti, kConfettiPlace, {.Scale = 2});
+        art::PlayEffect(root, art::Effect::Shockwave, {0, kBoardTop, 0}, {.Scale = kShockwaveScale});
+        art::PlayEffect(root, art::Effect::Confetti, kConfettiPlace, {.Scale = kConfettiScale});
     });
 }
 
