@@ -26,7 +26,7 @@ constexpr float kPitRadius = 0.66f;
 constexpr float kFigureScale = 1.35f;
 /// How far a monster rises from where it hides, below the board, to where it stands waist-deep in its hole.
 constexpr float kHiddenDepth = -2.65f;
-constexpr float kRise = 2.17f;
+constexpr float kRise = 1.9f;
 /// What a tap or the hammer finds of a hole: its pit, low enough for a tap to reach the pits behind it over it, and
 /// the monster while it is out.
 constexpr Vec3 kPitReach{1.5f, 0.5f, 1.3f};
@@ -40,7 +40,7 @@ constexpr float kRimPuffRadius = 3.75f;
 constexpr float kRimPuffHeight = -0.35f;
 constexpr float kRimPuffScale = 0.85f;
 /// The realm's landmark stands small and low behind the far end, so that it stays clear of the HUD above.
-constexpr Pose kGatePose{.Position = {0, -0.6f, 6.4f}, .Scale = Vec3(0.55f)};
+constexpr Pose kGatePose{.Position = {0, -1.05f, 6.4f}, .Scale = Vec3(0.55f)};
 constexpr Pose kPortalPose{.Position = {0, 0, 6.4f}, .Scale = Vec3(0.6f)};
 
 // The monster's turns at its hole.
