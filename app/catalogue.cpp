@@ -14,6 +14,7 @@
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
+#include "game/minigames/whac_a_mole/whac_a_mole.h"
 
 namespace app {
 
@@ -39,6 +40,8 @@ game::Catalogue MiniGames()
         game::slap_duel::HolySlap(),
         game::slap_duel::EvilSlap(),
         game::border_gate::BorderHeaven(),
+        game::whac_a_mole::WhacAMole(),
+        game::whac_a_mole::WhacAMoleHell(),
     };
 }
 
