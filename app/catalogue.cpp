@@ -10,6 +10,7 @@
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
+#include "game/minigames/rise_hell_fire/rise_hell_fire.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 
@@ -34,6 +35,7 @@ game::Catalogue MiniGames()
         game::pit_and_portal::HeavenPortal(),
         game::complete_the_figure::CompleteTheAngel(),
         game::complete_the_figure::CompleteTheDemon(),
+        game::rise_hell_fire::RiseHellFire(),
     };
 }
 
