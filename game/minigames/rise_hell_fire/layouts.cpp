@@ -8,10 +8,10 @@ namespace game::rise_hell_fire {
 const std::vector<FireLayout>& FireLayouts()
 {
     static const std::vector<FireLayout> layouts{
-        {.Braziers = {{{-2.05f, 0, -2.3f}, 1.1f},
-                      {{2.05f, 0, -2.3f}, 1.1f},
-                      {{-2.6f, 0, 0.6f}, 1.35f},
-                      {{2.6f, 0, 0.6f}, 1.35f},
+        {.Braziers = {{{-1.55f, 0, -2.2f}, 1.05f},
+                      {{1.55f, 0, -2.2f}, 1.05f},
+                      {{-2.2f, 0, 0.9f}, 1.3f},
+                      {{2.2f, 0, 0.9f}, 1.3f},
                       {{0, 0, 2.9f}, 1.9f}},
          .Tuning = {.Start = 0.2f,
                     .Floor = 0.1f,

@@ -12,7 +12,7 @@ engine::Spread Scaled(engine::Spread spread, float factor)
 
 }  // namespace
 
-void HellFireBehaviour::Initialize()
+void HellFireBehaviour::Initialize(float percentage)
 {
     // Taken once, before anything has been changed: the ranges scale what the effect was made with.
     if (_authored.empty()) {
@@ -22,6 +22,8 @@ void HellFireBehaviour::Initialize()
     }
     _rest.Cancel();
     CanRise = true;
+    _shown = glm::clamp(percentage, 0.0f, 1.0f);
+    Show(_shown);
 }
 
 void HellFireBehaviour::SetFire(float percentage, float timer)
@@ -31,6 +33,17 @@ void HellFireBehaviour::SetFire(float percentage, float timer)
     _rest = engine::Tween::After(Node(), timer, [this] { CanRise = true; });
 
     const float share = glm::clamp(percentage, 0.0f, 1.0f);
+    Show(share);
+    if (share > _shown && Flare) {
+        Flare->Play();
+    } else if (share == 0 && _shown > 0 && Smoke) {
+        Smoke->Play();
+    }
+    _shown = share;
+}
+
+void HellFireBehaviour::Show(float share)
+{
     const float size = DefaultStartSize + (MaxStartSize - DefaultStartSize) * share;
     const float speed = DefaultYVelocity + (MaxYVelocity - DefaultYVelocity) * share;
     for (std::size_t i = 0; i < HellFireParticles.size() && i < _authored.size(); ++i) {
@@ -38,13 +51,6 @@ void HellFireBehaviour::SetFire(float percentage, float timer)
         style.Size = Scaled(_authored[i].Size, size);
         style.Speed = Scaled(_authored[i].Speed, speed);
     }
-
-    if (share > _shown && Flare) {
-        Flare->Play();
-    } else if (share == 0 && _shown > 0 && Smoke) {
-        Smoke->Play();
-    }
-    _shown = share;
 }
 
 }  // namespace game::rise_hell_fire

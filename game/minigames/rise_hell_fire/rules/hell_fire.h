@@ -23,11 +23,14 @@ public:
     /// Whether it may take a new level: not while the last change is still being shown.
     bool CanRise = true;
 
-    void Initialize();
+    /// Shows the starting level at once, and may rise.
+    void Initialize(float percentage);
     /// Shows the level, a share of full, and takes no other for this long.
     void SetFire(float percentage, float timer);
 
 private:
+    void Show(float share);
+
     std::vector<engine::ParticleStyle> _authored;
     float _shown = 0;
     TweenWrapper _rest;

@@ -25,7 +25,7 @@ void HellFireHandler::Initialize()
     IsFinished = false;
     _started = false;
     for (const engine::Ref<HellFireBehaviour>& fire : HellFireBehaviours) {
-        fire->Initialize();
+        fire->Initialize(CurrentRiseValue / TargetRiseValue);
     }
     Thermometer->Initialize();
     HellFireInputHandler->Init();

@@ -3,6 +3,7 @@
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
+#include "game/art/scenery/rocks.h"
 #include "game/minigames/rise_hell_fire/scene/pieces.h"
 
 namespace game::rise_hell_fire {
@@ -17,6 +18,14 @@ namespace surfaces = art::surfaces;
 /// The height of the rim of the bowl, where the flames stand.
 constexpr float kBowlTop = 0.95f;
 constexpr float kGlowSize = 2.4f;
+/// Each stands on a basalt column of its own in the lava.
+constexpr float kColumnRadius = 0.62f;
+constexpr int kColumnVariant = 1;
+// Out, the flames are embers a fifth of their size; full, they roar a little above it.
+constexpr float kLeastSize = 0.2f;
+constexpr float kLeastSpeed = 0.35f;
+constexpr float kMostSize = 1.15f;
+constexpr float kMostSpeed = 1.1f;
 
 /// A basalt foot, an iron bowl with a golden band, and a heap of coals in it.
 MeshData Brazier()
@@ -40,10 +49,15 @@ MeshData Brazier()
 
 HellFireBehaviour& AddBrazier(Node& parent, const BrazierLayout& layout)
 {
+    art::AddRock(parent, layout.Place, kColumnRadius * layout.FlameScale, kColumnVariant);
     Node& brazier = engine::AddModel(parent, "Brazier", engine::Mesh::Named("hell fire/brazier", Brazier),
                                      {.Position = layout.Place, .Scale = Vec3(layout.FlameScale)});
     const Vec3 top{0, kBowlTop, 0};
     auto& fire = brazier.Add<HellFireBehaviour>();
+    fire.DefaultStartSize = kLeastSize;
+    fire.DefaultYVelocity = kLeastSpeed;
+    fire.MaxStartSize = kMostSize;
+    fire.MaxYVelocity = kMostSpeed;
     fire.HellFireParticles = art::AddEffect(brazier, art::Effect::Fire, top)
                                  .Node()
                                  .FindAllInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive);

@@ -18,9 +18,9 @@ namespace surfaces = art::surfaces;
 
 constexpr float kDemonScale = 1.45f;
 /// In front of the demon's belly, tipped towards the camera so that its skin shows.
-constexpr engine::Pose kDrumPose{.Position = {0, 0, -0.95f}, .Euler = {-28, 0, 0}};
-constexpr float kDrumRadius = 0.78f;
-constexpr float kDrumHeight = 0.95f;
+constexpr engine::Pose kDrumPose{.Position = {0, 0, -0.62f}, .Euler = {-14, 0, 0}};
+constexpr float kDrumRadius = 0.42f;
+constexpr float kDrumHeight = 0.62f;
 constexpr Vec3 kDrumSquash{1.08f, 0.86f, 1.08f};
 constexpr float kSquashSeconds = 0.12f;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "game/art/effects/effects.h"
+#include "game/art/props/treasure.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
@@ -14,8 +15,19 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-constexpr art::Shot kShot{.Target = {0, 1.4f, 0}, .Distance = 13.5f};
-constexpr art::Stage kStage{.Center = {0, 0, 0.5f}, .Size = {6.4f, 9}};
+constexpr art::Shot kShot{.Target = {0, 1.05f, -0.6f}, .Distance = 12.5f, .Pitch = 14};
+constexpr art::Stage kStage{.Center = {0, 0, 0.5f}, .Size = {6.4f, 9}, .HasFloor = false};
+constexpr float kStageRadius = 1.5f;
+
+/// Isles in the lava before the stage, with the demon's takings heaped on them.
+struct Hoard {
+    engine::Vec3 Top{0};
+    float Radius = 0;
+    art::PileSize Pile = art::PileSize::Small;
+};
+
+constexpr Hoard kHoards[] = {{{-1.55f, -0.25f, -4.6f}, 0.8f, art::PileSize::Medium},
+                             {{1.75f, -0.3f, -4.2f}, 0.65f, art::PileSize::Small}};
 
 void ApplyTuning(HellFireHandler& handler, RiseHellFireInputHandler& input, const FireTuning& tuning)
 {
@@ -26,6 +38,16 @@ void ApplyTuning(HellFireHandler& handler, RiseHellFireInputHandler& input, cons
     handler.TargetRiseValue = tuning.Target;
     handler.BurnOutTimer = tuning.StepSeconds;
     input.DragDataClampValueY = tuning.StrokeShare;
+}
+
+void AddIsles(Node& root)
+{
+    art::AddRockIsle(root, kDemonSpot, kStageRadius, 2);
+    int variant = 3;
+    for (const Hoard& hoard : kHoards) {
+        art::AddRockIsle(root, hoard.Top, hoard.Radius, variant++);
+        art::AddPile(root, art::Money::Gem, hoard.Pile, {.Position = hoard.Top});
+    }
 }
 
 /// Sparks fly from every brazier when the thermometer is full, and smoke when the fires go out for good.
@@ -52,6 +74,7 @@ MiniGameManager& BuildFirePit(Node& root)
     manager.Camera = art::AddStageCamera(root, kShot);
     manager.Canvas = engine::AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
     art::AddHellBackdrop(root, kStage);
+    AddIsles(root);
 
     auto& handler = root.AddChild("HellFire").Add<HellFireHandler>();
     manager.Fire = handler;
