@@ -10,9 +10,9 @@ const std::vector<FireLayout>& FireLayouts()
     static const std::vector<FireLayout> layouts{
         {.Braziers = {{{-1.55f, 0, -2.2f}, 1.05f},
                       {{1.55f, 0, -2.2f}, 1.05f},
-                      {{-2.2f, 0, 0.9f}, 1.3f},
-                      {{2.2f, 0, 0.9f}, 1.3f},
-                      {{0, 0, 2.9f}, 1.9f}},
+                      {{-2.2f, 0, 0.9f}, 1.2f},
+                      {{2.2f, 0, 0.9f}, 1.2f},
+                      {{0, 0, 2.9f}, 1.6f}},
          .Tuning = {.Start = 0.2f,
                     .Floor = 0.1f,
                     .RisePerStroke = 0.035f,

@@ -1,7 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "game/art/effects/effects.h"
-#include "game/art/effects/glow.h"
 #include "game/art/palette.h"
 #include "game/art/scenery/rocks.h"
 #include "game/minigames/rise_hell_fire/scene/pieces.h"
@@ -17,15 +16,14 @@ namespace surfaces = art::surfaces;
 
 /// The height of the rim of the bowl, where the flames stand.
 constexpr float kBowlTop = 0.95f;
-constexpr float kGlowSize = 2.4f;
 /// Each stands on a basalt column of its own in the lava.
 constexpr float kColumnRadius = 0.62f;
 constexpr int kColumnVariant = 1;
-// Out, the flames are embers a fifth of their size; full, they roar a little above it.
+// Out, the flames are embers a fifth of their size; full, they are as the effect was made.
 constexpr float kLeastSize = 0.2f;
 constexpr float kLeastSpeed = 0.35f;
-constexpr float kMostSize = 1.15f;
-constexpr float kMostSpeed = 1.1f;
+constexpr float kMostSize = 0.95f;
+constexpr float kMostSpeed = 1;
 
 /// A basalt foot, an iron bowl with a golden band, and a heap of coals in it.
 MeshData Brazier()
@@ -61,9 +59,8 @@ HellFireBehaviour& AddBrazier(Node& parent, const BrazierLayout& layout)
     fire.HellFireParticles = art::AddEffect(brazier, art::Effect::Fire, top)
                                  .Node()
                                  .FindAllInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive);
-    fire.Flare = art::AddEffect(brazier, art::Effect::FireBurst, top, {.Scale = 0.45f});
+    fire.Flare = art::AddEffect(brazier, art::Effect::Sparkles, top, {.Scale = 0.7f, .Tint = art::colors::kLavaYellow});
     fire.Smoke = art::AddEffect(brazier, art::Effect::Smoke, top);
-    art::AddGlow(brazier, top + Vec3(0, 0.4f, 0), kGlowSize, art::colors::kLavaOrange.WithAlpha(0.35f));
     return fire;
 }
 
