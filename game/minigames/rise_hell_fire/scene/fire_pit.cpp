@@ -26,8 +26,12 @@ struct Hoard {
     art::PileSize Pile = art::PileSize::Small;
 };
 
-constexpr Hoard kHoards[] = {{{-1.55f, -0.25f, -4.6f}, 0.8f, art::PileSize::Medium},
-                             {{1.75f, -0.3f, -4.2f}, 0.65f, art::PileSize::Small}};
+constexpr Hoard kHoards[] = {{{-1.4f, -0.25f, -4.6f}, 0.8f, art::PileSize::Medium},
+                             {{1.55f, -0.3f, -4.2f}, 0.65f, art::PileSize::Small}};
+
+constexpr Vec3 kAboveBrazier{0, 1, 0};
+constexpr Vec3 kAboveDemon{0, 3, -1};
+constexpr Vec3 kBeforeDemon{0, 1.5f, -1};
 
 void ApplyTuning(HellFireHandler& handler, RiseHellFireInputHandler& input, const FireTuning& tuning)
 {
@@ -50,18 +54,19 @@ void AddIsles(Node& root)
     }
 }
 
-/// Sparks fly from every brazier when the thermometer is full, and smoke when the fires go out for good.
+/// Every brazier bursts into flame and gems fly when the thermometer is full; smoke rises when the fires go out for
+/// good.
 void Celebrate(Node& root, RiseHellFireMinigameManager& manager, HellFireHandler& handler)
 {
     handler.OnFinish.Add(&root, [&root, &handler] {
         for (const engine::Ref<HellFireBehaviour>& fire : handler.HellFireBehaviours) {
-            art::PlayEffect(root, art::Effect::FireBurst, fire->Node().Position() + Vec3(0, 1, 0));
+            art::PlayEffect(root, art::Effect::FireBurst, fire->Node().Position() + kAboveBrazier);
         }
-        art::PlayEffect(root, art::Effect::Gems, kDemonSpot + Vec3(0, 3, -1));
+        art::PlayEffect(root, art::Effect::Gems, kDemonSpot + kAboveDemon);
     });
     manager.Finished.Add(&root, [&root](bool isSuccessful, const sdk::Parameters&) {
         if (!isSuccessful) {
-            art::PlayEffect(root, art::Effect::Smoke, kDemonSpot + Vec3(0, 1.5f, -1), {.Scale = 2});
+            art::PlayEffect(root, art::Effect::Smoke, kDemonSpot + kBeforeDemon, {.Scale = 2});
         }
     });
 }
