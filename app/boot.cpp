@@ -1,5 +1,7 @@
 #include "app/boot.h"
 
+#include <cstdlib>
+
 #include "app/catalogue.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
@@ -7,6 +9,7 @@
 #include "game/core/main_scene.h"
 #include "sdk/core/startup.h"
 #include "sdk/core/store/sdk_config.h"
+#include "sdk/core/store/user_data.h"
 #include "sdk/integrations/startup.h"
 #include "tools/console/commands/registry.h"
 #include "tools/console/core/in_game_console_config.h"
@@ -44,6 +47,11 @@ void Prepare(const LaunchOptions& options)
 
 void Boot(engine::Application& application)
 {
+    Boot(application, MiniGames());
+}
+
+void Boot(engine::Application& application, game::Catalogue miniGames)
+{
     console::RegisterCommands(console::Debugging::Commands());
     console::RegisterCommands(console::InGameConsoleConfig::Commands());
 
@@ -52,7 +60,12 @@ void Boot(engine::Application& application)
          {sdk::CoreStartupHooks(), sdk::IntegrationStartupHooks(), game::StartupHooks(), console::StartupHooks()}) {
         hooks.insert(hooks.end(), list.begin(), list.end());
     }
-    application.Boot(hooks, [] { game::BuildMainScene(MiniGames()); });
+    application.Boot(hooks, [miniGames = std::move(miniGames)] { game::BuildMainScene(miniGames); });
+}
+
+int ExitStatus()
+{
+    return sdk::UserData::LastWriteFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace app

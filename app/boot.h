@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/face/mini_game_entry.h"
+
 namespace engine {
 class Application;
 }
@@ -25,7 +27,12 @@ public:
 /// std::runtime_error, with a line fit for the user.
 void Prepare(const LaunchOptions& options);
 
-/// Runs every start-up hook and builds the one scene.
+/// Runs every start-up hook and builds the one scene, with every mini-game of the game or with only these.
 void Boot(engine::Application& application);
+void Boot(engine::Application& application, game::Catalogue miniGames);
+
+/// The exit status of a run that has quit: a failure when its last write of the saved game failed, which the log has
+/// then said in a line of its own.
+int ExitStatus();
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 namespace app {
 

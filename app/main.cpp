@@ -28,7 +28,7 @@ int Play(const app::LaunchOptions& options)
     bootLines.Release();
     window.SetIcon(app::PaintIcon(kIconSide));
     window.Run(application);
-    return EXIT_SUCCESS;
+    return app::ExitStatus();
 }
 
 }  // namespace

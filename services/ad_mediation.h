@@ -22,6 +22,7 @@ struct FullScreenAdEvents {
 /// An interstitial is Opened, then ShowSucceeded, and at last Closed.
 struct InterstitialEvents : FullScreenAdEvents {
     engine::Event<const AdInfo&> ShowSucceeded;
+    /// The player followed the advert. The local house adverts lead nowhere, so they never raise it.
     engine::Event<const AdInfo&> Clicked;
 };
 
@@ -31,6 +32,7 @@ struct RewardedEvents : FullScreenAdEvents {
     engine::Event<const AdInfo&> Available;
     engine::Event<> Unavailable;
     engine::Event<const AdPlacement&, const AdInfo&> Rewarded;
+    /// As the interstitial's.
     engine::Event<const AdPlacement&, const AdInfo&> Clicked;
 };
 

@@ -13,7 +13,7 @@ inline constexpr const char* kTestSuite = "AdvertTestSuite";
 inline constexpr const char* kCloseButton = "AdvertClose";
 /// Leaves a rewarded advert during its countdown, for no reward.
 inline constexpr const char* kSkipButton = "AdvertSkip";
-/// Appears with the close button; it counts as a click on the advert and closes it.
+/// Appears with the close button, and closes the advert as that does: "Keep playing", or "Collect reward".
 inline constexpr const char* kActionButton = "AdvertAction";
 
 }  // namespace services::advert_nodes

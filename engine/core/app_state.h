@@ -20,6 +20,7 @@ public:
     static AppScope& Current();
     static bool Exists();
 
+    /// The scope's one T, made on first use.
     template <class T>
     T& Get()
     {

@@ -15,10 +15,13 @@ namespace engine {
 template <class... Args>
 class Event {
 public:
+    /// A function, or an owner's operation, that the event calls.
     using Handler = Delegate<void(Args...)>;
 
+    /// Adds a handler last.
     void Add(Handler handler) { Edit().push_back(std::move(handler)); }
 
+    /// Adds an owner's operation last; it is dropped when the owner dies.
     template <class Owner, class Operation>
     void Add(Owner* owner, Operation operation)
     {
@@ -44,6 +47,7 @@ public:
         }
     }
 
+    /// Removes the last handler of this owner and operation, if there is any.
     template <class Owner, class Operation>
     void Remove(Owner* owner, Operation operation)
     {
@@ -56,8 +60,10 @@ public:
         std::erase_if(Edit(), [id = owner->Id()](const Handler& handler) { return handler.OwnerId() == id; });
     }
 
+    /// Removes every handler.
     void Clear() { _handlers.reset(); }
 
+    /// Whether any handler with a living owner is left.
     bool HasHandlers() const
     {
         for (std::size_t i = 0; _handlers && i < _handlers->size(); ++i) {
@@ -68,6 +74,7 @@ public:
         return false;
     }
 
+    /// Calls every handler, in order.
     void Raise(Args... args) const
     {
         if (const std::shared_ptr<const List> snapshot = _handlers) {

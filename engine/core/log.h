@@ -13,6 +13,7 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 /// One message of the log stream.
 struct LogEntry {
+    /// How serious it is, and what it says.
     LogType Type = LogType::Log;
     std::string Message;
     /// Where it was written from; filled for errors and exceptions.
@@ -22,20 +23,24 @@ struct LogEntry {
 /// The log stream. Any thread may write to it.
 class Log {
 public:
+    /// Hands the message to every listener.
     static void Write(LogType type, std::string message);
 
+    /// Formats the message, and writes it as a log line.
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogType::Log, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// Formats the message, and writes it as a warning.
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogType::Warning, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// Formats the message, and writes it as an error.
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
@@ -49,6 +54,7 @@ public:
 /// Hears every entry, on the thread that wrote it, for as long as it lives. One entry is delivered at a time.
 class LogListener {
 public:
+    /// Hears entries until it is destroyed.
     explicit LogListener(std::function<void(const LogEntry&)> onEntry);
     /// Waits for a delivery in progress on another thread.
     ~LogListener();
@@ -68,11 +74,13 @@ void PrintToStandardError(const LogEntry& entry);
 /// fails to start says only why. One at a time.
 class HeldPrinting {
 public:
+    /// Starts holding the lines back.
     HeldPrinting();
     ~HeldPrinting();
     HeldPrinting(const HeldPrinting&) = delete;
     HeldPrinting& operator=(const HeldPrinting&) = delete;
 
+    /// Prints the lines held so far, and holds no more.
     void Release();
 };
 

@@ -14,18 +14,22 @@
 // Space is left-handed: x right, y up, z forward. Angles are in degrees. Nothing here makes a NaN of a zero.
 namespace engine {
 
+/// The vector, rotation and matrix types of the whole engine.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
+/// Half a turn, in radians, and the world's axes.
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
+/// The rotation that leaves everything as it is.
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
+/// The value held to 0..1.
 constexpr float Clamp01(float value)
 {
     return value > 0 ? (value < 1 ? value : 1) : 0;
@@ -60,6 +64,7 @@ float DeltaAngle(float from, float to);
 float SinDegrees(float degrees);
 float CosDegrees(float degrees);
 
+/// Moves towards the target by at most maxStep, and stops there.
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 /// One step of a critically damped spring that arrives in about smoothTime seconds and never overshoots.
@@ -85,10 +90,12 @@ Quat Slerp(Quat from, Quat to, float t);
 
 /// A place, a turn and a size, written the way a layout table wants them: `{.Position = {0, 1, 0}, .Scale = Vec3(2)}`.
 struct Pose {
+    /// In the parent's space, with the rotation in degrees, as FromEuler reads them.
     Vec3 Position{0};
     Vec3 Euler{0};
     Vec3 Scale{1};
 
+    /// Scale first, then rotation, then position.
     Mat4 ToMatrix() const;
 };
 

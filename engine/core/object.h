@@ -27,11 +27,13 @@ private:
 /// Anything that can be the target of a Ref or own an event handler. Objects live on the main thread.
 class Object {
 public:
+    /// Takes a fresh identity.
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// Its identity, and whether it is still alive.
     ObjectId Id() const { return _id; }
     bool IsAlive() const { return _id.IsAlive(); }
 

@@ -11,8 +11,10 @@ namespace engine {
 /// A small seeded generator that gives the same numbers on every platform.
 class RandomGenerator {
 public:
+    /// The same seed gives the same numbers.
     explicit RandomGenerator(std::uint64_t seed = 1);
 
+    /// The next 32 random bits.
     std::uint32_t NextBits();
     /// In [0, 1).
     float Value();
@@ -25,6 +27,7 @@ public:
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
+    /// Puts the list in a random order.
     template <class List>
     void Shuffle(List& list)
     {

@@ -18,15 +18,19 @@ namespace engine {
 template <class T>
 class Ref {
 public:
+    /// An empty handle, which tests false.
     constexpr Ref() = default;
     constexpr Ref(std::nullptr_t) {}
 
+    /// A handle to an object, or to nothing if the pointer is null.
     template <std::derived_from<Object> U>
     requires std::convertible_to<U*, T*> Ref(U* target) : _target(target), _id(target ? target->Id() : ObjectId()) {}
 
+    /// A handle to this object.
     template <std::derived_from<Object> U>
     requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
 
+    /// The same target, seen as a base or interface.
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
         : _target(other.Id().IsAllocated() ? &*other : nullptr), _id(other.Id())
@@ -42,7 +46,9 @@ public:
         return handle;
     }
 
+    /// Whether the target is alive.
     explicit operator bool() const { return _id.IsAlive(); }
+    /// The target; throws once it has been freed, or if there never was one.
     T* operator->() const { return &**this; }
     T& operator*() const
     {
@@ -54,6 +60,7 @@ public:
 
     /// The target while it is alive, otherwise null.
     T* Get() const { return _id.IsAlive() ? _target : nullptr; }
+    /// The target's identity, which outlives it.
     ObjectId Id() const { return _id; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a._id == b._id; }
@@ -63,6 +70,7 @@ private:
     ObjectId _id;
 };
 
+/// Lets `Ref(node)` name its own type.
 template <class T>
 Ref(T*) -> Ref<T>;
 template <std::derived_from<Object> T>

@@ -17,6 +17,7 @@ public:
 
     /// The scaled length of this frame; kFixedStep inside a physics step.
     static float Delta();
+    /// The unscaled length of this frame.
     static float UnscaledDelta();
     static float Delta(TimeMode mode) { return mode == TimeMode::Scaled ? Delta() : UnscaledDelta(); }
 
@@ -26,15 +27,19 @@ public:
     static double UnscaledNow();
     /// The clock's reading at this very moment.
     static double RealNow();
+    /// The date and time of day of the clock's reading.
     static CalendarTime Calendar();
+    /// Frames begun since the application booted.
     static long FrameCount();
 
+    /// How fast scaled time runs: 1 is normal, 0 stands still.
     static float Scale();
     static void SetScale(float scale);
 };
 
 /// What Time reports. Only the frame loop writes it.
 struct TimeState {
+    /// The clock read, and what the frame loop last took from it.
     const Clock* Source = nullptr;
     double Now = 0;
     double UnscaledNow = 0;

@@ -14,6 +14,7 @@ namespace engine {
 struct Transition {
     /// Empty: from any state, the target itself included when a trigger asks for it.
     std::string From;
+    /// The state that it leads to.
     std::string To;
     /// The trigger that it waits for and uses up.
     std::string Trigger;
@@ -36,9 +37,11 @@ struct Transition {
 /// is deactivated the animator forgets its triggers, and starts from the first state when it is activated again.
 class Animator : public Component {
 public:
+    /// An animator with no states, which does nothing until it is given one.
     Animator();
     ~Animator() override;
 
+    /// How fast the clips play, and on which clock.
     float Speed = 1;
     TimeMode Mode = TimeMode::Scaled;
 
@@ -59,6 +62,7 @@ public:
     /// Jumps to a state without blending, at this fraction of its length.
     void Play(std::string_view state, float fraction = 0);
 
+    /// Whether a state of that name exists, and the name and length of the current one.
     bool HasState(std::string_view name) const;
     const std::string& StateName() const;
     float StateLength() const;

@@ -14,8 +14,11 @@ namespace engine {
 /// A value at a time of a clip, and the curve by which it is reached from the key before.
 template <class T>
 struct Key {
+    /// Seconds from the start of the clip.
     float Time = 0;
+    /// What the track has at that time.
     T Value{};
+    /// How the value moves from the key before to this one.
     Ease Arrival = Ease::InOutSine;
 };
 
@@ -30,36 +33,43 @@ class Clip {
 public:
     /// One animated property. Tracks of different clips with the same target and name drive the same property.
     struct Track {
+        /// The node or component driven, and the name of what is driven on it.
         ObjectId Target;
         std::string Property;
+        /// The keys, every kind of value held as a Vec4.
         Keys<Vec4> Values;
         /// The value when no clip drives it.
         Vec4 Rest{0};
         /// Jumps from key to key, and never blends.
         bool IsStepped = false;
+        /// Puts a sampled value where it belongs.
         std::function<void(Vec4)> Write;
 
+        /// The value at a time of the clip: held before the first key and after the last, eased in between.
         Vec4 Sample(float time) const;
     };
 
     /// A call at a time of the clip.
     struct Cue {
+        /// Seconds from the start of the clip, and what is called then.
         float Time = 0;
         Action Call;
     };
 
+    /// A clip of this length, with nothing in it yet.
     explicit Clip(float seconds = 0) : _length(seconds) {}
 
+    /// Plays the clip over and over.
     Clip& Loop();
 
-    // Local values. What the node has when the track is added is its rest value.
+    /// Local values. What the node has when the track is added is its rest value.
     Clip& Position(Node& node, const Keys<Vec3>& keys);
     Clip& Euler(Node& node, const Keys<Vec3>& keys);
     Clip& Scale(Node& node, const Keys<Vec3>& keys);
     Clip& Scale(Node& node, const Keys<float>& keys);
     Clip& Active(Node& node, const Keys<bool>& keys);
 
-    // Relative to the rest value, so that one recipe fits any rig.
+    /// Relative to the rest value, so that one recipe fits any rig.
     Clip& Offset(Node& node, const Keys<Vec3>& keys);
     Clip& Turn(Node& node, const Keys<Vec3>& keys);
     Clip& Stretch(Node& node, const Keys<Vec3>& keys);
@@ -74,6 +84,7 @@ public:
     /// Calls the action each time play passes this time.
     Clip& Event(float time, Action action);
 
+    /// What the clip has been given.
     float Length() const { return _length; }
     bool Loops() const { return _loops; }
     const std::vector<Track>& Tracks() const { return _tracks; }

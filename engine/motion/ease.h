@@ -48,7 +48,9 @@ float Evaluate(Ease ease, float t);
 /// A hand-made curve: smooth through its points, level at each turning point and beyond both ends.
 class Curve {
 public:
+    /// A point that the curve passes through.
     struct Point {
+        /// The time, and the value there.
         float Time = 0;
         float Value = 0;
     };
@@ -58,6 +60,7 @@ public:
     /// The points must be in order of time.
     Curve(std::initializer_list<Point> points) : _points(points) {}
 
+    /// The curve's value at this time.
     float Evaluate(float time) const;
 
 private:

@@ -11,9 +11,11 @@ namespace engine {
 /// Ties one end of the Rope on its node to a target. Without a target that end hangs free.
 class RopeAttachment : public Component {
 public:
+    /// The names of the rope's two ends.
     static constexpr const char* kStart = "start";
     static constexpr const char* kEnd = "end";
 
+    /// Ties that end to the target, or leaves it free if the target is empty.
     RopeAttachment(std::string particleGroup, Ref<engine::Node> target)
         : ParticleGroup(std::move(particleGroup)), Target(target)
     {
@@ -21,6 +23,7 @@ public:
 
     /// Which end: kStart or kEnd.
     const std::string ParticleGroup;
+    /// What the end is tied to; empty lets it hang free.
     Ref<engine::Node> Target;
 };
 
@@ -28,9 +31,12 @@ public:
 /// it is long. It collides with nothing. Its fields may be changed at any time.
 class Rope : public Component {
 public:
+    /// A rope of this length, as a chain of this many links.
     explicit Rope(float length, int segments = 20);
 
+    /// Its length at rest, in units of the world.
     float Length;
+    /// The acceleration that pulls the particles down.
     Vec3 Gravity{0, -9.81f, 0};
     /// The share of its speed that it loses in a second, roughly.
     float Drag = 1.2f;

@@ -14,6 +14,7 @@ enum class ResumePoint { Update, PhysicsStep, EndOfFrame };
 
 /// A started routine, with the routines it is awaiting and what the innermost of them waits for.
 struct RoutineJob : Object {
+    /// Takes the routine and its coroutine over. An owner, if given, ends it by dying or leaving the active tree.
     RoutineJob(Routine routine, Routine::Frame frame, const Component* owner);
 
     /// Neither ended nor stopped, and its owner's node has been active all along.
@@ -21,11 +22,13 @@ struct RoutineJob : Object {
     bool BelongsTo(const Component& owner) const { return _owner && _owner->Id() == owner.Id(); }
     void Stop() { MarkDead(); }
 
+    /// Notes what the innermost routine waits for, and whether that is over at a point of the frame.
     void Await(Wait& wait);
     bool IsDue(ResumePoint point) const;
     /// Runs to the next wait, or to the end.
     void Resume();
 
+    /// The routine that is waiting now: the started one, or one that it is awaiting.
     Routine::Frame Innermost;
 
 private:

@@ -12,6 +12,7 @@ public:
     /// Throws std::invalid_argument for fewer than two points.
     explicit Spline(std::vector<Vec3> points);
 
+    /// Its length, and the point and the direction at a distance along it.
     float Length() const { return _distances.back(); }
     Vec3 PointAt(float distance) const;
     Vec3 DirectionAt(float distance) const;

@@ -29,6 +29,7 @@ private:
 /// Carries its node along a path, facing the way ahead, and halts at the end.
 class SplineFollower : public Component {
 public:
+    /// The path to follow; without one the node stays where it is.
     Ref<SplinePath> Path;
     /// In units a second.
     float Speed = 0;

@@ -21,18 +21,23 @@ struct TweenJob;
 /// or on an empty one, does nothing.
 class Tween {
 public:
+    /// Loops or ping-pongs without end.
     static constexpr int kForever = -1;
 
+    /// An empty handle.
     Tween() = default;
 
+    /// To a world position, or one coordinate of it.
     static Tween Move(Node& node, Vec3 to, float seconds);
     static Tween MoveX(Node& node, float to, float seconds);
     static Tween MoveY(Node& node, float to, float seconds);
     static Tween MoveZ(Node& node, float to, float seconds);
+    /// To a position in the parent's space, or one coordinate of it.
     static Tween MoveLocal(Node& node, Vec3 to, float seconds);
     static Tween MoveLocalX(Node& node, float to, float seconds);
     static Tween MoveLocalY(Node& node, float to, float seconds);
     static Tween MoveLocalZ(Node& node, float to, float seconds);
+    /// To a local scale.
     static Tween Scale(Node& node, Vec3 to, float seconds);
 
     /// To these Euler angles, each the short way round.
@@ -60,8 +65,10 @@ public:
     static void CancelAll(const Node& node);
     static bool IsTweening(const Node& node);
 
+    /// Shapes each pass by an ease, or by a curve over 0..1.
     Tween Eased(Ease ease) const;
     Tween Eased(Curve curve) const;
+    /// Waits this long before the tween begins, and reads its start value.
     Tween Delayed(float seconds) const;
     /// Runs while the time scale is 0.
     Tween Unscaled() const { return On(TimeMode::Unscaled); }
@@ -73,7 +80,7 @@ public:
     /// Also ends the tween with this object. Needed when a callback uses something that may die before the node.
     Tween OwnedBy(const Object& owner) const;
 
-    // Each of these adds to the callbacks already set.
+    /// Each of these adds to the callbacks already set.
     Tween OnStart(Action action) const;
     /// After each step has been applied.
     Tween OnStep(Action action) const;

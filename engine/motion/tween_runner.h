@@ -14,6 +14,7 @@ struct TweenJob : Object {
     /// A list, since a callback may add to it while it is being walked.
     using Callbacks = std::list<Action>;
 
+    /// The node that the tween belongs to.
     ObjectId Owner;
     /// The owner itself unless OwnedBy has named another.
     ObjectId SecondOwner;
@@ -26,19 +27,24 @@ struct TweenJob : Object {
     /// The values are angles, and go the short way round.
     bool IsAngular = false;
 
+    /// In seconds, on the clock that the mode chooses; the delay is waited out once, before the first pass.
     float Duration = 0;
     float Delay = 0;
     TimeMode Mode = TimeMode::Scaled;
+    /// The shape of each pass: an ease, unless a curve is given.
     Ease Easing = Ease::Linear;
     std::optional<Curve> Shape;
+    /// Passes still to play, or kForever; a ping-pong goes back on every other one.
     int PassesLeft = 1;
     bool PingPongs = false;
 
+    /// What the handle has been told to call.
     Callbacks OnStart;
     Callbacks OnStep;
     Callbacks OnLoop;
     Callbacks OnComplete;
 
+    /// A paused tween neither advances nor calls anything.
     bool IsPaused = false;
 
     /// Neither ended nor orphaned.
@@ -61,6 +67,7 @@ private:
 /// Advances the running application's tweens, in the order they were started.
 class TweenRunner : public Object {
 public:
+    /// Joins the frame at its stage for tweens.
     TweenRunner();
 
     /// `setUp(TweenJob&)` fills in what is particular to this kind of tween.
@@ -74,6 +81,7 @@ public:
         return Tween(job);
     }
 
+    /// The tweens in the order they were started; ended ones stay until the runner next advances.
     const std::vector<std::unique_ptr<TweenJob>>& Jobs() const { return _jobs; }
 
 private:

@@ -1,8 +1,8 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/app_state.h"
-#include "engine/physics/bullet_math.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/bullet/bullet_math.h"
+#include "engine/physics/bullet/physics_world.h"
 
 namespace engine {
 

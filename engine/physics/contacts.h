@@ -6,7 +6,9 @@ namespace engine {
 
 /// Two solid colliders touching, as one of them sees it.
 struct Collision {
+    /// The collider touched.
     Collider& Other;
+    /// Where they touch, in the world.
     Vec3 Point{0};
     /// Points from the other collider to this one.
     Vec3 Normal{0};
@@ -21,9 +23,12 @@ struct Collision {
 /// if at least one of the two has a body. Enabling a collider inside another fires enter; disabling one fires no exit.
 class IContactHandler {
 public:
+    /// A trigger and another collider began, went on, or ended overlapping; the other is the one that is not this
+    /// handler's.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// Two solids began, went on, or ended touching.
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}

@@ -1,7 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/core/app_state.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/bullet/physics_world.h"
 
 namespace engine {
 

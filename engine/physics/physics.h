@@ -9,9 +9,13 @@ namespace engine {
 
 /// Where a ray met a collider.
 struct RaycastHit {
+    /// The collider met.
     Ref<engine::Collider> Collider;
+    /// Where the ray met its surface, in the world.
     Vec3 Point{0};
+    /// The surface's outward direction there.
     Vec3 Normal{0};
+    /// How far along the ray the point lies.
     float Distance = 0;
 };
 
@@ -20,13 +24,17 @@ struct RaycastHit {
 /// does not hit a collider that it starts in.
 class Physics {
 public:
+    /// How far a ray reaches unless told otherwise.
     static constexpr float kFar = 1000;
 
+    /// The nearest collider on the ray within the distance, on one of the layers.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kFar, LayerMask layers = kAllLayers);
     /// Every collider on the ray, the nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kFar, LayerMask layers = kAllLayers);
 
+    /// The acceleration given to every body that uses gravity, at first 9.81 down.
     static Vec3 Gravity();
+    /// Takes effect from the next step.
     static void SetGravity(Vec3 gravity);
 
     /// Whether colliders on these two layers block and notice each other; at first all do.

@@ -4,7 +4,7 @@
 
 #include "engine/core/app_state.h"
 #include "engine/core/time.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/bullet/physics_world.h"
 
 namespace engine {
 namespace {

@@ -14,19 +14,26 @@ class RigidBody : public Component {
 public:
     /// A kinematic body goes where its node is put, and pushes dynamic ones out of the way.
     bool IsKinematic = false;
+    /// Falls with the world's gravity.
     bool UsesGravity = true;
+    /// In any unit, as long as the forces use it too.
     float Mass = 1;
+    /// Roughly the share of its speed, and of its spin, that the body loses in a second.
     float Drag = 0;
     float AngularDrag = 0.05f;
     /// World axes along and about which the simulation leaves the body alone.
     glm::bvec3 FrozenPosition{false};
     glm::bvec3 FrozenRotation{false};
 
+    /// In units a second.
     Vec3 Velocity{0};
     /// In radians a second.
     Vec3 AngularVelocity{0};
 
+    /// Pushes the body along the force at once, as the mode measures it; a kinematic body does not feel it.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    /// Turns the body about the torque's axis; where the mode regards mass, the body's inertia counts at the next
+    /// step. A kinematic body does not feel it.
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Takes away all motion, as a step spent kinematic does.
     void Stop();

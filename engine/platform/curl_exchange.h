@@ -16,6 +16,7 @@ public:
     CurlExchange(const CurlExchange&) = delete;
     CurlExchange& operator=(const CurlExchange&) = delete;
 
+    /// The transfer, for the multi handle to run.
     CURL* Handle() const { return _handle.get(); }
     /// What came of it, given how libcurl says that it ended.
     HttpResponse Finish(CURLcode result);

@@ -8,9 +8,11 @@ namespace engine {
 /// do, and linking libcurl from the start would load some thirty libraries with it (its TLS, name and login stacks)
 /// and several megabytes of their start-up data before the game's first frame.
 struct CurlLibrary {
+    /// Set-up of the library, and freeing of the texts that it hands out.
     decltype(&::curl_global_init) GlobalInit;
     decltype(&::curl_free) Free;
 
+    /// One transfer: made, set up, asked about and cleaned up, with its lists of headers.
     decltype(&::curl_easy_init) EasyInit;
     decltype(&::curl_easy_cleanup) EasyCleanup;
     decltype(&::curl_easy_setopt) EasySetOption;
@@ -20,6 +22,7 @@ struct CurlLibrary {
     decltype(&::curl_slist_append) ListAppend;
     decltype(&::curl_slist_free_all) ListFree;
 
+    /// Many transfers at once, run by one thread that polls them and can be woken.
     decltype(&::curl_multi_init) MultiInit;
     decltype(&::curl_multi_cleanup) MultiCleanup;
     decltype(&::curl_multi_setopt) MultiSetOption;
@@ -31,6 +34,7 @@ struct CurlLibrary {
     decltype(&::curl_multi_info_read) MultiInfoRead;
     decltype(&::curl_multi_strerror) MultiError;
 
+    /// Web addresses, taken apart and put together.
     decltype(&::curl_url) UrlInit;
     decltype(&::curl_url_cleanup) UrlCleanup;
     decltype(&::curl_url_set) UrlSet;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,6 +49,25 @@ std::string HomeFolder()
     throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", path, error.message()));
 }
 
+/// What the game keeps, ids among it, is for its user alone; the folders above it are made as any other would be. One
+/// that exists is left as it is.
+void MakeOwnFolder(const std::string& path)
+{
+    constexpr mode_t kOwnerOnly = 0700;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path above = (folder.has_filename() ? folder : folder.parent_path()).parent_path();
+    if (!above.empty()) {
+        std::filesystem::create_directories(above, error);
+    }
+    if (!error && mkdir(path.c_str(), kOwnerOnly) != 0 && errno != EEXIST) {
+        error = {errno, std::generic_category()};
+    }
+    if (error) {
+        ThrowUnusable(path, error);
+    }
+}
+
 }  // namespace
 
 std::string DataFolder::DefaultFor(const std::string& applicationName)
@@ -63,11 +83,7 @@ void DataFolder::Open(const std::string& path)
     HeldFolder& folder = AppState<HeldFolder>();
     folder.Release();
 
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) {
-        ThrowUnusable(path, error);
-    }
+    MakeOwnFolder(path);
     if (access(path.c_str(), W_OK) == 0) {
         folder.Lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }

@@ -6,13 +6,16 @@ namespace engine {
 
 /// What the program and the machine it runs on are.
 struct DeviceInfo {
+    /// The program's id, its version and its build.
     std::string ApplicationId;
     std::string ApplicationVersion;
     int BuildNumber = 1;
+    /// The machine's model and system.
     std::string Model;
     std::string OperatingSystem;
     /// Two lower-case letters.
     std::string Language;
+    /// The machine's memory, and the number of processors that it has.
     int MemoryMegabytes = 0;
     int ProcessorCount = 0;
 };
@@ -23,6 +26,7 @@ class Device {
 public:
     virtual ~Device() = default;
 
+    /// The device in use: the installed one, or this base.
     static Device& Current();
     /// Uses this device until the application ends, which it must outlive.
     static void Install(Device& device);
@@ -31,6 +35,7 @@ public:
     /// Opens an http or https address in the browser, never through a shell. Anything else is logged and refused.
     bool OpenLink(const std::string& url);
 
+    /// The text on the clipboard, and putting text there.
     virtual std::string Clipboard() { return _clipboard; }
     virtual void SetClipboard(const std::string& text) { _clipboard = text; }
 

@@ -8,6 +8,7 @@ namespace engine {
 /// Without a data folder they last as long as the application.
 class Preferences {
 public:
+    /// Whether a key has a value; its value, or the fallback; and setting, removing and clearing values.
     static bool Has(const std::string& key);
     static std::string Get(const std::string& key, const std::string& fallback = {});
     static void Set(const std::string& key, const std::string& value);

@@ -18,6 +18,7 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
+    /// The picture that the desktop shows for the window.
     void SetIcon(const Bitmap& icon);
     /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the application asks; then quits it.
     void Run(Application& application);

@@ -10,6 +10,7 @@ namespace engine {
 
 /// Pixels in memory: 8-bit RGBA with premultiplied alpha, the bottom row first.
 struct Bitmap {
+    /// The size, and four bytes for each pixel, row by row.
     int Width = 0;
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
@@ -18,7 +19,7 @@ struct Bitmap {
     /// Fully transparent.
     Bitmap(int width, int height);
 
-    // These take and give straight alpha, and throw std::out_of_range outside the bitmap.
+    /// These take and give straight alpha, and throw std::out_of_range outside the bitmap.
     Color At(int x, int y) const;
     void Set(int x, int y, Color color);
 

@@ -14,15 +14,20 @@ class Camera : public Component {
 public:
     /// Vertical, in degrees.
     float FieldOfView = 38;
+    /// Sees without perspective, OrthographicSize high.
     bool IsOrthographic = false;
     /// Half the height that an orthographic camera sees.
     float OrthographicSize = 5;
+    /// What lies nearer or farther than these distances is not drawn.
     float NearPlane = 0.3f;
     float FarPlane = 200;
 
+    /// What it draws behind the scene: the sky, BackgroundColor, or what is already there.
     Backdrop Clear = Backdrop::Sky;
     Color BackgroundColor = kBlack;
+    /// The layers that it draws.
     LayerMask CullingMask = kAllLayers & ~MaskOf(kUiLayer);
+    /// Its place in the sequence of cameras and canvases.
     int Order = 0;
     /// Draws into this render target instead of the screen.
     Texture Target;
@@ -37,6 +42,7 @@ public:
     Vec3 ViewportToWorld(Vec3 fractionsAndDistance) const;
     Ray ScreenPointToRay(Vec2 pixels) const;
 
+    /// From the world to the camera's space, and from there to its clip space.
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 

@@ -9,6 +9,7 @@ class Light;
 
 /// A backdrop painted in screen space, and the light that it sheds.
 struct Skybox {
+    /// The sky's colours, from the bottom of the screen up.
     Color Bottom = Rgb(0x8090B0);
     Color Middle = Rgb(0xA0C0E0);
     Color Top = Rgb(0x5080D0);
@@ -44,15 +45,18 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 /// The lighting that the whole scene is drawn in.
 struct Environment {
+    /// The backdrop, and the ambient light that it gives.
     Skybox Sky;
     /// When this is empty or not running, the first running sun is used.
     Ref<Light> Sun;
+    /// Where the light in the shade comes from.
     AmbientMode Ambient = AmbientMode::Skybox;
     /// Multiplies the sky's ambient light, or replaces it when the mode is flat.
     Color AmbientLight = kWhite;
     /// Shadows are drawn up to this far from the camera.
     float ShadowDistance = 30;
 
+    /// Fog in front of the sky, linear between its start and end distances or thickening with its density.
     bool UseFog = false;
     FogMode Fog = FogMode::Linear;
     Color FogColor = kWhite;

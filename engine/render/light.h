@@ -8,8 +8,10 @@ namespace engine {
 /// A sun, shining along its node's +z and casting the shadows, or a lamp at its node.
 class Light : public Component {
 public:
+    /// A sun, or a lamp.
     enum class Kind { Sun, Point };
 
+    /// Which of them it is, and the colour of its light.
     Kind Type = Kind::Point;
     Color Tint = kWhite;
     /// 1 is full daylight for a sun. A lamp fades with the square of the distance, and saturates softly.

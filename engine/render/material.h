@@ -20,6 +20,7 @@ enum class Blending { Opaque, Alpha, Screen };
 
 /// How a mesh is drawn, beyond what its vertices say. A plain value: change a field and the next frame shows it.
 struct Material {
+    /// How it is lit, and how it is combined with what lies behind.
     Shading Shade = Shading::Lit;
     Blending Blend = Blending::Opaque;
     /// Multiplies the vertex colours.
@@ -28,9 +29,11 @@ struct Material {
     Color Flash = kTransparent;
     /// Width of the coloured outline in world units; for characters.
     float Outline = 0;
+    /// Whether it casts a shadow, and whether its back faces are drawn too.
     bool CastsShadow = true;
     bool IsDoubleSided = false;
 
+    /// A picture laid over the vertex colours by the uv.
     Texture Picture;
     /// Repeats of the picture across the uv range, or of the flow pattern in one world unit.
     Vec2 Tiling{1};

@@ -27,8 +27,10 @@ public:
     /// The triangles, built now if need be.
     const MeshData& Data() const;
 
+    /// Whether it has a recipe; two handles are equal when they share one.
     explicit operator bool() const { return _asset != nullptr; }
     bool operator==(const Mesh&) const = default;
+    /// What the handle points at, for the renderer.
     MeshAsset* Asset() const { return _asset.get(); }
 
 private:

@@ -11,6 +11,7 @@ namespace engine {
 /// Draws a mesh at its node. Culling and batching are the renderer's business: use as many as reads best.
 class MeshRenderer : public Component {
 public:
+    /// What is drawn, and how.
     engine::Mesh Mesh;
     engine::Material Material;
     /// If set, a cheaper stand-in, drawn while one unit of the mesh takes up less than this share of the picture's

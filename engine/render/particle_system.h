@@ -12,6 +12,7 @@ namespace engine {
 
 /// A number drawn anew for each particle.
 struct Spread {
+    /// The bounds between which the number is drawn evenly.
     float Min = 0;
     float Max = 0;
 };
@@ -20,9 +21,11 @@ struct Spread {
 struct ParticleStyle {
     /// Seconds of emission; the whole effect lasts this plus the longest lifetime.
     float Duration = 1;
+    /// Starts the emission again each time that it ends.
     bool Loops = false;
     /// A looping effect starts as if it had been running.
     bool Prewarms = false;
+    /// How many are born at once when it starts, and how many every second after.
     int Burst = 0;
     float PerSecond = 0;
 
@@ -32,6 +35,7 @@ struct ParticleStyle {
     float ConeDegrees = 180;
     Spread Speed{1, 1};
     Spread Lifetime{1, 1};
+    /// Added to every particle's velocity each second, as gravity or wind.
     Vec3 Acceleration{0};
     /// The share of its speed that a particle loses in a second, roughly.
     float Drag = 0;
@@ -40,9 +44,11 @@ struct ParticleStyle {
     /// Particles stay with the node when it moves.
     bool FollowsNode = false;
 
+    /// Each particle's size, turn and spin, in degrees and degrees a second, drawn at birth.
     Spread Size{0.2f, 0.2f};
     Spread Angle{0, 0};
     Spread Spin{0, 0};
+    /// Scale and opacity over a particle's life, from 0 at birth to 1 at death.
     Curve SizeOverLife{{0, 1}, {1, 1}};
     Curve AlphaOverLife{{0, 1}, {0.7f, 1}, {1, 0}};
     /// Each particle takes a colour between these two, and is multiplied towards EndTint as it ages.
@@ -52,6 +58,7 @@ struct ParticleStyle {
 
     /// A billboard of this picture, or, if Model is set, a tumbling lit mesh, which shrinks instead of fading.
     Texture Picture;
+    /// The mesh, and how the particles combine with what lies behind them.
     Mesh Model;
     Blending Blend = Blending::Alpha;
     /// A billboard's height over its width.
@@ -67,14 +74,18 @@ struct ParticleStyle {
 /// Emits and draws particles. They are decoration: they draw from DecorRandom and cost nothing unless drawn.
 class ParticleSystem : public Component {
 public:
+    /// A system with the default style, which waits to be played.
     ParticleSystem();
     ~ParticleSystem() override;
 
+    /// Can be changed at any time; the particles in flight follow the new style.
     ParticleStyle Style;
+    /// Plays as soon as the node is enabled.
     bool PlaysOnEnable = false;
+    /// The clock that the particles live by.
     TimeMode Mode = TimeMode::Scaled;
 
-    // These three also reach the systems on the nodes below, so that a layered effect acts as one.
+    /// These three also reach the systems on the nodes below, so that a layered effect acts as one.
     void Play();
     /// Emits no more; the particles in flight live on.
     void Stop();

@@ -10,6 +10,7 @@ namespace engine {
 
 /// What one frame cost, all passes together. Faces turned away are dropped before drawing, and do not count.
 struct RenderStats {
+    /// Draw calls issued, and triangles sent to them.
     int DrawCalls = 0;
     int Triangles = 0;
 };

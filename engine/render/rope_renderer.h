@@ -8,6 +8,7 @@ namespace engine {
 /// Draws the Rope on its node as a smooth tube.
 class RopeRenderer : public MeshRenderer {
 public:
+    /// The tube's radius, and what it is made of.
     float Radius = 0.05f;
     Surface Paint;
 

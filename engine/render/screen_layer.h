@@ -13,6 +13,7 @@ namespace engine {
 
 /// A corner of a flat shape: where on the screen, and where in its texture from 0 to 1.
 struct FlatVertex {
+    /// The point on the screen, the point in the texture, and the colour that the texture is multiplied by.
     Vec2 Position{0};
     Vec2 Uv{0};
     Color Tint = kWhite;
@@ -35,11 +36,13 @@ public:
 /// Something flat that covers the screen, such as a canvas. These and cameras draw in one sequence, by rising Order.
 class ScreenLayer : public Component {
 public:
+    /// Its place in the sequence of cameras and layers.
     int Order = 100;
     /// Set on a layer that paints every pixel of the screen opaquely. What the cameras and layers before it would draw
     /// into the frame could not show, so they are not drawn at all.
     bool CoversScreen = false;
 
+    /// Adds what it shows to this frame's list.
     virtual void Draw(DrawList& list) = 0;
 
 protected:

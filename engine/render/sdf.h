@@ -10,6 +10,7 @@ namespace engine::sdf {
 /// The signed distance from a point to a shape.
 using Field = std::function<float(Vec3)>;
 
+/// A ball, and a ball stretched to these radii.
 float Sphere(Vec3 point, Vec3 center, float radius);
 float Ellipsoid(Vec3 point, Vec3 center, Vec3 radii);
 /// A capsule whose radius changes along its length.

@@ -11,6 +11,7 @@ namespace engine::shapes {
 
 /// A point of a tube's spine, and the tube's radius there.
 struct TubePoint {
+    /// The point, and the radius there.
     Vec3 Position{0};
     float Radius = 0;
 };
@@ -18,6 +19,7 @@ struct TubePoint {
 /// A tube's spine for t from 0 to 1.
 using TubePath = std::function<TubePoint(float t)>;
 
+/// A ball stretched to these radii along x, y and z, or a round one.
 MeshData Ellipsoid(Vec3 radii, const Surface& surface, int sides = 14);
 MeshData Sphere(float radius, const Surface& surface, int sides = 14);
 /// A box whose edges are rounded by `bevel`.
@@ -45,7 +47,7 @@ MeshData Disc(float radius, const Surface& surface, int sides = 24);
 /// A sheet of vertices for (u, v) from 0 to 1; normals and uv are filled in. It faces the way of cross(d/dv, d/du).
 MeshData Sheet(int columns, int rows, const std::function<Vertex(Vec2 uv)>& vertexAt);
 
-// Outlines for Prism and for the painter. Each has a corner at the top.
+/// Outlines for Prism and for the painter. Each has a corner at the top.
 std::vector<Vec2> PolygonOutline(int corners, float radius);
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius);
 

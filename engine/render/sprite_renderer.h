@@ -8,6 +8,7 @@ namespace engine {
 /// An unlit picture in the world: a glow, a marker, a card. It lies in its node's xy plane, or faces the camera.
 class SpriteRenderer : public Component {
 public:
+    /// The picture, its size in units of the world, its tint and how it blends, and whether it turns to the camera.
     Texture Picture;
     Vec2 Size{1, 1};
     Color Tint = kWhite;

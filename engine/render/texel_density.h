@@ -12,6 +12,7 @@ float TexelDensity();
 /// painted for the window as it was when the picture was asked for, and the worker never looks at the window.
 class PaintingDensity {
 public:
+    /// Answers this density on the calling thread until it ends.
     explicit PaintingDensity(float density);
     ~PaintingDensity();
     PaintingDensity(const PaintingDensity&) = delete;

@@ -25,8 +25,10 @@ public:
     /// Lets a render target's pixels go, to free its memory while it is out of sight; it is blank when next used.
     void DiscardPixels() const;
 
+    /// Whether it has a picture; two handles are equal when they share one.
     explicit operator bool() const { return _asset != nullptr; }
     bool operator==(const Texture&) const = default;
+    /// What the handle points at, for the renderer.
     TextureAsset* Asset() const { return _asset.get(); }
 
 private:
@@ -35,6 +37,7 @@ private:
 
 /// A texture as the UI uses it.
 struct Sprite {
+    /// The picture.
     Texture Picture;
     /// Its natural size in screen pixels, which need not be the bitmap's.
     Vec2 Size{100, 100};

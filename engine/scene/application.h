@@ -18,6 +18,7 @@ enum class StartupPhase { SubsystemRegistration, AfterCodeLoaded, BeforeSplashSc
 
 /// A function to run at one phase of start-up.
 struct StartupHook {
+    /// When it runs, and what.
     StartupPhase Phase = StartupPhase::AfterSceneLoad;
     void (*Run)() = nullptr;
 };
@@ -48,6 +49,7 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    /// The one that exists now; there must be one.
     static Application& Current();
     /// Safe to call from any thread.
     static bool IsMainThread();
@@ -59,6 +61,7 @@ public:
     /// Lets a system work at a stage of every frame. A failure in it is logged and the frame goes on.
     void Schedule(FrameStage stage, Delegate<void()> work);
 
+    /// Tells the application that its window gained or lost the focus, which raises FocusChanged on a change.
     void SetFocus(bool focused);
     /// Pauses as a phone does behind another app. Calls nest, since an advert and a minimised window can overlap.
     void Pause();
@@ -72,6 +75,7 @@ public:
     /// Raises focus loss, pause and quit, so that everything is saved.
     void Quit();
 
+    /// Raised with the new state when the focus or the pause changes, and once when the application quits.
     Event<bool> FocusChanged;
     Event<bool> PauseChanged;
     Event<> Quitting;
@@ -79,6 +83,7 @@ public:
     /// The rate that the window paces itself to.
     int TargetFrameRate = 60;
 
+    /// What the application shows and runs.
     engine::Scene& Scene() const { return *_scene; }
 
 private:

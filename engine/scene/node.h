@@ -60,10 +60,13 @@ public:
 
     // Identity and state.
 
+    /// Names need not be unique; Find takes the first.
     const std::string& Name() const { return _name; }
     Node& SetName(std::string name);
+    /// A word that the game sorts nodes by; empty at first.
     const std::string& Tag() const { return _tag; }
     Node& SetTag(std::string tag);
+    /// Cameras, pointers and physics choose nodes by it.
     engine::Layer Layer() const { return _layer; }
     /// Sets the layer of this node and of all below it.
     Node& SetLayer(engine::Layer layer);
@@ -150,10 +153,12 @@ public:
 
     // The transform, relative to the parent.
 
+    /// The pose within the parent, in degrees where Euler angles are used.
     Vec3 LocalPosition() const { return _position; }
     Quat LocalRotation() const { return _rotation; }
     Vec3 LocalEuler() const { return ToEuler(_rotation); }
     Vec3 LocalScale() const { return _scale; }
+    /// Setters of the local pose; each moves all below the node along.
     Node& SetLocalPosition(Vec3 position);
     Node& SetLocalRotation(Quat rotation);
     Node& SetLocalEuler(Vec3 degrees) { return SetLocalRotation(FromEuler(degrees)); }
@@ -165,6 +170,7 @@ public:
 
     // The transform, in the world. For a UI node the world is the screen.
 
+    /// The pose in the world.
     Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
     Quat Rotation() const;
     Vec3 Euler() const { return ToEuler(Rotation()); }
@@ -181,6 +187,7 @@ public:
     Node& Rotate(Vec3 degrees) { return SetLocalRotation(_rotation * FromEuler(degrees)); }
     Node& LookAt(Vec3 target, Vec3 up = kUp) { return SetRotation(LookRotation(target - Position(), up)); }
 
+    /// The node's whole transform, from its own space to the world's, and the way back.
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
     Vec3 ToLocal(Vec3 worldPoint) const;

@@ -14,6 +14,7 @@ namespace engine {
 template <class T>
 class Roster {
 public:
+    /// Adds a component that has just begun running.
     void Join(T& member)
     {
         // A roster that nobody walks (the renderers of a run that draws nothing) must not grow for ever.
@@ -46,6 +47,7 @@ public:
         }
     }
 
+    /// Whether no member is running.
     bool IsEmpty()
     {
         Prune();

@@ -11,8 +11,10 @@ namespace engine {
 /// The tree of nodes, and the bookkeeping that runs its hooks. Only the frame loop and the nodes themselves use it.
 class Scene {
 public:
+    /// A scene with only its root.
     Scene();
 
+    /// The node that all others hang below.
     Node& Root() const { return *_root; }
 
     /// Runs the first-frame hook of every component that is waiting for it.

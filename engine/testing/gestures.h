@@ -10,8 +10,10 @@
 /// For anything else, such as steering, use TouchFeed with kThumb.
 namespace engine::gestures {
 
+/// The finger that every gesture uses.
 inline constexpr TouchFeed::Finger kThumb = 0;
 
+/// Presses and releases at a point.
 Routine Tap(Vec2 point);
 /// Moves a finger that is already down.
 Routine Slide(Vec2 from, Vec2 to, float seconds);

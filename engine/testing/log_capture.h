@@ -11,8 +11,10 @@ namespace engine {
 /// Keeps everything that is logged while it lives.
 class LogCapture {
 public:
+    /// Starts listening.
     LogCapture();
 
+    /// What has been logged so far, in order.
     std::vector<LogEntry> Entries() const;
     /// How many entries of this type contain the text.
     int Count(LogType type, std::string_view text = {}) const;

@@ -12,16 +12,19 @@ namespace engine {
 
 /// A request as the loopback server received it.
 struct ServedRequest {
+    /// As sent: GET, POST and the like.
     std::string Method;
     /// The path and the query, as they were sent.
     std::string Target;
     /// By lower-case name.
     std::map<std::string, std::string> Headers;
+    /// What came after the headers.
     std::string Body;
 };
 
 /// How the loopback server answers.
 struct ServerReply {
+    /// The status, the body and the headers to answer with.
     int Status = 200;
     std::string Body;
     HttpHeaders Headers;
@@ -34,6 +37,7 @@ struct ServerReply {
 /// An HTTP server on a free port of this machine. A path that has no reply is answered with 404.
 class LoopbackServer {
 public:
+    /// Listens at once, on a thread of its own.
     LoopbackServer();
     ~LoopbackServer();
 

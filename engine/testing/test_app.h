@@ -12,8 +12,10 @@ namespace engine {
 /// An empty application on a virtual clock at 60 frames a second, with no display and no data folder.
 class TestApp {
 public:
+    /// Boots nothing: the scene is empty until the test builds it.
     explicit TestApp(std::uint64_t seed = 1) : App(Clock, seed) {}
 
+    /// Runs this many frames, or as many as fill this much of the virtual clock's time.
     void Step(int frames = 1);
     void Run(double seconds);
     /// Steps until the condition holds; false if it still does not after this many seconds.
@@ -24,6 +26,7 @@ public:
     /// Presses, moves in a straight line over this time, and releases.
     void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
 
+    /// Everything logged while it lives, the virtual clock, and the application that runs on it.
     LogCapture Logs;
     VirtualClock Clock;
     Application App;

@@ -12,11 +12,14 @@ namespace engine {
 /// not interactable, without touching the node's transform.
 class Button : public Component, public IPressHandler {
 public:
+    /// Raised on each click while it is interactable.
     Event<> Clicked;
+    /// When off, it is dimmed and clicks do nothing.
     bool IsInteractable = true;
     /// The size it is drawn at while held; 1 for a button that covers the screen.
     float PressedScale = 0.93f;
 
+    /// Whether a pointer that came down on it is still down.
     bool IsHeld() const { return _held; }
 
     void OnPointerDown(const PointerEvent& pointer) override;

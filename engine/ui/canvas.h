@@ -25,7 +25,9 @@ private:
 /// Fades everything at and below its node, or lets touches pass through it.
 class CanvasGroup : public Component {
 public:
+    /// Multiplies the opacity of everything below.
     float Alpha = 1;
+    /// When off, touches pass through everything below to what lies behind.
     bool TakesTouches = true;
 };
 
@@ -35,6 +37,7 @@ class ClipRect : public Component {};
 /// Something on a canvas that is seen or touched, as large as its node's RectTransform.
 class Graphic : public Component {
 public:
+    /// Multiplies its colours.
     Color Tint = kWhite;
     /// Whether it catches the pointer, hiding from it what lies behind.
     bool TakesTouches = false;

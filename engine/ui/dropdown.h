@@ -14,6 +14,7 @@ class Dropdown : public Component, public IPressHandler {
 public:
     /// Shows the chosen option, and lends its style to the list.
     Ref<Label> Caption;
+    /// The colours of the options' text and background, and of the chosen one's background.
     Color ItemText = kBlack;
     Color ItemBackground = kWhite;
     Color SelectedBackground = Rgb(0x808080);

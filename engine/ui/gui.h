@@ -11,6 +11,7 @@ namespace engine {
 
 /// A rectangle in screen pixels, measured rightwards and downwards from the top left of the screen or scrolled content.
 struct GuiRect {
+    /// The top left corner, and the size.
     float X = 0;
     float Y = 0;
     float Width = 0;
@@ -19,6 +20,7 @@ struct GuiRect {
 
 /// How a box, a button or a text field looks.
 struct GuiStyle {
+    /// The text's look, and the colour of the background.
     TextStyle Text{.Size = 24};
     Color Background = kBlack.WithAlpha(0.75f);
     /// The shape of the background.
@@ -35,6 +37,7 @@ class Gui : public Component {
 public:
     /// Touches pass through a box and a text.
     void Box(const GuiRect& rect, const std::string& text, const GuiStyle& style);
+    /// Runs of text, which may hold links; touches pass through it.
     void Text(const GuiRect& rect, const std::vector<TextRun>& runs, const TextStyle& style);
     /// True in the pass after a click.
     bool Button(const GuiRect& rect, const std::string& text, const GuiStyle& style);
@@ -47,6 +50,7 @@ public:
     GuiRect BeginScrollView(const GuiRect& rect, float contentHeight, float barWidth);
     void EndScrollView();
 
+    /// How tall the runs would be at this width.
     float HeightOf(const std::vector<TextRun>& runs, const TextStyle& style, float width) const;
 
 protected:

@@ -12,6 +12,7 @@ enum class FillMode { Whole, LeftToRight, BottomToTop, Radial };
 /// A picture or, without one, a plain rectangle. A sprite with borders is sliced.
 class Image : public Graphic {
 public:
+    /// The picture, and how much of it shows: FillAmount runs from 0 to 1 in the direction that Fill names.
     engine::Sprite Sprite;
     FillMode Fill = FillMode::Whole;
     float FillAmount = 1;

@@ -14,11 +14,13 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     /// The lowest number that was free when it came down.
     int Id = 0;
+    /// What it did in this frame, and where it is.
     TouchPhase Phase = TouchPhase::Began;
     Vec2 Position{0};
     /// Movement since the last frame.
     Vec2 Delta{0};
 
+    /// Whether the finger is on the screen this frame.
     bool IsDown() const { return Phase != TouchPhase::Ended && Phase != TouchPhase::Canceled; }
 };
 
@@ -29,7 +31,7 @@ public:
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
 
-    // The first finger, which is all that a mouse can be.
+    /// The first finger, which is all that a mouse can be.
     static bool WasPressed();
     static bool IsHeld();
     static bool WasReleased();
@@ -50,11 +52,13 @@ public:
     /// Any number by which the source tells its fingers apart.
     using Finger = std::int64_t;
 
+    /// A finger came down, moved to a point, or went up.
     static void Press(Finger finger, Vec2 position);
     static void Move(Finger finger, Vec2 position);
     static void Release(Finger finger);
     /// Takes every finger off the screen; they are released but click nothing.
     static void CancelAll();
+    /// The mouse wheel turned; a positive count turns away from the user.
     static void TurnWheel(float notches);
 };
 

@@ -14,9 +14,11 @@ enum class Validation { None, Integer, Decimal };
 /// One line of editable text. A press gives it the keyboard and puts the caret there.
 class InputField : public Graphic, public IPressHandler, public IKeyHandler {
 public:
+    /// How the text looks, and what may be typed.
     TextStyle Style;
     Validation Accepts = Validation::None;
 
+    /// What it holds.
     const std::string& Text() const { return _text; }
     /// Only typing is validated, not this.
     void SetText(std::string text);

@@ -32,6 +32,7 @@ public:
 /// Where typing comes from: the window, or a test. It takes effect at the start of the next frame, after the touches.
 class KeyFeed {
 public:
+    /// Types text, or presses a key such as Backspace.
     static void Type(std::string text);
     static void Press(Key key);
 };

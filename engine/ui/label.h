@@ -9,6 +9,7 @@ namespace engine {
 /// UTF-8 text in its node's rectangle, drawn literally.
 class Label : public Graphic {
 public:
+    /// What it says, and how it looks.
     std::string Text;
     TextStyle Style;
 

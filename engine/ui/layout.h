@@ -10,6 +10,7 @@ namespace engine {
 /// The size that a layout gives its node, in place of what the node's text or own layout would ask for.
 class LayoutElement : public Component {
 public:
+    /// The width and height to give it; where one is empty, the node's own preference counts.
     std::optional<float> Width;
     std::optional<float> Height;
     /// In a row, shares the width that the others leave.
@@ -18,6 +19,7 @@ public:
 
 /// The room that a layout leaves inside its edges.
 struct Margins {
+    /// The room at each edge, in pixels.
     float Left = 0;
     float Right = 0;
     float Top = 0;
@@ -28,6 +30,7 @@ struct Margins {
 /// than there is are centred.
 class LayoutGroup : public Component {
 public:
+    /// The room inside the node's edges.
     Margins Margin;
     /// Between neighbours, across and down.
     Vec2 Spacing{0};
@@ -36,6 +39,7 @@ public:
 
     /// Lays out this group and those inside it now.
     void Rebuild();
+    /// The width that the children ask for, with the margins, and the height that they need at a given width.
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
 
@@ -62,6 +66,7 @@ protected:
 /// Children in columns of equal width, filled left to right; each row is as high as its highest child.
 class GridLayout : public LayoutGroup {
 public:
+    /// A grid of this many columns.
     explicit GridLayout(int columns);
 
     /// If set, the height of every row.
@@ -78,6 +83,7 @@ private:
 /// Children one below the other, across the whole width.
 class ColumnLayout : public GridLayout {
 public:
+    /// A grid of one column.
     ColumnLayout() : GridLayout(1) {}
 };
 

@@ -11,6 +11,7 @@ namespace engine {
 
 /// A stretch of literal text with one look. What it does not set comes from its label's style.
 struct TextRun {
+    /// The text, and the size, colour and weights that it sets for itself.
     std::string Text;
     std::optional<float> Size;
     std::optional<Color> Fill;

@@ -11,7 +11,9 @@ namespace engine {
 /// Turns touches into the calls of the handlers in pointer.h.
 class PointerDispatcher {
 public:
+    /// Calls the handlers for this frame's touches.
     void Dispatch(const std::vector<Touch>& touches);
+    /// The record of a pointer, or null if there has never been one.
     const PointerEvent* Find(int pointerId) const;
 
 private:

@@ -11,10 +11,14 @@ namespace engine {
 /// Text in several sizes and weights, with links.
 class RichLabel : public Graphic {
 public:
+    /// The text, as runs that each have their own size, weight and link.
     std::vector<TextRun> Runs;
+    /// What the runs' own settings are added to.
     TextStyle Style;
 
+    /// Reads the runs from markup.
     void SetMarkup(std::string_view markup) { Runs = ParseMarkup(markup); }
+    /// The text of all the runs, without their settings.
     std::string PlainText() const;
     /// Wrapped at this width if the style wraps; a width of 0 has room for anything.
     Vec2 Measure(float width) const;
@@ -25,13 +29,16 @@ public:
 
     /// As much of one run as stands on one line. Lengths are before any shrinking.
     struct Piece {
+        /// Which run it comes from, what of that run it shows, and where it starts and ends across the line.
         std::size_t Run = 0;
         std::string Text;
         float Left = 0;
         float Right = 0;
     };
 
+    /// One line of the text as it is broken.
     struct Line {
+        /// From the left.
         std::vector<Piece> Pieces;
         /// The size of its largest run.
         float Em = 0;

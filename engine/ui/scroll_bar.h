@@ -7,6 +7,7 @@ namespace engine {
 /// Shows where a scroll view stands in its content, and moves it when dragged.
 class ScrollBar : public Component, public IDragHandler {
 public:
+    /// The view that it shows and moves, and the thumb that stands for the part in view.
     Ref<ScrollView> View;
     Ref<RectTransform> Thumb;
 

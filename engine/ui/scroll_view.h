@@ -15,6 +15,7 @@ enum class ScrollAxis { Vertical, Horizontal };
 /// of several, the one that was last shown or pressed.
 class ScrollView : public Component, public IDragHandler {
 public:
+    /// A view that scrolls along this axis.
     explicit ScrollView(ScrollAxis axis) : _axis(axis) {}
 
     /// Hangs on the top or the left edge; give it its length with SetSize.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "game/core/feedback_type.h"
+#include "game/face/feedback_type.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/node.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/core/assets_manager.h"
 #include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
+#include "game/core/game_services.h"
 #include "game/core/levels/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/saga/saga_map_manager.h"
@@ -74,6 +75,7 @@ void GameManager::OnCreate()
 {
     constexpr int kFramesPerSecond = 60;
     _instance = this;
+    InstallGameServices();
     engine::Application::Current().TargetFrameRate = kFramesPerSecond;
     game::GameDataManager::DisableMultitouch();
     if (sdk::QuilloxSDK::IsEventEmitted(FETCHING_COMPLETED)) {

@@ -4,9 +4,9 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "game/core/levels/mini_game_entry.h"
-#include "game/core/mini_game_manager.h"
 #include "game/core/ui/ui_types.h"
+#include "game/face/mini_game_entry.h"
+#include "game/face/mini_game_manager.h"
 
 namespace game {
 

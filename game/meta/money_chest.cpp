@@ -4,8 +4,8 @@
 #include "engine/motion/animator.h"
 #include "engine/render/text_renderer.h"
 #include "engine/scene/application.h"
-#include "game/core/haptics/vibration_manager.h"
 #include "game/core/utilities/anim_event_trigger_detector.h"
+#include "game/face/vibration_manager.h"
 
 namespace game {
 

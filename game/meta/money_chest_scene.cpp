@@ -6,6 +6,7 @@
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
+#include "game/art/ui/clips.h"
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/utilities/anim_event_trigger_detector.h"
@@ -44,7 +45,7 @@ Node& AddAdvertBadge(Node& root)
     SpriteRenderer& badge = AddWorldPicture(lure, "Badge", ui::VideoIcon(), {0.66f, -0.25f, -0.75f}, 0.9f);
     badge.IgnoresDepth = true;
     badge.Order = 1;
-    AddUnscaledAnimator(badge.Node()).AddState("Throb", Throb(badge.Node(), 1.15f));
+    AddUnscaledAnimator(badge.Node()).AddState("Throb", art::ui::Throb(badge.Node(), 1.15f));
     return lure;
 }
 

@@ -11,7 +11,7 @@
 #include "game/core/levels/level_manager.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game::ScreenTakeover {
 

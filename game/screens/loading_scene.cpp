@@ -5,7 +5,7 @@
 #include "game/art/ui/mascots.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/gates/loading_screen_controller.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/screens/staging.h"
 
 namespace game {

@@ -105,11 +105,6 @@ Keys<float> PopIn(float start, float seconds)
     return {{start, 0}, {start + seconds, 1, Ease::OutBack}};
 }
 
-Clip Throb(Node& node, float swell)
-{
-    return Clip(1).Loop().Scale(node, {{0, 1}, {0.5f, swell}, {1, 1}});
-}
-
 SpriteRenderer& AddWorldPicture(Node& parent, std::string name, const Sprite& sprite, Vec3 position, float width)
 {
     auto& picture = parent.AddChild(std::move(name), {.Position = position}).Add<SpriteRenderer>();

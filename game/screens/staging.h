@@ -35,9 +35,6 @@ engine::Node& AddFringe(engine::Node& parent, bool heaven);
 /// Scale keys that stay at 0 until `start` and then spring to 1.
 engine::Keys<float> PopIn(float start, float seconds = 0.35f);
 
-/// Swells the node by this factor once a second, for ever.
-engine::Clip Throb(engine::Node& node, float swell = 1.06f);
-
 /// Shows a sprite of the UI in the world, this wide and facing the camera.
 engine::SpriteRenderer& AddWorldPicture(engine::Node& parent, std::string name, const engine::Sprite& sprite,
                                         engine::Vec3 position, float width);

@@ -3,8 +3,8 @@
 #include "engine/scene/node.h"
 #include "game/art/ui/decor.h"
 #include "game/art/ui/icons.h"
-#include "game/core/layers.h"
 #include "game/core/ui/transition_particle_ui.h"
+#include "game/face/layers.h"
 #include "game/screens/staging.h"
 
 namespace game {

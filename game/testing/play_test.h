@@ -11,7 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/testing/temporary_folder.h"
 #include "engine/testing/test_app.h"
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 #include "game/testing/scripted_player.h"
 
 namespace game {

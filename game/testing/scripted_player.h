@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/motion/routine.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ struct ScriptedPlayer {
     engine::Routine (*Move)(engine::Ref<MiniGameManager> miniGame, Goal goal) = nullptr;
 };
 
-/// Each mini-game's tests/player.cpp defines `ScriptedPlayers Players()` in the namespace of its folder.
+/// Each mini-game's tests/player.cpp defines `ScriptedPlayers Players()` in its own namespace within `game`.
 using ScriptedPlayers = std::vector<ScriptedPlayer>;
 
 }  // namespace game

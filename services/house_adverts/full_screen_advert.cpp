@@ -90,13 +90,11 @@ private:
         AddImage(close.Node(), "Cross", pictures::Cross());
         close.Clicked.Add(this, &AdvertPlayer::Close);
 
+        // It says what it does, which is what the cross does: a house advert has nowhere else to take the player.
         Button& action =
             dialog_skin::AddTextButton(Node(), advert_nodes::kActionButton,
                                        IsRewarded() ? "Collect reward" : "Keep playing", Rgb(0x46D13C), kActionPlace);
-        action.Clicked.Add(this, [this] {
-            RunIfSet(_advert.OnClicked);
-            Close();
-        });
+        action.Clicked.Add(this, &AdvertPlayer::Close);
         _actionButton = action.Node();
     }
 

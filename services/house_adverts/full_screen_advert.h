@@ -5,12 +5,11 @@
 
 namespace services {
 
-/// One showing of an interstitial or a rewarded advert.
+/// One showing of an interstitial or a rewarded advert. It takes no clicks: every way out of it only closes it.
 struct FullScreenAdvert {
     AdKind Kind = AdKind::Interstitial;
     bool PausesGame = true;
     engine::Action OnRewarded;
-    engine::Action OnClicked;
     /// Runs once the advert is gone and the game has resumed.
     engine::Action OnClosed;
 };

@@ -1,7 +1,14 @@
 #include "services/local/journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -10,6 +17,9 @@ namespace services {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr mode_t kOwnerOnlyFolder = 0700;
+constexpr mode_t kOwnerOnlyFile = 0600;
 
 struct ToJson {
     Json operator()(std::monostate) const { return nullptr; }
@@ -25,17 +35,44 @@ std::string LineOf(const std::string& eventName, const Fields& parameters)
     return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool EndsInMidLine(const std::string& path)
+/// Its message names what was done and to which file, and then gives the system's reason.
+[[noreturn]] void ThrowLastError(const std::string& what)
 {
-    std::ifstream file(path, std::ios::binary);
-    return file.seekg(-1, std::ios::end) && file.get() != '\n';
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+void MakeFolder(const std::string& path)
+{
+    if (mkdir(path.c_str(), kOwnerOnlyFolder) != 0 && errno != EEXIST) {
+        ThrowLastError("Cannot create " + path);
+    }
+}
+
+void WriteAll(int descriptor, std::string_view bytes, const std::string& path)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            ThrowLastError("Cannot write " + path);
+        }
+    }
+}
+
+bool EndsInMidLine(int descriptor, off_t size)
+{
+    char last = '\n';
+    return size > 0 && pread(descriptor, &last, 1, size - 1) == 1 && last != '\n';
 }
 
 }  // namespace
 
-Journal::Journal(std::string name, std::uintmax_t maxBytes) : _name(std::move(name)), _maxBytes(maxBytes)
+Journal::Journal(std::string name, std::uintmax_t maxBytes) : _name(std::move(name)), _maxBytes(maxBytes) {}
+
+Journal::~Journal()
 {
-    _file.exceptions(std::ios::failbit | std::ios::badbit);
+    Close();
 }
 
 void Journal::Append(const std::string& eventName, const Fields& parameters)
@@ -45,16 +82,17 @@ void Journal::Append(const std::string& eventName, const Fields& parameters)
     }
     try {
         const std::string line = LineOf(eventName, parameters);
-        if (!_file.is_open()) {
+        if (_descriptor < 0) {
             Open();
         }
         if (_size + line.size() > _maxBytes) {
             Rotate();
         }
-        _file << line << std::flush;
+        WriteAll(_descriptor, line, PathOf(".jsonl"));
         _size += line.size();
     } catch (const std::exception& failure) {
         _hasFailed = true;
+        Close();
         engine::Log::Warning("The journal {} cannot be written: {}", _name, failure.what());
     }
 }
@@ -67,20 +105,41 @@ std::string Journal::PathOf(const char* suffix) const
 void Journal::Open()
 {
     const std::string path = PathOf(".jsonl");
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    _file.open(path, std::ios::app | std::ios::binary);
-    _size = std::filesystem::file_size(path);
+    MakeFolder(std::filesystem::path(path).parent_path());
+    _descriptor = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
+    struct stat status {};
+    if (_descriptor < 0 || fstat(_descriptor, &status) != 0) {
+        ThrowLastError("Cannot open " + path);
+    }
+    // One written by an older version may still be readable by all.
+    if ((status.st_mode & ~S_IFMT & ~kOwnerOnlyFile) != 0) {
+        fchmod(_descriptor, kOwnerOnlyFile);
+    }
+    _size = static_cast<std::uintmax_t>(status.st_size);
     // A line torn by a crash must not spoil the next one too.
-    if (EndsInMidLine(path)) {
-        _file << '\n';
+    if (EndsInMidLine(_descriptor, status.st_size)) {
+        WriteAll(_descriptor, "\n", path);
+        ++_size;
     }
 }
 
 void Journal::Rotate()
 {
-    _file.close();
-    std::filesystem::rename(PathOf(".jsonl"), PathOf(".previous.jsonl"));
+    Close();
+    const std::string current = PathOf(".jsonl");
+    const std::string previous = PathOf(".previous.jsonl");
+    if (rename(current.c_str(), previous.c_str()) != 0) {
+        ThrowLastError("Cannot rename " + current + " to " + previous);
+    }
     Open();
+}
+
+void Journal::Close()
+{
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+    _descriptor = -1;
 }
 
 }  // namespace services

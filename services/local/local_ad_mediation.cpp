@@ -199,9 +199,6 @@ private:
             _callbacks.Post([=, this] { Present(kind, placement, ad); });
             return;
         }
-        const auto onClicked = [=, this] {
-            kind == AdKind::Rewarded ? Rewarded.Clicked.Raise(placement, ad) : Interstitial.Clicked.Raise(ad);
-        };
         const auto onClosed = [=, this] {
             _isScreenTaken = false;
             EventsOf(kind).Closed.Raise(ad);
@@ -209,7 +206,6 @@ private:
         ShowFullScreenAdvert({.Kind = kind,
                               .PausesGame = _pausesGame,
                               .OnRewarded = [=, this] { Rewarded.Rewarded.Raise(placement, ad); },
-                              .OnClicked = onClicked,
                               .OnClosed = onClosed});
         EventsOf(kind).Opened.Raise(ad);
         ReportImpression(ad, placement.Name);

@@ -26,6 +26,7 @@ protected:
         Note(Ads.ImpressionReady, "impression");
         Note(Ads.Interstitial.ShowSucceeded, "succeeded");
         Note(Ads.Interstitial.Clicked, "clicked");
+        Note(Ads.Rewarded.Clicked, "clicked");
         Note(Ads.Rewarded.Rewarded, "rewarded");
         Ads.SetPausesGame(true);
         Ads.Initialize("key", {AdKind::Rewarded, AdKind::Interstitial, AdKind::Banner});
@@ -58,8 +59,9 @@ TEST_F(LocalAdMediationTest, AnAdvertPausesTheGameAndKeepsOthersOffTheScreen)
     EXPECT_TRUE(App.IsPaused());
     EXPECT_EQ(SceneRoot().Find(kRewarded), nullptr);
 
+    // "Keep playing" keeps playing: the advert closes, and nobody has clicked on it.
     TapButton(kActionButton);
-    EXPECT_EQ(Heard, "opened impression succeeded failed clicked closed ");
+    EXPECT_EQ(Heard, "opened impression succeeded failed closed ");
     EXPECT_FALSE(App.IsPaused());
     EXPECT_TRUE(Ads.IsReady(AdKind::Rewarded));
     EXPECT_FALSE(Ads.IsReady(AdKind::Interstitial));
@@ -76,7 +78,7 @@ TEST_F(LocalAdMediationTest, OnlyAnAdvertWatchedToTheEndIsRewarded)
     EXPECT_EQ(std::exchange(Heard, ""), "opened impression closed ");
 
     Ads.Show(AdKind::Rewarded, "Retry");
-    TapButton(kCloseButton);
+    TapButton(kActionButton);
     EXPECT_EQ(Heard, "opened impression rewarded closed ");
     EXPECT_EQ(Logs.Problems(), "");
 }

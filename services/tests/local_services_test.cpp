@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/data_folder.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite_renderer.h"
@@ -38,6 +40,36 @@ TEST(Journal, RotatesWhenFullAndMendsATornLine)
     }
     EXPECT_EQ(ReadFile(folder.Path() + "/journal/test.previous.jsonl"), line("c") + line("d"));
     EXPECT_EQ(ReadFile(path), line("e"));
+}
+
+TEST(Journal, IsForItsOwnerAloneAndSaysWhichFileCannotBeWrittenAndWhy)
+{
+    using std::filesystem::perms;
+    const TemporaryFolder folder;
+    TestApp app;
+    DataFolder::Open(folder.Path());
+    const std::string journals = folder.Path() + "/journal/";
+    const auto permissionsOf = [](const std::string& path) { return std::filesystem::status(path).permissions(); };
+
+    Journal journal("test", 1);
+    journal.Append("a", {});
+    journal.Append("b", {});
+    EXPECT_EQ(permissionsOf(journals), perms::owner_all);
+    EXPECT_EQ(permissionsOf(journals + "test.jsonl"), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(permissionsOf(journals + "test.previous.jsonl"), perms::owner_read | perms::owner_write);
+
+    WriteFileAtomically(journals + "older.jsonl", "");
+    std::filesystem::permissions(journals + "older.jsonl", perms::owner_read | perms::owner_write | perms::others_read);
+    Journal("older").Append("a", {});
+    EXPECT_EQ(permissionsOf(journals + "older.jsonl"), perms::owner_read | perms::owner_write);
+
+    std::filesystem::create_directory(journals + "blocked.jsonl");
+    Journal blocked("blocked");
+    blocked.Append("a", {});
+    blocked.Append("b", {});
+    EXPECT_EQ(app.Logs.Problems(), "");
+    EXPECT_EQ(app.Logs.Count(LogType::Warning, "blocked"), 1);
+    EXPECT_EQ(app.Logs.Count(LogType::Warning, "Cannot open " + journals + "blocked.jsonl: Is a directory"), 1);
 }
 
 TEST(LocalAttribution, TheAdvertisingIdIsMadeOnceAndKept)

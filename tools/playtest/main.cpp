@@ -62,7 +62,8 @@ int Run(const Options& options)
         engine::Log::Error("A level was not finished within {} seconds", Session::kLevelTimeLimit);
     }
     session.Quit();
-    return inTime && session.ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool isSaved = app::ExitStatus() == EXIT_SUCCESS;
+    return inTime && isSaved && session.ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int List()

@@ -6,6 +6,7 @@
 
 #include "app/boot.h"
 #include "engine/core/math.h"
+#include "game/testing/scripted_player.h"
 
 namespace playtest {
 
@@ -26,6 +27,9 @@ struct Options {
     glm::ivec2 Size{540, 960};
     std::string ShotsFolder;
     bool Bench = false;
+    /// If not empty, the mini-games in place of the game's, and the players in place of all.
+    game::Catalogue MiniGames;
+    game::ScriptedPlayers Players;
 };
 
 }  // namespace playtest

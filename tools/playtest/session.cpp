@@ -63,7 +63,11 @@ Session::Session(Options options)
         engine::PaintAhead::TurnOn();
     }
     game::LevelManager::LevelSessionCompleted.Add(this, &Session::OnLevelCompleted);
-    app::Boot(_application);
+    if (_options.MiniGames.empty()) {
+        app::Boot(_application);
+    } else {
+        app::Boot(_application, _options.MiniGames);
+    }
     if (draws) {
         StartDrawing();
     }
@@ -81,7 +85,8 @@ void Session::StartDrawing()
 
 bool Session::Play(PlayerKind player, std::optional<int> levels, std::optional<double> seconds)
 {
-    game::Autoplayer autoplayer(player == PlayerKind::Lose ? game::Goal::Lose : game::Goal::Win, AllPlayers());
+    game::Autoplayer autoplayer(player == PlayerKind::Lose ? game::Goal::Lose : game::Goal::Win,
+                                _options.Players.empty() ? AllPlayers() : _options.Players);
     Masher masher(_options.Seed);
     const double start = _clock.Seconds();
     _levelStart = start;

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <system_error>
 
 #include "engine/platform/data_folder.h"
@@ -85,6 +86,23 @@ TEST(DataFolder, IsRefusedWhileHeldAndFreeOnceTheApplicationEnds)
     EXPECT_THROW(DataFolder::Open("/dev/null/game"), std::runtime_error);
     EXPECT_FALSE(DataFolder::IsOpen());
     close(rival);
+}
+
+TEST(DataFolder, OneThatItMakesIsForItsOwnerAloneAndOneThatExistsIsLeftAsItIs)
+{
+    using std::filesystem::perms;
+    const TemporaryFolder folder;
+    const auto permissionsOf = [&folder](const std::string& name) {
+        return std::filesystem::status(folder.Path() + name).permissions();
+    };
+    TestApp app;
+    DataFolder::Open(folder.Path() + "/share/game/");
+    EXPECT_EQ(permissionsOf("/share/game"), perms::owner_all);
+
+    std::filesystem::create_directory(folder.Path() + "/shared");
+    std::filesystem::permissions(folder.Path() + "/shared", perms::owner_all | perms::group_all);
+    DataFolder::Open(folder.Path() + "/shared");
+    EXPECT_EQ(permissionsOf("/shared"), perms::owner_all | perms::group_all);
 }
 
 TEST(Preferences, SurviveAQuitEvenWhenSetDuringItAndShrugOffABrokenFile)

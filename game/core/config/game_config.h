@@ -8,11 +8,9 @@
 #include "engine/core/event.h"
 #include "game/core/data/character_data.h"
 #include "game/core/levels/level_ids.h"
+#include "game/face/mini_game_config.h"
 
 namespace game {
-
-/// The settings of one mini-game, by name.
-using MiniGameConfig = std::map<std::string, std::string>;
 
 /// The order that the levels are played in unless the remote values give another.
 std::vector<LevelIDs> CompiledLevelOrder();

@@ -4,7 +4,9 @@
 #include "game/core/bonus_game_events.h"
 #include "game/core/data/character_data.h"
 #include "game/core/data/game_data.h"
+#include "game/core/game_manager.h"
 #include "game/core/levels/level_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/core/utilities/saturating.h"
 #include "game/meta/bubbles/money_bubble.h"
 #include "game/meta/keys/chests.h"
@@ -12,9 +14,12 @@
 #include "game/meta/shop/shop_meta_minigame.h"
 #include "game/meta/shop/shop_meta_rewarded_chest_behaviour.h"
 #include "game/screens/hud/game_panel_ui.h"
+#include "sdk/core/quillox_sdk.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kUnsavedNotice = "Progress is not being saved!";
 
 GameData& Progress()
 {
@@ -68,6 +73,16 @@ void GameDataManager::Initialize()
     ShopMetaMinigame::ShopBoughtItem.Add(this, &GameDataManager::OnShopBoughtItem);
     GamePanelUI::VibrationButtonClicked.Add(this, [] { Progress().SetVibration(!Progress().Vibration()); });
     BonusGameEvents::BonusGameScored.Add(this, &GameDataManager::OnBonusGameScored);
+
+    // Said only where it is seen: after the loading screen, and after the privacy policy that may stand over it.
+    using namespace sdk::QuilloxEvent;
+    const auto hearFailure = [this] {
+        sdk::QuilloxSDK::DoIfOrWhenOccured(SavedData::ON_WRITE_FAILED, {this, &GameDataManager::TellOfUnsavedProgress});
+    };
+    sdk::QuilloxSDK::DoIfOrWhenOccured(QualityTracking::APP_READY_TO_INTERACT,
+                                       {this, [this, hearFailure] {
+                                            sdk::QuilloxSDK::DoConsentRequiringAction({this, hearFailure});
+                                        }});
 }
 
 int GameDataManager::CurrentLevel()
@@ -177,6 +192,13 @@ void GameDataManager::OnLevelSessionCompleted(bool /*success*/)
     data.SetSecondaryScore(SaturatingAdd(data.SecondaryScore(), _currentSessionSecondaryScore));
     DropSessionScores();
     data.SetCurrentLevel(LevelManager::Session().CurrentLevelIndex + 1);
+}
+
+void GameDataManager::TellOfUnsavedProgress()
+{
+    if (!std::exchange(_hasToldOfUnsavedProgress, true)) {
+        GameManager::UIManager().ShowFeedBackText(kUnsavedNotice);
+    }
 }
 
 void GameDataManager::DropSessionScores()

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game/core/data/shop_items_data.h"
-#include "game/core/feedback_type.h"
+#include "game/face/feedback_type.h"
 
 namespace game {
 
@@ -60,9 +60,12 @@ public:
 private:
     void OnLevelSessionCompleted(bool success);
     void DropSessionScores();
+    /// Once a run: a player who goes on playing should know that the progress is kept nowhere but in memory.
+    void TellOfUnsavedProgress();
 
     int _currentSessionScore = 0;
     int _currentSessionSecondaryScore = 0;
+    bool _hasToldOfUnsavedProgress = false;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "game/core/ui/base_ui.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game {
 

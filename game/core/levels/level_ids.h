@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/levels/mini_game_types.h"
+#include "game/face/mini_game_types.h"
 
 namespace game {
 

@@ -83,9 +83,17 @@ const SessionData& LevelManager::Session()
 
 void LevelManager::Initialize()
 {
-    _levels = InOrder(_levels, GameConfig::Table().LevelOrder);
-    if (_levels.empty()) {
+    std::vector<LevelData> ordered = InOrder(_levels, GameConfig::Table().LevelOrder);
+    if (ordered.empty()) {
         engine::Log::Error("No Levels Found!");
+        // The compiled order is made of the game's own levels, so that a bad remote order cannot leave it unplayable.
+        ordered = InOrder(_levels, CompiledLevelOrder());
+        if (!ordered.empty()) {
+            engine::Log::Info("The compiled level order is played instead");
+        }
+    }
+    _levels = std::move(ordered);
+    if (_levels.empty()) {
         return;
     }
     Subscribe();

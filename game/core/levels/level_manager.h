@@ -6,8 +6,8 @@
 #include "engine/core/event.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/component.h"
-#include "game/core/feedback_type.h"
 #include "game/core/levels/level_data.h"
+#include "game/face/feedback_type.h"
 
 namespace game {
 

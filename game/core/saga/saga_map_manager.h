@@ -4,8 +4,8 @@
 
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
-#include "game/core/light_and_shadow_settings.h"
 #include "game/core/utilities/anim_event_trigger_detector.h"
+#include "game/face/light_and_shadow_settings.h"
 
 namespace game {
 

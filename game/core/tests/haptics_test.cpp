@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/core/haptics/vibration_manager.h"
 #include "game/core/tests/flow_test_app.h"
+#include "game/face/vibration_manager.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 namespace game {
 namespace {

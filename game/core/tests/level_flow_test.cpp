@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 #include "game/core/data/game_data_manager.h"
+#include "game/core/saga/saga_map_manager.h"
 #include "game/core/tests/flow_test_app.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "sdk/core/store/user_data.h"
@@ -39,10 +40,25 @@ TEST_F(LevelFlow, PlaysTheOrderForEverSkippingIdsWithoutALevel)
     EXPECT_EQ(Logs.Problems(), "");
 }
 
-TEST_F(LevelFlow, AnOrderWithoutAnyLevelIsReported)
+TEST_F(LevelFlow, AnOrderWithoutAnyLevelIsReportedAndTheCompiledOrderIsPlayedInstead)
 {
-    RemoteValues["LevelOrder"] = "Zz";
+    RemoteValues["LevelOrder"] = R"("Zz","ANa","Zz")";
     Start();
+    EXPECT_EQ(Logs.Problems(), "No Levels Found!\n");
+    std::vector<std::string> played;
+    for (int level = 0; level < 2; ++level) {
+        played.push_back(LevelManager::Session().LevelTag());
+        ASSERT_TRUE(FinishLevel());
+    }
+    // The first two of the compiled order that the puppets have.
+    EXPECT_THAT(played, ElementsAre("Aa", "AMa"));
+}
+
+TEST_F(LevelFlow, ACatalogueWithNoLevelOfTheCompiledOrderEitherLoadsNothing)
+{
+    RemoteValues.erase("LevelOrder");
+    const auto build = [](engine::Node& root) -> MiniGameManager& { return root.Add<PuppetMiniGame>(); };
+    Start({{MiniGameTypes::HellOrHeaven, 2, build}});
     EXPECT_FALSE(LevelManager::HasSession());
     EXPECT_THAT(Logs.Problems(), HasSubstr("No Levels Found!"));
 }
@@ -184,6 +200,20 @@ TEST_F(LevelFlow, TheSagaMapStopsTimeBeforeEveryFifthLevelWhileItHasAStage)
     // The HUD has been closed and opened four times, and must still hear each tap once.
     TapOn("VibrateButton");
     EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
+    EXPECT_EQ(Logs.Problems(), "");
+}
+
+TEST_F(LevelFlow, TheSagaMapManipulatorShowsAStageOverTheLevelAndHandsItBack)
+{
+    Start();
+    const engine::Skybox sky = engine::Environment::Current().Sky;
+    engine::SceneRoot().Add<SagaMapManipulator>(GameManager::SagaMapManager(), 10);
+    ASSERT_TRUE(RunUntil([] { return Shown("TapToContinue") != nullptr; }));
+    EXPECT_NE(engine::Environment::Current().Sky, sky);
+    TapOn("TapToContinue");
+    Run(1);
+    EXPECT_EQ(Logs.Count(engine::LogType::Log, "finished"), 1);
+    EXPECT_EQ(engine::Environment::Current().Sky, sky);
     EXPECT_EQ(Logs.Problems(), "");
 }
 

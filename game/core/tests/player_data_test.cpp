@@ -2,11 +2,14 @@
 
 #include <limits>
 
+#include "engine/ui/label.h"
 #include "game/core/bonus_game_events.h"
 #include "game/core/data/character_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/tests/flow_test_app.h"
+#include "game/core/ui/ui_manager.h"
+#include "sdk/core/store/store_file.h"
 #include "sdk/core/store/user_data.h"
 
 namespace game {
@@ -87,6 +90,36 @@ TEST_F(PlayerData, MoneySaturates)
     EXPECT_EQ(LevelManager::Session().Score, kMost);
     ASSERT_TRUE(FinishLevel());
     EXPECT_EQ(GameDataManager::Score(), kMost);
+}
+
+TEST(UnsavedPlayerData, IsToldOnceOnTheScreenOnceTheLoadingScreenHasGone)
+{
+    struct FullDisk final : engine::FileSystem {
+        int Create(const std::string& path) override
+        {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "Cannot create " + path);
+        }
+    } disk;
+    FlowTestApp app;
+    engine::AppState<sdk::StoreDisk>().Files = &disk;
+    const engine::Ref<engine::Label> notice = [&app] {
+        app.Load();
+        return GameManager::UIManager().FeedbackText;
+    }();
+    UserData::Save(GameData::SCOREKEY, 1);
+    UserData::ForceSyncSaveData();
+    app.Run(1);
+    ASSERT_TRUE(UserData::LastWriteFailed());
+    EXPECT_EQ(notice->Text, "") << "behind the loading screen";
+
+    FlowTestApp::DeliverRemoteValues();
+    app.Run(1);
+    EXPECT_EQ(notice->Text, "Progress is not being saved!");
+    notice->Text.clear();
+    ASSERT_TRUE(app.FinishLevel());
+    app.Run(1);
+    EXPECT_EQ(notice->Text, "");
+    EXPECT_EQ(app.Logs.Count(engine::LogType::Error, "could not be written"), 1);
 }
 
 }  // namespace

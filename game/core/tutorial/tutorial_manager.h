@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/core/tutorial/hand_movement_data.h"
+#include "game/face/hand_movement_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "game/core/ui/base_ui.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 

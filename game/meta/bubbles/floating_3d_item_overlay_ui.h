@@ -5,7 +5,7 @@
 #include "engine/motion/ease.h"
 #include "engine/ui/pointer.h"
 #include "game/core/ui/base_ui.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace engine {
 class SphereCollider;

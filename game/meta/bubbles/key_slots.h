@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/meta/bubbles/rect_3d_overlay_ui.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/feedback_type.h"
+#include "game/face/feedback_type.h"
 #include "game/meta/bubbles/floating_3d_item_overlay_ui.h"
 #include "game/meta/rewarded_advert.h"
 

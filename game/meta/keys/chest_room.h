@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "game/core/light_and_shadow_settings.h"
+#include "game/face/light_and_shadow_settings.h"
 #include "game/meta/rewarded_advert.h"
 
 namespace engine {

@@ -1,8 +1,9 @@
 #include "engine/scene/node.h"
+#include "game/art/ui/clips.h"
 #include "game/art/ui/decor.h"
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/chest_room_scene.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
@@ -60,7 +61,7 @@ void PopUpLate(Node& button, float delay, bool throbs)
 {
     AddUnscaledAnimator(button)
         .AddState("Entrance", Clip(delay + 0.35f).Scale(button, PopIn(delay)))
-        .AddState("Waiting", throbs ? Throb(button) : Clip())
+        .AddState("Waiting", throbs ? art::ui::Throb(button) : Clip())
         .AddTransition({.From = "Entrance", .To = "Waiting", .AtEnd = true});
 }
 

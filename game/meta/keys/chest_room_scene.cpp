@@ -11,7 +11,7 @@
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/meta/keys/chest_room.h"
 #include "game/meta/keys/chests.h"
 #include "game/meta/keys/rewarded_keys_manager.h"

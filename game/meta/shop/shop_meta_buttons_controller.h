@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/button.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/camera.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/meta/shop/shop_types.h"
 
 namespace game {

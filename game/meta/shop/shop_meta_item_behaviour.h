@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/meta/shop/shop_types.h"
 
 namespace game {

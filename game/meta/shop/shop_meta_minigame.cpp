@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/data/game_data_manager.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/meta/shop/shop_analytics.h"
 #include "game/meta/shop/shop_canvas.h"
 #include "game/meta/shop/shop_meta_camera.h"

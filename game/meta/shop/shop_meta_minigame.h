@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "game/core/light_and_shadow_settings.h"
+#include "game/face/light_and_shadow_settings.h"
 #include "game/meta/shop/shop_types.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/render/text_renderer.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/meta/money_chest.h"
 #include "game/meta/rewarded_advert.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/core/data/game_data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/haptics/vibration_manager.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/meta/shop/late_trigger.h"
 #include "game/meta/shop/shop_meta_item_behaviour.h"
 #include "game/meta/shop/shop_meta_minigame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// A figure stands without some of its things; the player drags each onto its ghost. It cannot be lost.
 namespace game::complete_the_figure {

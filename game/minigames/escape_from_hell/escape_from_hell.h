@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// A thief makes off across the lava: each tap is a hop to the next rock, and some rocks breathe fire in a rhythm.
 namespace game::escape_from_hell {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// Hell has frozen over, and the player turns a big knob to heat it up again. It cannot be lost.
 namespace game::hell_temperature {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// Souls queue before a book of their deeds and sins; a swipe sends each to heaven or to hell. No answer is wrong.
 namespace game::judge_the_soul {

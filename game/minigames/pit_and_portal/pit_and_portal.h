@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// The player slides a round opening across a crowded floor until it has taken everyone. Neither twin can be lost.
 namespace game::pit_and_portal {

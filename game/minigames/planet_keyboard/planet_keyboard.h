@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// One key of a great computer blinks at a time, and each of the three grows a planet. A wrong key costs nothing.
 namespace game::planet_keyboard {

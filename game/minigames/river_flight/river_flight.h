@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/levels/mini_game_entry.h"
+#include "game/face/mini_game_entry.h"
 
 /// Someone who does not belong here escapes down a river, gathering the money of home. One bump ends the flight.
 namespace game::river_flight {

@@ -1,6 +1,6 @@
 #include "game/minigames/shared/carry_hint.h"
 
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
 #include "game/minigames/shared/snapped_input_manager.h"
 
 namespace game {

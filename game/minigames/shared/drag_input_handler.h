@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 namespace game {
 

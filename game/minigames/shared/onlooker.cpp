@@ -1,7 +1,7 @@
 #include "game/minigames/shared/onlooker.h"
 
 #include "engine/render/camera.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 
 namespace game {
 namespace {

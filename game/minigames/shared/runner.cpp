@@ -3,8 +3,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "game/core/input/input_event_handler.h"
-#include "game/core/layers.h"
+#include "game/face/input_event_handler.h"
+#include "game/face/layers.h"
 
 namespace game {
 

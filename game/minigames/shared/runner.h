@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/mini_game_manager.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/shared/drag_input_handler.h"
 
 // The frame of the mini-games in which something moves ahead by itself and a finger steers it.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/screens/hud/feedback_banners.h"
 
 #include "engine/scene/node.h"
-#include "game/core/haptics/vibration_manager.h"
 #include "game/core/utilities/extensions.h"
+#include "game/face/vibration_manager.h"
 
 namespace game {
 namespace {

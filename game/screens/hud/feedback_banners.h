@@ -7,7 +7,7 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/label.h"
 #include "game/core/utilities/anim_event_trigger_detector.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/ref.h"
-#include "game/core/feedback_type.h"
 #include "game/core/ui/base_ui.h"
+#include "game/face/feedback_type.h"
 
 namespace engine {
 class Button;

@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/meta/shop/scene/shop_scene.h"
 #include "game/meta/shop/shop_meta_buttons_controller.h"
 #include "game/screens/hud/feedback_banners.h"

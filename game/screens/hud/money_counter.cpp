@@ -1,7 +1,7 @@
 #include "game/screens/hud/money_counter.h"
 
 #include "engine/scene/node.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game {
 namespace {

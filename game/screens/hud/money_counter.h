@@ -3,7 +3,7 @@
 #include "engine/motion/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/motion/animator.h"
 #include "engine/motion/routine.h"
-#include "game/core/tutorial/hand_movement_data.h"
 #include "game/core/ui/base_ui.h"
+#include "game/face/hand_movement_data.h"
 
 namespace game {
 

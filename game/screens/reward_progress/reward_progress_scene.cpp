@@ -1,5 +1,6 @@
 #include "game/screens/reward_progress/reward_progress_scene.h"
 
+#include "game/art/ui/clips.h"
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/config/game_config.h"
@@ -50,7 +51,7 @@ Node& StageStep(RewardStepUI& step, const char* heading, ui::Hue hue, const char
     step.Animator =
         AddUnscaledAnimator(step.Node())
             .AddState("Opening", opening)
-            .AddState("Waiting", Throb(step.OfferButton->Node()))
+            .AddState("Waiting", art::ui::Throb(step.OfferButton->Node()))
             .AddState("Closing", closing)
             .AddTransition({.From = "Opening", .To = "Waiting", .AtEnd = true})
             .AddTransition({.From = "Waiting", .To = "Closing", .Trigger = "Close", .Parameter = "ReadyToClose"});
@@ -82,7 +83,7 @@ ItemAcquiredPopupUI& AddItemStep(Node& popup)
     auto& step = AddElement(popup, "ItemAcquired").SetActive(false).Add<ItemAcquiredPopupUI>();
     Node& card = StageStep(step, "New Item!", ui::Hue::Purple, "Get Reward");
     Image& prize = ui::AddPicture(card, "Prize", PictureOfReward({}).Sprite, kPrizePlace, kPrizeScale);
-    AddUnscaledAnimator(prize.Node()).AddState("Throb", Throb(prize.Node(), 1.1f));
+    AddUnscaledAnimator(prize.Node()).AddState("Throb", art::ui::Throb(prize.Node(), 1.1f));
     Label& name = AddLabel(card, "Name", "", ui::TitleStyle(true, 88), {.Offset = kCaptionPlace, .Size = {720, 140}});
     LevelCompletePopupUI::OnLevelCompletePopUpOpen.Add(&step, [&prize, &name] {
         const RewardPicture reward = NextReward();

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/meta/rewarded_advert.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "game/art/ui/icons.h"
 #include "game/art/ui/mascots.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/screens/saga/saga_stages.h"
 #include "game/screens/staging.h"
 

@@ -11,7 +11,7 @@
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/screens/staging.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/platform/alert.h"
 #include "engine/ui/label.h"
 #include "game/core/tests/flow_test_app.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/second_chance.h"
+#include "game/face/second_chance.h"
 
 #include <gmock/gmock.h>
 

@@ -60,6 +60,7 @@ void StoreFile::KeepAside(const std::string& reason)
     } catch (const std::system_error& error) {
         // Writing would destroy the only copy of something that may yet be recovered.
         _acceptsWrites = false;
+        _refusal = fmt::format("The unreadable {} is kept in its place", _path);
         engine::Log::Error("The saved data can be neither read nor moved, so nothing will be saved. {}; {}", reason,
                            error.what());
     }
@@ -68,6 +69,9 @@ void StoreFile::KeepAside(const std::string& reason)
 void StoreFile::RequestWrite(Parameters entries)
 {
     if (!_acceptsWrites) {
+        if (_refusal) {
+            Record(_refusal);
+        }
         return;
     }
     {
@@ -101,20 +105,52 @@ void StoreFile::WriteUntilClosed()
         Parameters entries = *std::exchange(_waiting, std::nullopt);
         _isWriting = true;
         lock.unlock();
-        Write(std::move(entries));
+        Record(Write(std::move(entries)));
         lock.lock();
         _isWriting = false;
         _changed.notify_all();
     }
 }
 
-void StoreFile::Write(Parameters entries) const
+std::optional<std::string> StoreFile::Write(Parameters entries) const
 {
     try {
         engine::WriteFileAtomically(_path, EncodeUtf16(SerializingUtility::ToJson(std::move(entries))), _files);
+        return std::nullopt;
     } catch (const std::exception& error) {
-        engine::Log::Error("The saved data could not be written. {}", error.what());
+        return error.what();
     }
+}
+
+void StoreFile::Record(const std::optional<std::string>& failure)
+{
+    bool isNewReason = false;
+    bool hasRecovered = false;
+    int failures = 0;
+    {
+        const std::lock_guard lock(_mutex);
+        if (failure) {
+            ++_outcomes.Failures;
+            _outcomes.LastFailed = true;
+            _outcomes.LastReason = *failure;
+            isNewReason = _loggedReasons.insert(*failure).second;
+        } else {
+            hasRecovered = std::exchange(_outcomes.LastFailed, false);
+        }
+        failures = _outcomes.Failures;
+    }
+    // A disk that stays full would otherwise fill the log with the same line once a frame.
+    if (isNewReason) {
+        engine::Log::Error("The saved data could not be written. {}", *failure);
+    } else if (hasRecovered) {
+        engine::Log::Info("The saved data is written again, after {} failed writes in this run", failures);
+    }
+}
+
+WriteOutcomes StoreFile::Outcomes()
+{
+    const std::lock_guard lock(_mutex);
+    return _outcomes;
 }
 
 }  // namespace sdk

@@ -33,6 +33,11 @@ struct Store : engine::Object {
         if (std::exchange(HasChanges, false)) {
             File.RequestWrite(Data);
         }
+        // Heard on the main thread, at the end of the frame after the failure.
+        if (!HasToldOfFailure && File.Outcomes().LastFailed) {
+            HasToldOfFailure = true;
+            QuilloxSDK::SendSDKEvent(QuilloxEvent::SavedData::ON_WRITE_FAILED);
+        }
     }
 
     void ForceSave()
@@ -45,12 +50,29 @@ struct Store : engine::Object {
     {
         SaveIfUpdated();
         File.WaitForWrites();
+        SayWhatWasLost();
+    }
+
+    /// The last word on the writes of the run, in one line.
+    void SayWhatWasLost()
+    {
+        const WriteOutcomes outcomes = File.Outcomes();
+        if (outcomes.LastFailed) {
+            engine::Log::Error(
+                "Progress since the last good save is lost: the last write of the saved data failed, "
+                "one of {} failed writes in this run. {}",
+                outcomes.Failures, outcomes.LastReason);
+        } else if (outcomes.Failures > 0) {
+            engine::Log::Warning("{} writes of the saved data failed in this run; a later one kept everything",
+                                 outcomes.Failures);
+        }
     }
 
     StoreFile File{engine::DataFolder::PathOf(kFileName), *engine::AppState<StoreDisk>().Files};
     Parameters Data = File.Load();
     std::unordered_map<std::string, std::vector<DataListener>> DataChangeCallbacks;
     bool HasChanges = false;
+    bool HasToldOfFailure = false;
 };
 
 Store& Instance()
@@ -137,6 +159,11 @@ void UserData::DeleteUserData()
     engine::Preferences::Clear();
     engine::Preferences::Save();
     engine::Application::Current().RequestQuit();
+}
+
+bool UserData::LastWriteFailed()
+{
+    return Instance().File.Outcomes().LastFailed;
 }
 
 std::string UserData::GetDataPath()

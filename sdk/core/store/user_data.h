@@ -63,6 +63,9 @@ public:
     /// Deletes the file and the preferences, and quits. Nothing is written afterwards.
     static void DeleteUserData();
     static std::string GetDataPath();
+    /// Whether the last write that has ended failed, which leaves all saved since the write before it in memory
+    /// alone. The first failure of a run is announced as QuilloxEvent::SavedData::ON_WRITE_FAILED.
+    static bool LastWriteFailed();
 
 private:
     static const Value* Find(const std::string& key);

@@ -18,7 +18,7 @@ namespace {
 using engine::LogType;
 using namespace std::string_literals;
 
-/// Counts the writes, and can fail one operation or hold a write up.
+/// Counts the writes, and can fail one operation, or all with one error, or hold a write up.
 class WatchedDisk final : public engine::FileSystem {
 public:
     static constexpr int kOperationsOfAWrite = 6;
@@ -54,6 +54,8 @@ public:
 
     std::atomic<int> Writes = 0;
     std::atomic<int> OperationsUntilFailure = 0;
+    /// An errno value that every operation fails with; none when 0.
+    std::atomic<int> FailsWith = 0;
     std::atomic<bool> HoldsNextWrite = false;
     std::binary_semaphore Held{0};
     std::binary_semaphore Released{0};
@@ -61,6 +63,9 @@ public:
 private:
     void Step()
     {
+        if (const int error = FailsWith) {
+            throw std::system_error(error, std::generic_category(), "Cannot do it");
+        }
         if (--OperationsUntilFailure == 0) {
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
         }
@@ -195,6 +200,7 @@ TEST_F(SavedData, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten)
     RestartOn("damaged");
     UserData::ForceSyncSaveData();
     EXPECT_EQ(engine::ReadFile(path), "damaged");
+    EXPECT_TRUE(UserData::LastWriteFailed()) << "nothing is being saved";
 }
 
 TEST_F(SavedData, WhicheverOperationFailsTheSaveIsTheOldOneOrTheNew)
@@ -214,6 +220,64 @@ TEST_F(SavedData, WhicheverOperationFailsTheSaveIsTheOldOneOrTheNew)
         EXPECT_EQ(UserData::Load("hell", 0), expected);
         EXPECT_EQ(app->Logs.Problems(), "");
     }
+}
+
+TEST_F(SavedData, FailedWritesAreLoggedOncePerCauseAnnouncedOnceAndSummedUpAtTheQuit)
+{
+    Restart();
+    int announced = 0;
+    QuilloxSDK::AddListener(QuilloxEvent::SavedData::ON_WRITE_FAILED, {AppOwner(), [&announced] { ++announced; }});
+    const auto save = [](int coins) {
+        UserData::Save("coins", coins);
+        UserData::ForceSyncSaveData();
+    };
+    // The frame's own write may merge with the one that follows, so the failures are counted at the disk.
+    int failures = 0;
+    const auto failing = [&](int error, const std::function<void()>& writes) {
+        disk.FailsWith = error;
+        const int before = disk.Writes;
+        writes();
+        failures += disk.Writes - before;
+    };
+    const auto frame = [this] {
+        app->Step();
+        UserData::ForceSyncSaveData();
+    };
+
+    save(1);
+    failing(ENOSPC, [&] {
+        for (int coins = 2; coins <= 4; ++coins) {
+            save(coins);
+        }
+        frame();
+    });
+    EXPECT_TRUE(UserData::LastWriteFailed());
+    EXPECT_EQ(app->Logs.Count(LogType::Error, "could not be written. Cannot do it: No space left on device"), 1);
+    EXPECT_NE(FileText().find(R"("coins":1)"), std::string::npos);
+
+    disk.FailsWith = 0;
+    save(5);
+    EXPECT_FALSE(UserData::LastWriteFailed());
+    EXPECT_EQ(app->Logs.Count(LogType::Log, fmt::format("written again, after {} failed writes", failures)), 1);
+
+    failing(ENOSPC, [&] { save(6); });
+    failing(EACCES, [&] {
+        save(7);
+        frame();
+        app->App.Quit();
+    });
+    EXPECT_EQ(app->Logs.Count(LogType::Error, "could not be written"), 2) << "one line for each cause";
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(app->Logs.Count(LogType::Error, "Progress since the last good save is lost"), 1);
+    EXPECT_EQ(app->Logs.Count(LogType::Error, fmt::format("one of {} failed writes in this run. Cannot do it: "
+                                                          "Permission denied",
+                                                          failures)),
+              1);
+
+    disk.FailsWith = 0;
+    Restart();
+    EXPECT_EQ(UserData::Load("coins", 0), 5);
+    EXPECT_FALSE(UserData::LastWriteFailed());
 }
 
 TEST_F(SavedData, PlayGoesOnDuringAWriteAndLaterSavesMergeIntoOneMore)

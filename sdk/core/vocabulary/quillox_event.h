@@ -77,6 +77,12 @@ inline constexpr const char* PREFIX = "IPLocation_";
 inline constexpr const char* ON_OBTAINED = "IPLocation_OnObtained";
 }  // namespace IPLocation
 
+namespace SavedData {
+inline constexpr const char* PREFIX = "UserData_";
+/// Sent once a run, when a write of the saved data first fails.
+inline constexpr const char* ON_WRITE_FAILED = "UserData_OnWriteFailed";
+}  // namespace SavedData
+
 namespace AppRating {
 inline constexpr const char* PREFIX = "AppRating_";
 inline constexpr const char* ON_RATE = "AppRating_OnRateEvent";

@@ -1,14 +1,53 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue.h"
+#include "game/core/levels/level_data.h"
+#include "game/core/levels/level_ids.h"
+#include "game/minigames/template/template.h"
 #include "game/testing/problems.h"
 #include "tools/playtest/session.h"
+
+namespace game::minigame_template {
+ScriptedPlayers Players();
+}
 
 namespace playtest {
 namespace {
 
+/// A level, and the mini-games and players that the game is booted with for it when they are not its own.
+struct Stage {
+    std::string Level;
+    game::Catalogue MiniGames;
+    game::ScriptedPlayers Players;
+
+    Options With(std::uint64_t seed = 1) const
+    {
+        return {.Level = Level, .Seed = seed, .MiniGames = MiniGames, .Players = Players};
+    }
+};
+
+std::vector<Stage> GameLevels()
+{
+    std::vector<Stage> stages;
+    for (const std::string& level : app::LevelIds()) {
+        stages.push_back({level, {}, {}});
+    }
+    return stages;
+}
+
+/// The game has no level of the template, so it is booted with the template alone.
+std::vector<Stage> TemplateLevels()
+{
+    const game::MiniGameEntry entry = game::minigame_template::Entry();
+    std::vector<Stage> stages;
+    for (const game::LevelData& level : game::LevelsOf({entry})) {
+        stages.push_back({game::NameOf(level.LevelID), {entry}, game::minigame_template::Players()});
+    }
+    return stages;
+}
+
 /// Every level of the catalogue, played through touches alone in the whole application.
-class EveryLevel : public testing::TestWithParam<std::string>, public engine::Object {
+class EveryLevel : public testing::TestWithParam<Stage>, public engine::Object {
 protected:
     void TearDown() override { EXPECT_EQ(game::UnexpectedProblems(_logs), ""); }
 
@@ -25,33 +64,38 @@ private:
 
 TEST_P(EveryLevel, IsWonAndPays)
 {
-    Session session({.Level = GetParam()});
+    Session session(GetParam().With());
     Record(session);
 
     ASSERT_TRUE(session.Play(PlayerKind::Win, 1, {}));
 
-    EXPECT_EQ(Reports.at(0).Id, GetParam());
+    EXPECT_EQ(Reports.at(0).Id, GetParam().Level);
     EXPECT_TRUE(Reports.at(0).Success);
     EXPECT_GT(Reports.at(0).Heaven + Reports.at(0).Hell, 0);
 }
 
 TEST_P(EveryLevel, EndsForAPlayerWhoTriesToLose)
 {
-    Session session({.Level = GetParam()});
+    Session session(GetParam().With());
     EXPECT_TRUE(session.Play(PlayerKind::Lose, 1, {}));
 }
 
 TEST_P(EveryLevel, StrandsNobodyAfterMashing)
 {
     for (const std::uint64_t seed : {1, 2}) {
-        Session session({.Level = GetParam(), .Seed = seed});
+        Session session(GetParam().With(seed));
         session.Play(PlayerKind::Random, {}, 8.0 * static_cast<double>(seed));
         EXPECT_TRUE(session.Play(PlayerKind::Win, 1, {})) << "seed " << seed;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(app::LevelIds()),
-                         [](const auto& level) { return level.param; });
+std::string StageName(const testing::TestParamInfo<Stage>& stage)
+{
+    return stage.param.Level;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(GameLevels()), StageName);
+INSTANTIATE_TEST_SUITE_P(Template, EveryLevel, testing::ValuesIn(TemplateLevels()), StageName);
 
 }  // namespace
 }  // namespace playtest

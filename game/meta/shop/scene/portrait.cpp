@@ -5,7 +5,7 @@
 #include "engine/render/texel_density.h"
 #include "game/art/scenery/sky.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/meta/shop/scene/scene_parts.h"
 
 namespace game::shop {

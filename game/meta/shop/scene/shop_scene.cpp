@@ -3,7 +3,7 @@
 #include "game/art/scenery/sky.h"
 #include "game/art/ui/skin.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/meta/money_chest_scene.h"
 #include "game/meta/shop/scene/scene_parts.h"
 #include "game/meta/shop/shop_canvas.h"

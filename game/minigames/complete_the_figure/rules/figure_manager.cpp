@@ -1,6 +1,6 @@
 #include "game/minigames/complete_the_figure/rules/figure_manager.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/shared/variants.h"
 
 namespace game::complete_the_figure {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/complete_the_figure/rules/figure_behaviour.h"
 #include "game/minigames/complete_the_figure/rules/interactable_object.h"
 

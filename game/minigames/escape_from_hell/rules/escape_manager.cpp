@@ -1,7 +1,7 @@
 #include "game/minigames/escape_from_hell/rules/escape_manager.h"
 
-#include "game/core/haptics/vibration_manager.h"
-#include "game/core/second_chance.h"
+#include "game/face/second_chance.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/shared/variants.h"
 
 namespace game::escape_from_hell {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "game/core/mini_game_manager.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/escape_from_hell/rules/rocks.h"
 #include "game/minigames/escape_from_hell/rules/thief.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/escape_from_hell/rules/escape_manager.h"
 
 namespace game::escape_from_hell {
@@ -28,7 +28,7 @@ void ThiefBehaviour::Fail()
 
 void ThiefBehaviour::OnTriggerEnter(engine::Collider& /*flame*/)
 {
-    EscapeFromHellMiniGameManager::Instance->OnFlameTouched();
+    Manager->OnFlameTouched();
 }
 
 void ThiefBehaviour::OnPointerDown(const engine::PointerEvent& /*pointer*/)
@@ -43,7 +43,7 @@ void ThiefBehaviour::Hop()
     _isMoving = true;
     VibrationManager::Vibrate(HapticPreset::MediumImpact);
     ThiefAnimator->SetTrigger("Move" + std::to_string(static_cast<int>(engine::Random().Range(1.0f, 2.9f))));
-    _nextStepZ = EscapeFromHellMiniGameManager::Instance->BeginStep();
+    _nextStepZ = Manager->BeginStep();
     _moveTween = Tween::MoveZ(Node(), _nextStepZ, MoveOneStepTime).Eased(StepCurve).OnComplete([this] { Land(); });
 }
 

@@ -2,15 +2,19 @@
 
 #include "engine/motion/animator.h"
 #include "engine/physics/contacts.h"
-#include "game/core/input/input_event_handler.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/input_event_handler.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game::escape_from_hell {
+
+class EscapeFromHellMiniGameManager;
 
 /// Hops along z when the screen is tapped. Whatever trigger he touches is a flame.
 class ThiefBehaviour : public engine::Component, public engine::IContactHandler {
 public:
     engine::Ref<InputEventHandler> Input;
+    /// Told of each hop and each flame.
+    engine::Ref<EscapeFromHellMiniGameManager> Manager;
     /// Has the triggers "Move1", "Move2", "Success" and "Fail".
     engine::Ref<engine::Animator> ThiefAnimator;
     engine::Curve StepCurve;

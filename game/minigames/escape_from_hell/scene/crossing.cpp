@@ -1,11 +1,11 @@
 #include "engine/ui/label.h"
 #include "game/art/scenery/stage_camera.h"
+#include "game/art/ui/clips.h"
 #include "game/art/ui/text_styles.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/escape_from_hell/escape_from_hell.h"
 #include "game/minigames/escape_from_hell/layouts.h"
 #include "game/minigames/escape_from_hell/scene/pieces.h"
-#include "game/screens/staging.h"
 
 namespace game::escape_from_hell {
 namespace {
@@ -24,7 +24,7 @@ constexpr engine::Placement kPromptPlace{.At = engine::anchor::kBottom, .Offset 
 void AddPrompt(Node& canvas, InputEventHandler& input)
 {
     Node& prompt = AddLabel(canvas, "Prompt", "Tap to hop!", art::ui::TitleStyle(false), kPromptPlace).Node();
-    prompt.Add<engine::Animator>().AddState("Throb", Throb(prompt));
+    prompt.Add<engine::Animator>().AddState("Throb", art::ui::Throb(prompt));
     input.PointerDowned.Add(&prompt, [&prompt](const engine::PointerEvent& /*pointer*/) { prompt.Destroy(); });
 }
 
@@ -33,6 +33,7 @@ LevelBehaviour& BuildLevel(Node& root, const Crossing& crossing, EscapeFromHellM
 {
     auto& level = root.Add<LevelBehaviour>();
     level.Thief = AddThief(root, input);
+    level.Thief->Manager = manager;
     int step = 0;
     AddSteppingStone(root, step, std::nullopt);
     for (const auto& flame : crossing) {

@@ -4,7 +4,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/render/camera.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/harp_master/rules/rope_controller.h"
 
 namespace game::harp_master {

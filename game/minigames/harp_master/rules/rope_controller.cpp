@@ -1,6 +1,6 @@
 #include "game/minigames/harp_master/rules/rope_controller.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/harp_master/rules/harp_master_minigame_manager.h"
 
 namespace game::harp_master {
@@ -36,7 +36,7 @@ void RopeController::OnDrag(engine::Vec3 screenPosition)
         return;
     }
     const engine::Plane ownDepth{Node().Position(), engine::kForward};
-    const engine::Ray ray = HarpMasterMinigameManager::Instance->Camera->ScreenPointToRay(screenPosition);
+    const engine::Ray ray = Manager->Camera->ScreenPointToRay(screenPosition);
     Node().SetPosition(ownDepth.Intersect(ray).value_or(ownDepth.Point));
 }
 
@@ -59,7 +59,7 @@ void RopeController::OnTriggerEnter(engine::Collider& other)
     _interactable = false;
     Node().Get<engine::Collider>().SetEnabled(false);
     Node().SetPosition(slot->Node().Position());
-    HarpMasterMinigameManager::Instance->AddScore();
+    Manager->AddScore();
     VibrationManager::Vibrate(HapticPreset::HeavyImpact);
     Snapped.Raise();
 }

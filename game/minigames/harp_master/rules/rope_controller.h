@@ -1,16 +1,20 @@
 #pragma once
 
 #include "engine/physics/contacts.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 #include "game/minigames/harp_master/rules/harp_slot.h"
 #include "game/minigames/shared/snapped_input_manager.h"
 
 namespace game::harp_master {
 
+class HarpMasterMinigameManager;
+
 /// A rope end. It follows a finger, snaps into the slot of its colour on touching it, and springs back if let go.
 class RopeController : public engine::Component, public engine::IContactHandler {
 public:
     engine::Ref<SnappedInputManager> Input;
+    /// Lends its camera to the drag, and is paid for each snap.
+    engine::Ref<HarpMasterMinigameManager> Manager;
     SlotColors SlotColor = SlotColors::Red;
 
     engine::Event<> Snapped;

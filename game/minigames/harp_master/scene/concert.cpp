@@ -81,8 +81,10 @@ MiniGameManager& BuildConcert(Node& root)
     AddScenery(root);
     AddHarp(root);
     std::vector<HarpString> strings;
-    for (const StringLayout& layout : kStrings) {
-        manager.RopeControllers.emplace_back(strings.emplace_back(AddString(root, layout)).Pin);
+    for (const StringLayout& layout : Strings()) {
+        RopeController& pin = strings.emplace_back(AddString(root, layout)).Pin;
+        pin.Manager = manager;
+        manager.RopeControllers.emplace_back(pin);
     }
     AddListeners(root, manager);
     AddCherub(root);

@@ -70,7 +70,7 @@ private:
         }
         if (isStrung) {
             art::PlayEffect(Node(), art::Effect::Confetti, kConfettiPlace);
-            for (const StringLayout& string : kStrings) {
+            for (const StringLayout& string : Strings()) {
                 PlayNotes(Node(), SlotPlace(string.Along) + kUp, string.Paint, 4);
             }
         }

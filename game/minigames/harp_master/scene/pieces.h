@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/art/scenery/stage_camera.h"
-#include "game/minigames/harp_master/layout.h"
+#include "game/minigames/harp_master/layouts.h"
 
 // The pieces that the concert is put together from. The harp's foot is at the origin.
 namespace game::harp_master {

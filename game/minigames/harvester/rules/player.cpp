@@ -92,12 +92,12 @@ void Player::OnTriggerEnter(engine::Collider& other)
 engine::Routine Player::PickObject(engine::Ref<TriggerObjectToPick> figure)
 {
     co_await engine::NextFrame();
-    const Level& level = *Controller().CurrentLevel;
+    const Level& level = *Controller->CurrentLevel;
     if (IsMultiple(_pickCounter, level.CollectedMod)) {
         RaiseStack();
         ControlVehicleAnimationAndSpeed();
         if (IsMultiple(++_scoreCounter, level.ScoreMod)) {
-            Controller().GetScore(kPickPay, figure->isDevil);
+            Controller->GetScore(kPickPay, figure->isDevil);
         }
     }
 }
@@ -141,15 +141,15 @@ void Player::BreakCharacterToChart()
     if (std::exchange(_finishCheck, true)) {
         return;
     }
-    Controller().CameraController->Follow = false;
+    Controller->CameraController->Follow = false;
     StopCharacter();
     Control_Stop();
     Movement_Stop();
     CharacterAnimator->Speed = 0;
     Park();
 
-    engine::Node& camera = Controller().Camera->Node();
-    const engine::Node& view = *Controller().CameraPos1;
+    engine::Node& camera = Controller->Camera->Node();
+    const engine::Node& view = *Controller->CameraPos1;
     Tween::Move(camera, view.Position(), kCameraMoveSeconds)
         .Delayed(2 * kManoeuvreSeconds)
         .Eased(engine::Ease::InOutSine)
@@ -161,8 +161,8 @@ void Player::BreakCharacterToChart()
 
 void Player::Park()
 {
-    const engine::Node& first = *Controller().TractorPos1;
-    const engine::Node& second = *Controller().TractorPos2;
+    const engine::Node& first = *Controller->TractorPos1;
+    const engine::Node& second = *Controller->TractorPos2;
     Tween::Move(Node(), first.Position(), kManoeuvreSeconds);
     Tween::Rotate(Node(), first.Euler(), kManoeuvreSeconds).Delayed(kManoeuvreSeconds);
     Tween::Move(Node(), second.Position(), kManoeuvreSeconds).Delayed(kManoeuvreSeconds).Eased(engine::Ease::OutSine);
@@ -174,16 +174,16 @@ void Player::Park()
 void Player::RaiseIndicator()
 {
     const float height = TubePickStartYValue + TubePickRaiseYValue * static_cast<float>(_pickedObjectCount);
-    Tween::MoveY(*Controller().ChartIndicator, height, kRiseSeconds).Eased(engine::Ease::OutSine);
-    Tween::MoveY(Controller().Camera->Node(), height, kRiseSeconds).OnComplete([this] { PayForLoad(); });
+    Tween::MoveY(*Controller->ChartIndicator, height, kRiseSeconds).Eased(engine::Ease::OutSine);
+    Tween::MoveY(Controller->Camera->Node(), height, kRiseSeconds).OnComplete([this] { PayForLoad(); });
 }
 
 void Player::PayForLoad()
 {
-    Controller().GetScore(_pickedObjectCount * Controller().CurrentScoreMultiplier, true);
+    Controller->GetScore(_pickedObjectCount * Controller->CurrentScoreMultiplier, true);
     VibrationManager::Vibrate(HapticPreset::Success);
-    Controller().Weighed.Raise();
-    Tween::After(Node(), kSecondsBeforeFinish, [] { Controller().Finish(); });
+    Controller->Weighed.Raise();
+    Tween::After(Node(), kSecondsBeforeFinish, [controller = Controller] { controller->Finish(); });
 }
 
 }  // namespace game::harvester

@@ -42,9 +42,11 @@ public:
     engine::Ref<TubeFill> PickedObjectsSkinnedMeshRenderer;
     engine::Ref<engine::Light> PickedObjectLight;
     engine::Ref<engine::Node> TubeMouth;
+    /// Counts and pays the picks, and holds the places of the finish.
+    engine::Ref<StackDriveController> Controller;
 
-    void Control_Start() { Controller().InputHandler->DragInput.Add(this, &Player::MoveCharacter_Sides); }
-    void Control_Stop() { Controller().InputHandler->DragInput.Remove(this, &Player::MoveCharacter_Sides); }
+    void Control_Start() { Controller->InputHandler->DragInput.Add(this, &Player::MoveCharacter_Sides); }
+    void Control_Stop() { Controller->InputHandler->DragInput.Remove(this, &Player::MoveCharacter_Sides); }
     void Movement_Start();
     void Movement_Stop() { _isMoving = false; }
     void RunCharacter() { Speed = DefaultSpeed; }
@@ -56,8 +58,6 @@ public:
 
 private:
     static constexpr int kSmokeCounterLimitMax = 120;
-
-    static StackDriveController& Controller() { return *StackDriveController::Instance; }
 
     void OnFixedUpdate() override;
     void MoveCharacter_Forward();

@@ -20,7 +20,7 @@ void TriggerObjectToPick::OnTriggerEnter(engine::Collider& other)
 {
     if (other.Node().Layer() == CollisionLayerIndex && !std::exchange(IsCutted, true)) {
         PlayAnimation();
-        ++StackDriveController::Instance->TotalCounter;
+        ++Controller->TotalCounter;
     }
 }
 
@@ -45,7 +45,7 @@ void TriggerObjectToPick::LeaveField(engine::Node& tubeMouth)
 void PointTrigger::OnTriggerEnter(engine::Collider& other)
 {
     if (other.Node().TryGet<PointIndicatorTrigger>() != nullptr) {
-        StackDriveController::Instance->CurrentScoreMultiplier = ScoreMultiplier;
+        Controller->CurrentScoreMultiplier = ScoreMultiplier;
         VibrationManager::Vibrate(Haptic);
         Animator->SetTrigger("Reached");
     }

@@ -3,14 +3,18 @@
 #include "engine/motion/animator.h"
 #include "engine/physics/contacts.h"
 #include "engine/scene/layer.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::harvester {
+
+class StackDriveController;
 
 /// A figure in the field. It must be cut before it can be picked.
 class TriggerObjectToPick : public engine::Component, public engine::IContactHandler {
 public:
     engine::Ref<engine::Animator> Animator;
+    /// Counts the figures cut.
+    engine::Ref<StackDriveController> Controller;
     /// The state that a cut plays, unless the figure is in one of the others.
     std::string AnimationName;
     std::vector<std::string> NotInterruptibleAnimations;
@@ -37,6 +41,8 @@ class PointTrigger : public engine::Component, public engine::IContactHandler {
 public:
     int ScoreMultiplier = 1;
     HapticPreset Haptic = HapticPreset::LightImpact;
+    /// Takes the multiplier.
+    engine::Ref<StackDriveController> Controller;
     /// Has the trigger "Reached".
     engine::Ref<engine::Animator> Animator;
 

@@ -68,7 +68,7 @@ MeshData BuildPointers()
                                   {.Position = {kBoardWidth / 2 - 0.25f, 0, -0.5f}});
 }
 
-void AddZone(Node& chart, const Zone& zone, float height)
+void AddZone(Node& chart, const Zone& zone, float height, StackDriveController& controller)
 {
     Node& node = chart.AddChild("Zone", {.Position = kUp * height});
     node.Add<BoxCollider>(Vec3(kBoardWidth, kZoneHeight, 1)).IsTrigger = true;
@@ -89,6 +89,7 @@ void AddZone(Node& chart, const Zone& zone, float height)
 
     auto& trigger = node.Add<PointTrigger>();
     trigger.ScoreMultiplier = zone.Multiplier;
+    trigger.Controller = controller;
     trigger.Haptic = zone.Haptic;
     trigger.Animator = node.Add<Animator>().AddState("Dark", Clip()).AddTriggeredState("Reached", reached);
 }
@@ -132,7 +133,7 @@ void AddChart(Node& parent, StackDriveController& controller)
     Node& chart = AddModel(parent, "Chart", Mesh::Named("chart frame", BuildFrame), {.Position = kChartPlace});
     float height = kFirstZoneBottom + kZoneHeight / 2;
     for (const Zone& zone : kZones) {
-        AddZone(chart, zone, height);
+        AddZone(chart, zone, height, controller);
         height += kZoneHeight;
     }
     controller.ChartIndicator = AddIndicator(chart);

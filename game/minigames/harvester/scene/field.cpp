@@ -26,7 +26,7 @@ constexpr float kAlarmDistance = 20;
 /// its head is some 40 pixels across.
 constexpr float kFarHeadBelow = 0.04f;
 
-void AddCropFigure(Node& level, char kind, Vec3 place, int index)
+void AddCropFigure(Node& level, char kind, Vec3 place, int index, StackDriveController& controller)
 {
     const bool isDevil = kind == 'd';
     const art::Look look = isDevil ? art::ImpLook(VariantOf(kDevilLooks, index)) : art::SoulLook(index * 5);
@@ -39,6 +39,7 @@ void AddCropFigure(Node& level, char kind, Vec3 place, int index)
 
     auto& pick = figure.Node().Add<TriggerObjectToPick>();
     pick.Animator = figure.Animator;
+    pick.Controller = controller;
     pick.AnimationName = "Cut";
     pick.CollisionLayerIndex = kCutterLayer;
     pick.isDevil = isDevil;
@@ -53,7 +54,7 @@ void AddCropFigure(Node& level, char kind, Vec3 place, int index)
 
 }  // namespace
 
-Level& BuildField(Node& root, const FieldLayout& layout)
+Level& BuildField(Node& root, const FieldLayout& layout, StackDriveController& controller)
 {
     int planted = 0;
     for (const Furrow& furrow : layout) {
@@ -61,8 +62,8 @@ Level& BuildField(Node& root, const FieldLayout& layout)
         float step = 0;
         for (const char kind : furrow.Figures) {
             AddCropFigure(root, kind,
-                          {Lerp(furrow.FromX, furrow.ToX, step / gaps), 0, furrow.Z + step * kFigureSpacing},
-                          planted++);
+                          {Lerp(furrow.FromX, furrow.ToX, step / gaps), 0, furrow.Z + step * kFigureSpacing}, planted++,
+                          controller);
             ++step;
         }
     }

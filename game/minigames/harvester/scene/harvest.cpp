@@ -48,6 +48,7 @@ MiniGameManager& BuildHarvest(Node& root)
     SetUpRunner(manager, controller, camera);
     Player& player = AddVehicle(root, controller);
     controller.Player = player;
+    player.Controller = controller;
     controller.CameraController = AddCameraController(root, camera, player.Node());
     controller.FinishPositionChecker = AddFinishChecker(root, player);
     AddSteeringHint(controller, root, {-2, 0, 0}, {1.8f, 0, 0}, kHintSeconds);
@@ -56,7 +57,8 @@ MiniGameManager& BuildHarvest(Node& root)
     AddCrop(root, player.Node());
     AddChart(root, controller);
     for (const FieldLayout& layout : Fields()) {
-        controller.Levels.emplace_back([&layout](Node& level) -> Level& { return BuildField(level, layout); });
+        controller.Levels.emplace_back(
+            [&layout, &controller](Node& level) -> Level& { return BuildField(level, layout, controller); });
     }
     return manager;
 }

@@ -34,7 +34,7 @@ void AddFarm(engine::Node& parent);
 /// The crop, in which the vehicle leaves its swath.
 void AddCrop(engine::Node& parent, engine::Node& vehicle);
 /// The figures and the finish of one variant.
-Level& BuildField(engine::Node& root, const FieldLayout& layout);
+Level& BuildField(engine::Node& root, const FieldLayout& layout, StackDriveController& controller);
 /// The chart and the places round it. The controller must have its player.
 void AddChart(engine::Node& parent, StackDriveController& controller);
 

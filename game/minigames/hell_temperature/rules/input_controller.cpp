@@ -1,6 +1,6 @@
 #include "game/minigames/hell_temperature/rules/input_controller.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::hell_temperature {
 

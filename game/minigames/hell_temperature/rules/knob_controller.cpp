@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/hell_temperature/rules/input_controller.h"
 
 namespace game::hell_temperature {

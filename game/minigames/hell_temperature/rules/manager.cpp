@@ -1,8 +1,8 @@
 #include "game/minigames/hell_temperature/rules/manager.h"
 
 #include "engine/core/random.h"
-#include "game/core/haptics/vibration_manager.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/hell_temperature/rules/knob_controller.h"
 
 namespace game::hell_temperature {

@@ -1,8 +1,9 @@
 #include "engine/ui/canvas.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/layers.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
+#include "game/minigames/hell_temperature/layouts.h"
 #include "game/minigames/hell_temperature/scene/pieces.h"
 
 namespace game::hell_temperature {
@@ -13,14 +14,6 @@ using engine::Vec3;
 
 constexpr art::Shot kShot{.Target = {0, 1.3f, 0}, .Distance = 15, .Pitch = 16};
 constexpr Vec3 kEyeFoot{0, 0, 9};
-
-/// Where a prisoner stands, and which of the art kit's souls it is.
-struct Cell {
-    Vec3 Place{0};
-    int Look = 0;
-};
-
-constexpr Cell kCells[] = {{{-1.75f, 0.1f, 1.9f}, 13}, {{0, 0.1f, 0.7f}, 15}, {{1.75f, 0.1f, 1.9f}, 14}};
 
 // The tutorial hand sweeps over the top of the knob.
 constexpr Vec3 kHandFrom{-0.8f, 0.3f, -0.2f};
@@ -35,8 +28,8 @@ MiniGameManager& BuildBoilerRoom(Node& root)
     HellTemperature& climate = AddClimate(manager);
     manager.Knob = AddControls(root, manager.Canvas->Node(), climate);
     manager.HellEye = AddEye(root, kEyeFoot, climate);
-    for (const Cell& cell : kCells) {
-        manager.PrisonerPeople.emplace_back(AddPrisoner(root, cell.Place, cell.Look, climate));
+    for (const PrisonerLayout& prisoner : Prisoners()) {
+        manager.PrisonerPeople.emplace_back(AddPrisoner(root, prisoner.Place, prisoner.Look, climate));
     }
 
     FindLava(climate, root);

@@ -1,7 +1,7 @@
 #include "game/minigames/judge_the_soul/rules/game_play_controller.h"
 
 #include "engine/motion/tween.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/judge_the_soul/rules/book.h"
 #include "game/minigames/judge_the_soul/rules/heaven_controller.h"
 #include "game/minigames/judge_the_soul/rules/hell_gate_controller.h"

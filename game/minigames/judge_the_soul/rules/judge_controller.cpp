@@ -1,7 +1,7 @@
 #include "game/minigames/judge_the_soul/rules/judge_controller.h"
 
-#include "game/core/haptics/vibration_manager.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/judge_the_soul/rules/game_play_controller.h"
 #include "game/minigames/judge_the_soul/rules/swipe_hint.h"
 #include "game/minigames/judge_the_soul/rules/swipe_input_system.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/judge_the_soul/rules/judge_controller.h"
 
 namespace game::judge_the_soul {

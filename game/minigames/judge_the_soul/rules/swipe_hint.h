@@ -2,7 +2,7 @@
 
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
 
 namespace game::judge_the_soul {
 

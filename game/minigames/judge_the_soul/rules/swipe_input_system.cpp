@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::judge_the_soul {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
 #include "game/art/ui/icons.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/judge_the_soul/rules/swipe_hint.h"
 #include "game/minigames/judge_the_soul/rules/swipe_input_system.h"
 #include "game/minigames/judge_the_soul/scene/pieces.h"

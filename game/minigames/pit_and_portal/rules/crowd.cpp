@@ -1,7 +1,7 @@
 #include "game/minigames/pit_and_portal/rules/crowd.h"
 
 #include "engine/motion/tween.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::pit_and_portal {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/minigames/pit_and_portal/rules/heaven_portal.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::pit_and_portal {
 namespace {

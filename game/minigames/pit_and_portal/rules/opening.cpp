@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/motion/tween.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::pit_and_portal {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 namespace game::pit_and_portal {
 

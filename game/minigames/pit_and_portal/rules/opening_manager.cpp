@@ -1,8 +1,8 @@
 #include "game/minigames/pit_and_portal/rules/opening_manager.h"
 
 #include "engine/motion/tween.h"
-#include "game/core/haptics/vibration_manager.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/pit_and_portal/rules/crowd.h"
 #include "game/minigames/pit_and_portal/rules/opening.h"
 #include "game/minigames/shared/variants.h"

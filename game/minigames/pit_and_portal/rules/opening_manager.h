@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 
 namespace game {
 class GenericTutorialBehaviour;

@@ -1,9 +1,9 @@
-#include "game/minigames/pit_and_portal/scene/common.h"
+#include "game/minigames/pit_and_portal/scene/pieces.h"
 
 #include "engine/ui/canvas.h"
 #include "game/art/effects/effects.h"
-#include "game/core/layers.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/layers.h"
 
 namespace game::pit_and_portal {
 namespace {

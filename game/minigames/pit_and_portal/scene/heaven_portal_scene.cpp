@@ -8,7 +8,7 @@
 #include "game/art/scenery/marble.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/pit_and_portal/rules/heaven_portal.h"
-#include "game/minigames/pit_and_portal/scene/common.h"
+#include "game/minigames/pit_and_portal/scene/pieces.h"
 
 namespace game::pit_and_portal {
 namespace {

@@ -8,8 +8,7 @@
 #include "game/art/scenery/rocks.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/pit_and_portal/rules/hell_pit.h"
-#include "game/minigames/pit_and_portal/scene/common.h"
-#include "game/minigames/pit_and_portal/scene/holed_floor.h"
+#include "game/minigames/pit_and_portal/scene/pieces.h"
 
 namespace game::pit_and_portal {
 namespace {

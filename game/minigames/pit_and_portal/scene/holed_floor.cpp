@@ -1,4 +1,4 @@
-#include "game/minigames/pit_and_portal/scene/holed_floor.h"
+#include "game/minigames/pit_and_portal/scene/pieces.h"
 
 #include <algorithm>
 #include <array>

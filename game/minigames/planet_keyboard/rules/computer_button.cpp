@@ -1,6 +1,6 @@
 #include "game/minigames/planet_keyboard/rules/computer_button.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 
 namespace game::planet_keyboard {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 namespace game::planet_keyboard {
 

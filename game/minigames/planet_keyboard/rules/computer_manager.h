@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/planet_keyboard/rules/keyboard.h"
 
 namespace game::planet_keyboard {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/planet_keyboard/rules/computer_manager.h"
 
 namespace game::planet_keyboard {
@@ -55,7 +55,7 @@ void Earth::Dress()
 
 void Earth::Complete()
 {
-    ComputerManager::Instance->GainScore(kReward);
+    Manager->GainScore(kReward);
     BringOut(*BigEarth, kBigScale);
 }
 
@@ -66,7 +66,7 @@ void Saturn::Dress()
 
 void Saturn::Complete()
 {
-    ComputerManager& manager = *ComputerManager::Instance;
+    ComputerManager& manager = *Manager;
     if (manager.IsHeavenGame()) {
         manager.GainScore(kReward);
     } else {
@@ -79,7 +79,7 @@ void Saturn::Complete()
 void PlanetMaker::OnPlanetCreatedAnimTriggerEvent()
 {
     VibrationManager::Vibrate(HapticPreset::Success);
-    Tween::After(Node(), kFinishDelay, [] { ComputerManager::Instance->FinishMiniGame(); });
+    Tween::After(Node(), kFinishDelay, [manager = Manager] { manager->FinishMiniGame(); });
 }
 
 }  // namespace game::planet_keyboard

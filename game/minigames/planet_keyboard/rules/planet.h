@@ -5,6 +5,8 @@
 
 namespace game::planet_keyboard {
 
+class ComputerManager;
+
 /// A planet that is made in three phases: its body, what the body wears, and the count that ends in the real thing.
 class Planet : public engine::Component {
 public:
@@ -16,6 +18,8 @@ public:
 
     /// Plays the creation as soon as it is enabled.
     engine::Ref<engine::Animator> Animator;
+    /// Pays for the planet.
+    engine::Ref<ComputerManager> Manager;
     engine::Ref<engine::TextRenderer> Progress;
     /// What the screen shows until there is a planet on it.
     engine::Ref<engine::Node> ScreenEffect;
@@ -68,6 +72,8 @@ private:
 /// Hears the end of the creation, in either twin, and wins the level.
 class PlanetMaker : public engine::Component {
 public:
+    engine::Ref<ComputerManager> Manager;
+
     void OnPlanetCreatedAnimTriggerEvent();
 };
 

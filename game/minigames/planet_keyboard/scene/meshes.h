@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
+#include "game/minigames/planet_keyboard/layouts.h"
 
 namespace game::planet_keyboard {
 
@@ -13,9 +14,6 @@ engine::Mesh NatureMesh();
 engine::Mesh GasMesh();
 /// In the xy plane.
 engine::Mesh RingMesh();
-
-/// What a key or the idle screen shows.
-enum class Sign { Drop, Mountain, Star, Cloud, Ring, Flame };
 
 /// White, about 1 across, in the xy plane.
 engine::Mesh SignMesh(Sign sign);

@@ -10,13 +10,7 @@
 // The pieces that the workshop is put together from, a file for each.
 namespace game::planet_keyboard {
 
-/// One of the three big keys.
-struct KeyLayout {
-    /// -1 is the left, 1 the right.
-    float Column = 0;
-    Sign Picture = Sign::Star;
-    engine::Color Paint;
-};
+class ComputerManager;
 
 /// How one side's computer looks.
 struct Model {
@@ -28,7 +22,7 @@ struct Model {
     engine::Color Dusk;
     engine::Color Night;
     /// In the order of pressing.
-    std::array<KeyLayout, 3> Keys;
+    KeysLayout Keys;
 };
 
 /// The monitor's picture, which faces -z.
@@ -59,7 +53,7 @@ Crew& AddCrew(engine::Node& parent, bool inHeaven);
 Display AddMonitor(engine::Node& parent, const Model& model);
 /// Builds the board and its keys on the keyboard's node.
 void BuildKeys(Keyboard& keyboard, const Model& model, Crew& crew);
-Earth& AddEarth(engine::Node& parent, const Display& display, Crew& crew);
-Saturn& AddSaturn(engine::Node& parent, const Display& display, Crew& crew, bool inHeaven);
+Earth& AddEarth(engine::Node& parent, const Display& display, Crew& crew, ComputerManager& manager);
+Saturn& AddSaturn(engine::Node& parent, const Display& display, Crew& crew, ComputerManager& manager);
 
 }  // namespace game::planet_keyboard

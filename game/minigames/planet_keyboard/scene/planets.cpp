@@ -1,6 +1,7 @@
 #include "game/art/characters/attributes.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
+#include "game/minigames/planet_keyboard/rules/computer_manager.h"
 #include "game/minigames/planet_keyboard/scene/pieces.h"
 #include "game/minigames/shared/smiley.h"
 
@@ -82,19 +83,22 @@ Clip CreationClip(const Rig& rig, const Display& display, Crew& crew, PlanetMake
         .Event(kCreationSeconds, [&maker] { maker.OnPlanetCreatedAnimTriggerEvent(); });
 }
 
-void Connect(Planet& planet, const Rig& rig, const Display& display, Crew& crew)
+void Connect(Planet& planet, const Rig& rig, const Display& display, Crew& crew, ComputerManager& manager)
 {
+    planet.Manager = manager;
     planet.Progress = display.Progress;
     planet.ScreenEffect = display.ScreenEffect;
     planet.WaterIcon = display.Icon;
     planet.Animator = planet.Node().Add<Animator>();
     planet.Animator->SetEnabled(false);
-    planet.Animator->AddState("Creation", CreationClip(rig, display, crew, planet.Node().Add<PlanetMaker>()));
+    auto& maker = planet.Node().Add<PlanetMaker>();
+    maker.Manager = manager;
+    planet.Animator->AddState("Creation", CreationClip(rig, display, crew, maker));
 }
 
 }  // namespace
 
-Earth& AddEarth(Node& parent, const Display& display, Crew& crew)
+Earth& AddEarth(Node& parent, const Display& display, Crew& crew, ComputerManager& manager)
 {
     Earth& earth = parent.AddChild("Earth").Add<Earth>();
     const Rig rig = AddRig(earth.Node(), display);
@@ -107,12 +111,13 @@ Earth& AddEarth(Node& parent, const Display& display, Crew& crew)
     AddModel(globe, "Nature", NatureMesh(), {}, {.CastsShadow = false});
     AddFace(globe, Smiley::Joyful);
     earth.BigEarth->Add<Animator>().AddState("Sway", SwayClip(globe));
-    Connect(earth, rig, display, crew);
+    Connect(earth, rig, display, crew, manager);
     return earth;
 }
 
-Saturn& AddSaturn(Node& parent, const Display& display, Crew& crew, bool inHeaven)
+Saturn& AddSaturn(Node& parent, const Display& display, Crew& crew, ComputerManager& manager)
 {
+    const bool inHeaven = manager.IsHeavenGame();
     Saturn& saturn = parent.AddChild("Saturn").Add<Saturn>();
     const Rig rig = AddRig(saturn.Node(), display);
     Node& tilted = rig.Draft.AddChild("Tilted", {.Euler = kSaturnTilt, .Scale = Vec3(0.88f)});
@@ -128,7 +133,7 @@ Saturn& AddSaturn(Node& parent, const Display& display, Crew& crew, bool inHeave
     horns.Left.SetLocalPose({{-0.5f, 0.78f, -0.15f}, {0, 0, 10}});
     horns.Right.SetLocalPose({{0.5f, 0.78f, -0.15f}, {0, 0, -10}});
     saturn.BigSaturn->Add<Animator>().AddState("Sway", SwayClip(globe)).SetEnabled(false);
-    Connect(saturn, rig, display, crew);
+    Connect(saturn, rig, display, crew, manager);
     return saturn;
 }
 

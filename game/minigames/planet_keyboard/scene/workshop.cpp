@@ -3,7 +3,7 @@
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/planet_keyboard/rules/computer_manager.h"
 #include "game/minigames/planet_keyboard/scene/pieces.h"
@@ -19,22 +19,18 @@ namespace colors = art::colors;
 constexpr art::Shot kShot{.Target = {0, 2.45f, 0}, .Distance = 15.5f, .Pitch = 16};
 constexpr engine::Pose kKeyboardPose{.Position = {0, 0.82f, -3.6f}, .Euler = {-30, 0, 0}, .Scale = Vec3(0.94f)};
 
-constexpr Model kHeavenModel{
-    .IsHeaven = true,
-    .Casing = {Rgb(0xFFF8F0), 0.3f, 0, 0.2f},
-    .Trim = art::surfaces::kBrightGold,
-    .SmallKeys = art::Glossy(Rgb(0xC8D4FF)),
-    .Dusk = Rgb(0x5040C0),
-    .Night = Rgb(0x181C68),
-    .Keys = {{{-1, Sign::Drop, Rgb(0x30B4FF)}, {1, Sign::Mountain, Rgb(0x58C840)}, {0, Sign::Star, Rgb(0xFF68A8)}}}};
-constexpr Model kHellModel{
-    .IsHeaven = false,
-    .Casing = art::Glossy(Rgb(0x5C408C)),
-    .Trim = {Rgb(0xFF4050), 0.6f, 0, 0.4f},
-    .SmallKeys = art::Glossy(Rgb(0xA888DC)),
-    .Dusk = Rgb(0x701C68),
-    .Night = Rgb(0x200C3C),
-    .Keys = {{{1, Sign::Cloud, Rgb(0xFFA828)}, {-1, Sign::Ring, Rgb(0xC060FF)}, {0, Sign::Flame, Rgb(0x30D0A0)}}}};
+constexpr Model kHeavenModel{.IsHeaven = true,
+                             .Casing = {Rgb(0xFFF8F0), 0.3f, 0, 0.2f},
+                             .Trim = art::surfaces::kBrightGold,
+                             .SmallKeys = art::Glossy(Rgb(0xC8D4FF)),
+                             .Dusk = Rgb(0x5040C0),
+                             .Night = Rgb(0x181C68)};
+constexpr Model kHellModel{.IsHeaven = false,
+                           .Casing = art::Glossy(Rgb(0x5C408C)),
+                           .Trim = {Rgb(0xFF4050), 0.6f, 0, 0.4f},
+                           .SmallKeys = art::Glossy(Rgb(0xA888DC)),
+                           .Dusk = Rgb(0x701C68),
+                           .Night = Rgb(0x200C3C)};
 
 void StageHeaven(ComputerManager& manager)
 {
@@ -66,7 +62,8 @@ MiniGameManager& BuildWorkshop(Node& root)
 {
     Manager& manager = root.Add<Manager>();
     const bool inHeaven = manager.IsHeavenGame();
-    const Model& model = inHeaven ? kHeavenModel : kHellModel;
+    Model model = inHeaven ? kHeavenModel : kHellModel;
+    model.Keys = inHeaven ? HeavenKeys() : HellKeys();
     (inHeaven ? StageHeaven : StageHell)(manager);
     manager.Camera = art::AddStageCamera(root, kShot);
     manager.Canvas = engine::AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
@@ -76,8 +73,8 @@ MiniGameManager& BuildWorkshop(Node& root)
     const Display display = AddMonitor(root, model);
     Keyboard& keyboard = root.AddChild("Keyboard", kKeyboardPose).Add<Keys>();
     BuildKeys(keyboard, model, crew);
-    keyboard.Earth = AddEarth(root, display, crew);
-    keyboard.Saturn = AddSaturn(root, display, crew, inHeaven);
+    keyboard.Earth = AddEarth(root, display, crew, manager);
+    keyboard.Saturn = AddSaturn(root, display, crew, manager);
     manager.Keyboard = keyboard;
     return manager;
 }

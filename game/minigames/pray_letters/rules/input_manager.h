@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/input/player_input_base.h"
+#include "game/face/player_input_base.h"
 
 namespace game::pray_letters {
 

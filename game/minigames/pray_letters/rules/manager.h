@@ -2,8 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "game/core/mini_game_manager.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
+#include "game/face/mini_game_manager.h"
 #include "game/minigames/pray_letters/rules/wish_maker.h"
 
 namespace game::pray_letters {

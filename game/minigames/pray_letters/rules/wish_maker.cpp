@@ -1,6 +1,6 @@
 #include "game/minigames/pray_letters/rules/wish_maker.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/pray_letters/rules/manager.h"
 #include "game/minigames/shared/variants.h"
 
@@ -47,7 +47,7 @@ void WishMaker::OnTap()
         return;
     }
     if (!_isFirstClick) {
-        PrayLettersMinigameManager::Instance->Tutorial->Finish();
+        Manager->Tutorial->Finish();
         _isFirstClick = true;
     }
     if (_totalStack < Stack().size()) {
@@ -80,7 +80,7 @@ void WishMaker::Complete()
     _isGameFinished = true;
     VibrationManager::Vibrate(HapticPreset::Success);
     Container().Get<engine::Animator>().SetEnabled(true);
-    PrayLettersMinigameManager::Instance->GainScore(kReward);
+    Manager->GainScore(kReward);
 
     const auto answerPrayer = [this] { VariantOf(Feedbacks, _level).Animator->SetTrigger("Finish"); };
     Tween::After(Node(), kWishDelay, [this] { Wish->SetEnabled(true); });
@@ -88,12 +88,12 @@ void WishMaker::Complete()
         Tween::After(Node(), kWishDelay, answerPrayer);
     }
     Tween::After(Node(), kFeedbackDelay, answerPrayer);
-    Tween::After(Node(), kFinishDelay, [] { PrayLettersMinigameManager::Instance->FinishMiniGame(); });
+    Tween::After(Node(), kFinishDelay, [manager = Manager] { manager->FinishMiniGame(); });
 }
 
 void LetterBehaviour::OnLetterAnimationEnd()
 {
-    PrayLettersMinigameManager::Instance->Tutorial->ShowTutorial(0, kTutorialDelay);
+    WishMaker->Manager->Tutorial->ShowTutorial(0, kTutorialDelay);
     WishMaker->AssignInputs();
 }
 

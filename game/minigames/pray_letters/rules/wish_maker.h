@@ -8,6 +8,8 @@
 
 namespace game::pray_letters {
 
+class PrayLettersMinigameManager;
+
 /// What one tap adds.
 struct CoinChest {
     engine::Ref<engine::Node> Packs;
@@ -30,6 +32,8 @@ public:
     static constexpr float kCoinScale = 1;
     static constexpr float kBanknoteScale = 0.4802f;
 
+    /// Pays, ends the level and shows the hand.
+    engine::Ref<PrayLettersMinigameManager> Manager;
     engine::Ref<PrayLettersInputManager> InputManager;
     /// Enabled to send the money on its way.
     engine::Ref<engine::Animator> Wish;

@@ -3,7 +3,7 @@
 #include "game/art/scenery/clouds.h"
 #include "game/art/scenery/marble.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/pray_letters/pray_letters.h"
 #include "game/minigames/pray_letters/rules/manager.h"
 #include "game/minigames/pray_letters/scene/pieces.h"
@@ -75,6 +75,7 @@ MiniGameManager& BuildPostOffice(Node& root)
 
     WishMaker& maker = root.AddChild("WishMaker").Add<WishMaker>();
     manager.WishMaker = maker;
+    maker.Manager = manager;
     maker.InputManager = AddInputSurface(manager.Canvas->Node()).Node().Add<PrayLettersInputManager>();
     Node& parcel = root.AddChild("Parcel", {kCounter});
     AddContainers(parcel, maker);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/shared/variants.h"
 
 namespace game::river_flight {

@@ -1,5 +1,5 @@
 #include "engine/render/camera.h"
-#include "game/core/second_chance.h"
+#include "game/face/second_chance.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/river_flight/rules/river_manager.h"
 #include "game/minigames/river_flight/scene/pieces.h"

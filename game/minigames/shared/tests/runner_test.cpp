@@ -3,7 +3,7 @@
 #include "engine/testing/test_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
-#include "game/core/input/input_event_handler.h"
+#include "game/face/input_event_handler.h"
 #include "game/minigames/shared/drag_input_handler.h"
 #include "game/minigames/shared/finish_position_checker.h"
 

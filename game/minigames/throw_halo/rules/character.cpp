@@ -1,7 +1,7 @@
 #include "game/minigames/throw_halo/rules/character.h"
 
 #include "engine/motion/tween.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/throw_halo/rules/throw_halo_controller.h"
 
 namespace game::throw_halo {

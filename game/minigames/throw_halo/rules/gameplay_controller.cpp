@@ -1,7 +1,7 @@
 #include "game/minigames/throw_halo/rules/gameplay_controller.h"
 
 #include "engine/motion/tween.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/throw_halo/rules/throw_halo_controller.h"
 #include "game/minigames/throw_halo/rules/throwed_halo.h"
 
@@ -14,7 +14,7 @@ constexpr float kSlideSeconds = 0.3f;
 
 void GameplayController::OnThrowBegan()
 {
-    ThrowHaloController& controller = *ThrowHaloController::Instance;
+    ThrowHaloController& controller = *Controller;
     controller.Control_DeActivate();
     ParabolaThrowedObject->Node().SetActive(true);
     ParabolaThrowedObject->IsTriggered = false;
@@ -38,9 +38,8 @@ void GameplayController::OnThrowEnd_Fail()
 void GameplayController::MoveObjectToThrows()
 {
     engine::Node& row = *ThrowObjectsParent;
-    engine::Tween::MoveX(row, row.Position().x + kRowSpacing * row.LocalScale().x, kSlideSeconds).OnComplete([] {
-        ThrowHaloController::Instance->Control_Activate();
-    });
+    engine::Tween::MoveX(row, row.Position().x + kRowSpacing * row.LocalScale().x, kSlideSeconds)
+        .OnComplete([controller = Controller] { controller->Control_Activate(); });
 }
 
 }  // namespace game::throw_halo

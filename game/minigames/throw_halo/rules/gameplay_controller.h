@@ -7,6 +7,7 @@
 
 namespace game::throw_halo {
 
+class ThrowHaloController;
 class ThrowedHaloBehaviour;
 
 /// Shows and hides the halos as they are thrown, and slides the next one to the throwing place.
@@ -20,6 +21,8 @@ public:
     /// Shows a miss at a point of the world.
     std::function<void(engine::Vec3)> PoofEffect;
     engine::Ref<engine::Node> ThrowObjectsParent;
+    /// Hears when the next halo may be thrown, and says which halo of the row goes.
+    engine::Ref<ThrowHaloController> Controller;
 
     engine::Event<> ThrowBegan;
 

@@ -1,9 +1,8 @@
 #include "game/minigames/throw_halo/rules/throw_controller.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/throw_halo/rules/gameplay_controller.h"
 #include "game/minigames/throw_halo/rules/parabola_controller.h"
-#include "game/minigames/throw_halo/rules/throw_halo_controller.h"
 
 namespace game::throw_halo {
 namespace {
@@ -39,7 +38,7 @@ void ThrowHaloThrowController::OnPointerUp(const engine::PointerEvent& /*pointer
     VibrationManager::Vibrate(HapticPreset::MediumImpact);
     ParabolaController->ActivateGuideObjects(false);
     ParabolaController->FollowParabola();
-    ThrowHaloController::Instance->GamePlay->OnThrowBegan();
+    GamePlay->OnThrowBegan();
 }
 
 void ThrowHaloThrowController::SetPointsToStartPosition()

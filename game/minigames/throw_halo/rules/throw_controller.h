@@ -6,12 +6,15 @@
 
 namespace game::throw_halo {
 
+class GameplayController;
 class ParabolaController;
 
 /// The aim: turns a drag into the places of the parabola's points. Up throws farther and higher, right to the right.
 class ThrowHaloThrowController : public engine::Component {
 public:
     engine::Ref<throw_halo::ParabolaController> ParabolaController;
+    /// Told when a throw leaves the hand.
+    engine::Ref<GameplayController> GamePlay;
     engine::Ref<engine::Node> StartPoint;
     engine::Ref<engine::Node> MidPoint;
     engine::Ref<engine::Node> EndPoint;

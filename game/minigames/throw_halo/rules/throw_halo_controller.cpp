@@ -1,6 +1,6 @@
 #include "game/minigames/throw_halo/rules/throw_halo_controller.h"
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/throw_halo/rules/gameplay_controller.h"
 #include "game/minigames/throw_halo/rules/throw_controller.h"
 

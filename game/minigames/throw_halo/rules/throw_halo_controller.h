@@ -4,8 +4,8 @@
 
 #include "engine/core/event.h"
 #include "engine/motion/routine.h"
-#include "game/core/input/input_event_handler.h"
-#include "game/core/mini_game_manager.h"
+#include "game/face/input_event_handler.h"
+#include "game/face/mini_game_manager.h"
 
 namespace game::throw_halo {
 

@@ -1,6 +1,6 @@
 #include "game/minigames/throw_halo/rules/throw_halo_manager.h"
 
-#include "game/core/second_chance.h"
+#include "game/face/second_chance.h"
 #include "game/minigames/shared/variants.h"
 #include "game/minigames/throw_halo/rules/character.h"
 #include "game/minigames/throw_halo/rules/throw_halo_controller.h"

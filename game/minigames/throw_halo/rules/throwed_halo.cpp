@@ -20,7 +20,7 @@ void ThrowedHaloBehaviour::OnTriggerEnter(engine::Collider& other)
     if (character == nullptr) {
         Miss();
     } else if (!std::exchange(IsTriggered, true)) {
-        ThrowHaloController& controller = *ThrowHaloController::Instance;
+        ThrowHaloController& controller = *Controller;
         controller.GetScore();
         controller.GamePlay->OnThrowEnd_Success();
         character->Rise(controller);
@@ -30,7 +30,7 @@ void ThrowedHaloBehaviour::OnTriggerEnter(engine::Collider& other)
 void ThrowedHaloBehaviour::Miss()
 {
     if (!std::exchange(IsTriggered, true)) {
-        ThrowHaloController& controller = *ThrowHaloController::Instance;
+        ThrowHaloController& controller = *Controller;
         controller.GamePlay->OnThrowEnd_Fail();
         controller.ConditionControl(false);
         controller.LoseScore();

@@ -149,7 +149,9 @@ Node& AddRow(Node& parent, ThrowHaloController& controller)
         Node& halo = row.AddChild("WaitingHalo", {.Position = place, .Scale = Vec3(1 / kRowScale)});
         SpriteRenderer& rays = art::AddRays(halo, Vec3(0), kRaysSize, art::colors::kHolyLight);
         halo.Add<WaitingPose>(art::AddHalo(halo, kRacked), rays, *controller.ThrowController);
-        controller.ObjectToThrowList.emplace_back(halo.Add<ThrowedHaloBehaviour>());
+        auto& waiting = halo.Add<ThrowedHaloBehaviour>();
+        waiting.Controller = controller;
+        controller.ObjectToThrowList.emplace_back(waiting);
     }
     return row;
 }
@@ -162,6 +164,9 @@ void AddHalos(Node& parent, ThrowHaloController& controller)
 
     auto& gamePlay = parent.AddChild("GamePlay").Add<GameplayController>();
     gamePlay.ParabolaThrowedObject = AddFlyingHalo(*controller.ThrowController->ParabolaController);
+    gamePlay.ParabolaThrowedObject->Controller = controller;
+    gamePlay.Controller = controller;
+    controller.ThrowController->GamePlay = gamePlay;
     gamePlay.ThrowObjectsParent = AddRow(parent, controller);
     gamePlay.PoofEffect = [stage = Ref(parent)](Vec3 position) {
         art::PlayEffect(*stage, position.y < kSplashBelowY ? art::Effect::Splash : art::Effect::Hit, position);

@@ -39,7 +39,10 @@ constexpr float kHornsShrinkSeconds = 0.25f;
 /// A soul's part in the show: it waves for a halo, brightens while it is aimed at, and winces at a miss.
 class Hopeful : public Component, public IContactHandler {
 public:
-    Hopeful(CharacterBehaviour& soul, art::Figure& figure) : _soul(soul), _figure(figure), _calm(figure.Mood) {}
+    Hopeful(CharacterBehaviour& soul, art::Figure& figure, const ThrowHaloController& controller)
+        : _soul(soul), _figure(figure), _controller(controller), _calm(figure.Mood)
+    {
+    }
 
     void OnTriggerStay(Collider& /*guideDot*/) override { _hopeLeft = kHopeSeconds; }
 
@@ -48,7 +51,7 @@ public:
         if (_soul->IsRising()) {
             Tween::Scale(*_soul->Horn1, Vec3(0), kHornsShrinkSeconds).Eased(Ease::InBack);
             Tween::Scale(*_soul->Horn2, Vec3(0), kHornsShrinkSeconds).Eased(Ease::InBack);
-        } else if (!ThrowHaloController::Instance->HasHalosLeft()) {
+        } else if (!_controller->HasHalosLeft()) {
             _figure->Play(Move::Cry);
         } else if (!isHit) {
             _figure->Play(Move::Refuse);
@@ -73,6 +76,7 @@ private:
 
     Ref<CharacterBehaviour> _soul;
     Ref<art::Figure> _figure;
+    Ref<const ThrowHaloController> _controller;
     Expression _calm;
     float _untilWave = DecorRandom().Range(0.0f, kSecondsBetweenWaves.Min);
     float _hopeLeft = 0;
@@ -124,7 +128,7 @@ void AddSoul(Node& level, const SoulLayout& layout, ThrowHaloController& control
     soul.Animator = figure.Animator;
     AddBlessing(soul, figure);
     body.SetLayer(kCharacterLayer);
-    controller.ThrowDecided.Add(&body.Add<Hopeful>(soul, figure), &Hopeful::OnThrowDecided);
+    controller.ThrowDecided.Add(&body.Add<Hopeful>(soul, figure, controller), &Hopeful::OnThrowDecided);
 }
 
 void AddFountain(Node& level, Vec2 place)

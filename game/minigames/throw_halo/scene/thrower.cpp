@@ -58,7 +58,7 @@ art::Choreography FollowThrough()
 /// Acts out the player's throws, and takes their outcome to heart.
 class Thrower : public Component {
 public:
-    explicit Thrower(art::Figure& angel) : _angel(angel) {}
+    Thrower(art::Figure& angel, const ThrowHaloController& controller) : _angel(angel), _controller(controller) {}
 
     void OnAimBegan() { _angel->Animator->SetTrigger("WindUp"); }
     void OnThrowBegan()
@@ -69,7 +69,7 @@ public:
 
     void OnThrowDecided(bool isHit)
     {
-        const ThrowHaloController& controller = *ThrowHaloController::Instance;
+        const ThrowHaloController& controller = *_controller;
         if (controller.IsWon()) {
             _angel->Play(Move::Cheer);
             art::PlayEffect(*Node().Parent(), art::Effect::Confetti, kConfettiPlace);
@@ -82,6 +82,7 @@ public:
 
 private:
     Ref<art::Figure> _angel;
+    Ref<const ThrowHaloController> _controller;
 };
 
 }  // namespace
@@ -92,7 +93,7 @@ void AddThrower(Node& parent, ThrowHaloController& controller)
 
     art::Figure& angel = art::AddFigure(parent, art::AngelLook(), kAngelPose);
     angel.On("WindUp", WindUp()).On("FollowThrough", FollowThrough());
-    auto& thrower = angel.Node().Add<Thrower>(angel);
+    auto& thrower = angel.Node().Add<Thrower>(angel, controller);
     controller.ThrowController->AimBegan.Add(&thrower, &Thrower::OnAimBegan);
     controller.GamePlay->ThrowBegan.Add(&thrower, &Thrower::OnThrowBegan);
     controller.ThrowDecided.Add(&thrower, &Thrower::OnThrowDecided);

@@ -1,0 +1,99 @@
+#include "engine/physics/bullet/body_proxy.h"
+
+#include <utility>
+
+#include "engine/core/time.h"
+#include "engine/physics/bullet/bullet_math.h"
+
+namespace engine {
+namespace {
+
+constexpr Bounds kExtentWithoutColliders{Vec3(-0.5f), Vec3(0.5f)};
+/// In radians a second. A pinched body would otherwise spin faster than its contacts can follow.
+constexpr float kFastestSpin = 25;
+
+/// 1 along the axes that are free, 0 along the frozen ones.
+Vec3 Freedom(glm::bvec3 frozen)
+{
+    return 1.0f - Vec3(frozen);
+}
+
+float LeftAfterDrag(float drag)
+{
+    return Clamp01(1 - drag * Time::kFixedStep);
+}
+
+}  // namespace
+
+BodyProxy::BodyProxy(RigidBody& body) : Source(body), _simulated(1, nullptr, nullptr)
+{
+    // No gyroscopic forces: they would turn a body about its frozen axes.
+    _simulated.setFlags(0);
+}
+
+void BodyProxy::ReadPose()
+{
+    const Node& node = Source->Node();
+    _nodeTransform = ToBullet(node.Position(), node.Rotation());
+    _extent.reset();
+    _depth = 0;
+    for (const Node* ancestor = node.Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
+        ++_depth;
+    }
+}
+
+void BodyProxy::Include(const ColliderProxy& collider)
+{
+    const Bounds part = BoundsOf(collider.Shape(), _nodeTransform.inverseTimes(collider.Transform()));
+    _extent = _extent ? Bounds{glm::min(_extent->Min, part.Min), glm::max(_extent->Max, part.Max)} : part;
+}
+
+void BodyProxy::DistributeMass()
+{
+    constexpr float kThinnest = 0.05f;
+
+    const Bounds extent = _extent.value_or(kExtentWithoutColliders);
+    const Vec3 size = glm::max(extent.Size(), kThinnest);
+    const Vec3 squares = size * size;
+    const float mass = Source->SafeMass();
+    _simulated.setMassProps(mass, ToBullet((squares.x + squares.y + squares.z - squares) * (mass / 12)));
+    _simulated.setCenterOfMassTransform(_nodeTransform * ToBullet(extent.Center(), kNoRotation));
+}
+
+void BodyProxy::Accelerate(Vec3 gravity)
+{
+    RigidBody& body = *Source;
+    const Vec3 torqueImpulse = std::exchange(body._pendingTorqueImpulse, Vec3(0));
+    if (!IsDynamic()) {
+        body.Velocity = body.AngularVelocity = Vec3(0);
+        return;
+    }
+
+    DistributeMass();
+    const Vec3 fall = body.UsesGravity ? gravity * Time::kFixedStep : Vec3(0);
+    const Vec3 twist = FromBullet(_simulated.getInvInertiaTensorWorld() * ToBullet(torqueImpulse));
+    const Vec3 mayMove = Freedom(body.FrozenPosition);
+    const Vec3 mayTurn = Freedom(body.FrozenRotation);
+    _simulated.setLinearFactor(ToBullet(mayMove));
+    _simulated.setAngularFactor(ToBullet(mayTurn));
+    _simulated.setLinearVelocity(ToBullet((body.Velocity + fall) * mayMove * LeftAfterDrag(body.Drag)));
+    _simulated.setAngularVelocity(ToBullet((body.AngularVelocity + twist) * mayTurn * LeftAfterDrag(body.AngularDrag)));
+}
+
+void BodyProxy::Move()
+{
+    RigidBody& body = *Source;
+    body.Velocity = FromBullet(_simulated.getLinearVelocity());
+    body.AngularVelocity = ClampLength(FromBullet(_simulated.getAngularVelocity()), kFastestSpin);
+    _simulated.setAngularVelocity(ToBullet(body.AngularVelocity));
+
+    btTransform centerOfMass;
+    _simulated.predictIntegratedTransform(Time::kFixedStep, centerOfMass);
+    const Vec3 center = _extent.value_or(kExtentWithoutColliders).Center();
+    body.Node().SetPosition(FromBullet(centerOfMass * ToBullet(-center)));
+    if (body.FrozenRotation != glm::bvec3(true)) {
+        body.Node().SetRotation(FromBullet(centerOfMass.getRotation()));
+    }
+}
+
+}  // namespace engine
