@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/particle_system.h"
-#include "game/core/utilities/tween_wrapper.h"
+#include "game/face/tween_wrapper.h"
 
 namespace game::rise_hell_fire {
 

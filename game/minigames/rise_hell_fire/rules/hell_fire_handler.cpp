@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/rise_hell_fire/rules/manager.h"
 
 namespace game::rise_hell_fire {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/motion/routine.h"
-#include "game/core/tutorial/easy_tutorial_handler.h"
+#include "game/face/easy_tutorial_handler.h"
 #include "game/minigames/rise_hell_fire/rules/character.h"
 #include "game/minigames/rise_hell_fire/rules/hell_fire.h"
 #include "game/minigames/rise_hell_fire/rules/input_handler.h"

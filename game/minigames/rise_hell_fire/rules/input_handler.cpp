@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/screen.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/rise_hell_fire/rules/hell_fire_handler.h"
 
 namespace game::rise_hell_fire {

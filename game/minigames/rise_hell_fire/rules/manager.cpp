@@ -1,7 +1,7 @@
 #include "game/minigames/rise_hell_fire/rules/manager.h"
 
 #include "engine/motion/tween.h"
-#include "game/core/haptics/vibration_manager.h"
+#include "game/face/vibration_manager.h"
 #include "game/minigames/rise_hell_fire/rules/hell_fire_handler.h"
 
 namespace game::rise_hell_fire {

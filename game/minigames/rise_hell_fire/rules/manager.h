@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/mini_game_manager.h"
+#include "game/face/mini_game_manager.h"
 
 namespace game::rise_hell_fire {
 

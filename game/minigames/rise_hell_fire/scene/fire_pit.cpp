@@ -4,7 +4,7 @@
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/rocks.h"
 #include "game/art/scenery/stage_camera.h"
-#include "game/core/layers.h"
+#include "game/face/layers.h"
 #include "game/minigames/rise_hell_fire/rise_hell_fire.h"
 #include "game/minigames/rise_hell_fire/rules/manager.h"
 #include "game/minigames/rise_hell_fire/scene/pieces.h"
