@@ -12,7 +12,7 @@ const std::vector<FireLayout>& FireLayouts()
                       {{1.55f, 0, -2.2f}, 1.05f},
                       {{-2.2f, 0, 0.9f}, 1.2f},
                       {{2.2f, 0, 0.9f}, 1.2f},
-                      {{0, 0, 2.9f}, 1.6f}},
+                      {{0, 0, 2.9f}, 1.25f}},
          .Tuning = {.Start = 0.2f,
                     .Floor = 0.1f,
                     .RisePerStroke = 0.035f,

@@ -16,16 +16,16 @@ using engine::Vec3;
 namespace shapes = engine::shapes;
 namespace surfaces = art::surfaces;
 
-constexpr float kDemonScale = 1.45f;
-/// In front of the demon's belly, tipped towards the camera so that its skin shows.
-constexpr engine::Pose kDrumPose{.Position = {0, 0, -0.62f}, .Euler = {-14, 0, 0}};
-constexpr float kDrumRadius = 0.42f;
-constexpr float kDrumHeight = 0.62f;
+constexpr float kDemonScale = 1.3f;
+/// Low in front of the demon, below its belly, tipped towards the camera so that its skin shows.
+constexpr engine::Pose kDrumPose{.Position = {0, 0, -0.7f}, .Euler = {-22, 0, 0}};
+constexpr float kDrumRadius = 0.44f;
+constexpr float kDrumHeight = 0.4f;
 constexpr Vec3 kDrumSquash{1.08f, 0.86f, 1.08f};
 constexpr float kSquashSeconds = 0.12f;
 
 constexpr Vec3 kStickUp{-118, 0, 18};
-constexpr Vec3 kStickDown{-62, 0, 14};
+constexpr Vec3 kStickDown{-38, 0, 14};
 constexpr float kBeat = 0.22f;
 
 /// Both fists on the drum, in turn, with a bounce on every beat.

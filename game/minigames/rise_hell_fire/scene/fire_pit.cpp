@@ -16,7 +16,8 @@ using engine::Node;
 using engine::Vec3;
 
 constexpr art::Shot kShot{.Target = {0, 1.05f, -0.6f}, .Distance = 12.5f, .Pitch = 14};
-constexpr art::Stage kStage{.Center = {0, 0, 0.5f}, .Size = {6.4f, 9}, .HasFloor = false};
+/// No portal: it would stand behind the demon's head, up in the HUD, and the braziers are this pit's landmark.
+constexpr art::Stage kStage{.Center = {0, 0, 0.5f}, .Size = {6.4f, 9}, .HasFloor = false, .HasLandmark = false};
 constexpr float kStageRadius = 1.5f;
 
 /// Isles in the lava before the stage, with the demon's takings heaped on them.
@@ -26,11 +27,14 @@ struct Hoard {
     art::PileSize Pile = art::PileSize::Small;
 };
 
-constexpr Hoard kHoards[] = {{{-1.4f, -0.25f, -4.6f}, 0.8f, art::PileSize::Medium},
-                             {{1.55f, -0.3f, -4.2f}, 0.65f, art::PileSize::Small}};
+/// Well inside the screen's edges, in front of the near braziers.
+constexpr Hoard kHoards[] = {{{-1.2f, -0.25f, -3.6f}, 0.7f, art::PileSize::Small},
+                             {{1.25f, -0.3f, -3.4f}, 0.6f, art::PileSize::Small}};
 
 constexpr Vec3 kAboveBrazier{0, 1, 0};
-constexpr Vec3 kAboveDemon{0, 3, -1};
+/// Before the demon's chest, low enough that the gems fall back before they reach the HUD.
+constexpr Vec3 kAboveDemon{0, 1.3f, -1.4f};
+constexpr float kGemsScale = 0.7f;
 constexpr Vec3 kBeforeDemon{0, 1.5f, -1};
 
 void ApplyTuning(HellFireHandler& handler, RiseHellFireInputHandler& input, const FireTuning& tuning)
@@ -62,7 +66,7 @@ void Celebrate(Node& root, RiseHellFireMinigameManager& manager, HellFireHandler
         for (const engine::Ref<HellFireBehaviour>& fire : handler.HellFireBehaviours) {
             art::PlayEffect(root, art::Effect::FireBurst, fire->Node().Position() + kAboveBrazier);
         }
-        art::PlayEffect(root, art::Effect::Gems, kDemonSpot + kAboveDemon);
+        art::PlayEffect(root, art::Effect::Gems, kDemonSpot + kAboveDemon, {.Scale = kGemsScale});
     });
     manager.Finished.Add(&root, [&root](bool isSuccessful, const sdk::Parameters&) {
         if (!isSuccessful) {
