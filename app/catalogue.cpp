@@ -11,6 +11,7 @@
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
+#include "game/minigames/rise_hell_fire/rise_hell_fire.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
@@ -42,6 +43,7 @@ game::Catalogue MiniGames()
         game::border_gate::BorderHeaven(),
         game::whac_a_mole::WhacAMole(),
         game::whac_a_mole::WhacAMoleHell(),
+        game::rise_hell_fire::RiseHellFire(),
     };
 }
 
