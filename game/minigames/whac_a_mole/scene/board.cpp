@@ -41,7 +41,7 @@ constexpr float kRimPuffHeight = -0.35f;
 constexpr float kRimPuffScale = 0.85f;
 /// The realm's landmark stands small and low behind the far end, so that it stays clear of the HUD above.
 constexpr Pose kGatePose{.Position = {0, -1.05f, 6.4f}, .Scale = Vec3(0.55f)};
-constexpr Pose kPortalPose{.Position = {0, 0, 6.4f}, .Scale = Vec3(0.6f)};
+constexpr Pose kPortalPose{.Position = {0, -0.7f, 6.4f}, .Scale = Vec3(0.6f)};
 
 // The monster's turns at its hole.
 constexpr float kPeekSeconds = 1.5f;

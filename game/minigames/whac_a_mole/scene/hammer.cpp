@@ -20,10 +20,11 @@ constexpr float kHeadLength = 1.35f;
 /// Its trigger reaches the hole's own and none of its neighbours'.
 constexpr Vec3 kStrikeReach{0.7f, 0.9f, 0.7f};
 
-constexpr float kRaised = -68;
+/// Raised no higher than keeps its head, over the back row, under the HUD.
+constexpr float kRaised = -36;
 /// Tipped a little, so that the camera above sees the head's side and not only its top.
 constexpr float kLanded = 14;
-constexpr float kRecoil = -44;
+constexpr float kRecoil = -26;
 constexpr float kLandSeconds = 0.075f;
 constexpr float kHoldSeconds = 0.17f;
 constexpr float kSlamSeconds = 0.3f;

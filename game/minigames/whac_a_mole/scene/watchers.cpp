@@ -8,7 +8,7 @@ namespace {
 using engine::Vec3;
 
 /// Beside the board's far end, low enough that a watcher who jumps for joy stays clear of the HUD.
-constexpr Vec3 kPerch{2.75f, -0.3f, 3.6f};
+constexpr Vec3 kPerch{2.75f, -0.55f, 3.6f};
 constexpr float kTurnInward = -25;
 constexpr float kFigureScale = 1.05f;
 
