@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
 #include "game/art/props/checkpoint.h"
 #include "game/minigames/border_gate/rules/queue_controller.h"
@@ -22,14 +23,20 @@ constexpr float kLiftedDegrees = 62;
 constexpr float kLiftSeconds = 0.6f;
 /// Behind the platform on the left, turned a little towards the queue; its window faces the camera.
 constexpr engine::Pose kBoothPose{.Position = {-2.1f, 0, -0.6f}, .Euler = {0, 160, 0}};
+/// The guard keeps the post beside the booth, a little smaller than the souls so that they stay the subject.
+constexpr engine::Pose kGuardPose{.Position = {-1.45f, 0, -0.9f}, .Euler = {0, 165, 0}, .Scale = engine::Vec3(0.85f)};
+constexpr float kOverTheGuard = 1.5f;
+constexpr float kConfettiScale = 0.55f;
 /// The rails run down both sides of the queue's carpet, this far from its middle.
 constexpr float kRailApart = 0.8f;
 
-/// Lifts the barrier once the last soul of the queue has been judged, so that the post ends open.
+/// Lifts the barrier once the last soul of the queue has been judged, and sets the guard cheering, so that the post
+/// ends open.
 class BarrierLift : public engine::Component {
 public:
     engine::Ref<BorderHeavenController> Controller;
     engine::Ref<engine::Node> Hinge;
+    engine::Ref<art::Figure> Guard;
 
 protected:
     void OnUpdate() override
@@ -39,13 +46,26 @@ protected:
         }
         _lifted = true;
         engine::Tween::RotateLocalZ(*Hinge, kLiftedDegrees, kLiftSeconds).Eased(engine::Ease::OutBack);
-        const Vec3 tip = Hinge->ToWorld(Vec3(kBarrierLength * 0.5f, 0, 0));
-        art::PlayEffect(Node(), art::Effect::Confetti, tip);
+        // Over the guard's head, and small, so that it does not hide the cheering.
+        const Vec3 above = Guard->Node().ToWorld(Vec3(0, kOverTheGuard, 0));
+        art::PlayEffect(Node(), art::Effect::Confetti, above, {.Scale = kConfettiScale});
+        Guard->Play(art::Move::Cheer);
     }
 
 private:
     bool _lifted = false;
 };
+
+/// An angel in the post's blue cap.
+art::Look GuardLook()
+{
+    art::Look look = art::AngelLook(1);
+    look.Hat = art::Headwear::Cap;
+    look.HatColor = art::colors::kHeavenInk;
+    look.Robe = art::colors::kHeavenBlue;
+    look.HasHalo = false;
+    return look;
+}
 
 }  // namespace
 
@@ -64,6 +84,7 @@ void AddCheckpoint(Node& parent, BorderHeavenController& controller)
     BarrierLift& lift = root.Add<BarrierLift>();
     lift.Controller = controller;
     lift.Hinge = art::AddBarrier(root, kBarrierPose, kBarrierLength);
+    lift.Guard = art::AddFigure(root, GuardLook(), kGuardPose, art::Detail::Middle);
 }
 
 }  // namespace game::border_gate
