@@ -9,9 +9,6 @@
 namespace game::art {
 namespace {
 
-/// Less than this, and the figure is only hopping or cheering where it stands.
-constexpr float kLeastRise = 0.25f;
-constexpr float kShrinkSeconds = 0.12f;
 constexpr float kSparkleScale = 1.4f;
 
 /// The first camera, by order, that draws this node onto the screen.
@@ -36,7 +33,7 @@ void VanishBeforeBand::OnStart()
 
 void VanishBeforeBand::OnLateUpdate()
 {
-    if (_gone || Node().Position().y < _startHeight + kLeastRise) {
+    if (_gone || Node().Position().y < _startHeight + LeastRise) {
         return;
     }
     const engine::Camera* camera = CameraOf(Node());
@@ -45,7 +42,7 @@ void VanishBeforeBand::OnLateUpdate()
         return;
     }
     _gone = true;
-    engine::Tween::Scale(Node(), engine::Vec3(0), kShrinkSeconds).Eased(engine::Ease::InQuad);
+    engine::Tween::Scale(Node(), engine::Vec3(0), ShrinkSeconds).Eased(engine::Ease::InQuad);
     // Played on the parent, which stays when the figure is switched off at the end of its flight.
     engine::Node& owner = Node().Parent() != nullptr ? *Node().Parent() : Node();
     PlayEffect(owner, Effect::Sparkles, top, {.Scale = kSparkleScale});

@@ -13,6 +13,10 @@ public:
     float Height = 2.3f;
     /// The share of the screen's height at which the figure goes: the band begins at .8.
     float Below = 0.64f;
+    /// How far the figure must have risen before it may go: less, and it is only hopping or cheering where it stands.
+    float LeastRise = 0.25f;
+    /// How long it takes to shrink away: a figure that flies up fast needs it short.
+    float ShrinkSeconds = 0.12f;
 
 protected:
     void OnStart() override;

@@ -22,6 +22,8 @@ HellController& AddHellGate(engine::Node& parent);
 HeavenController& AddHeavenWay(engine::Node& parent);
 /// The scanner in front of the examined soul, and the joystick that moves it.
 XrayController& AddScanner(engine::Node& parent, engine::Node& canvas);
+/// The booth, the barrier across the front, which lifts when the queue is through, and the queue's rail.
+void AddCheckpoint(engine::Node& parent, BorderHeavenController& controller);
 /// The two verdict buttons, the marks and the balloons.
 void AddControls(engine::Node& canvas, BorderHeavenController& controller);
 

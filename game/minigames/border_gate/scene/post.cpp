@@ -69,6 +69,7 @@ MiniGameManager& BuildPost(Node& root)
     controller.HeavenController->Controller = controller;
     controller.XrayController = AddScanner(root, canvas);
     AddControls(canvas, controller);
+    AddCheckpoint(root, controller);
 
     for (const QueueLayout& queue : BorderQueues()) {
         controller.Levels.emplace_back(

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/art/characters/attributes.h"
 #include "game/art/characters/figure.h"
+#include "game/art/characters/vanish.h"
 #include "game/minigames/border_gate/rules/queue_controller.h"
 #include "game/minigames/border_gate/scene/pieces.h"
 #include "game/minigames/border_gate/scene/secret_meshes.h"
@@ -18,6 +19,13 @@ constexpr float kWingSpread = 110;
 constexpr Vec3 kChest{0, 0.72f, 0};
 constexpr float kSecretScale = 1.2f;
 constexpr float kCoarserHeadBelow = 0.09f;
+/// The examined soul's head already stands about this high on the screen.
+constexpr float kVanishBelow = 0.55f;
+/// They cover ten units in well under a second, so they must shrink away within a few frames.
+constexpr float kVanishSeconds = 0.04f;
+/// Their cheer moves only the body, and the tallest of them start just below the band: any rise of the node is the
+/// flight.
+constexpr float kLeastRise = 0.02f;
 
 void AddFates(BorderHeavenCharacter& soul, const art::Figure& figure)
 {
@@ -63,6 +71,11 @@ BorderHeavenCharacter& AddSoul(Node& level, const SoulLayout& layout, Vec3 posit
     soul.Controller = controller;
     soul.XrayObjects.emplace_back(AddSecret(figure.Node(), layout));
     AddFates(soul, figure);
+    // The saved rise so fast towards the HUD's title and money that they must go in sparkles as soon as they are off.
+    art::VanishBeforeBand& vanish = figure.Node().Add<art::VanishBeforeBand>();
+    vanish.Below = kVanishBelow;
+    vanish.ShrinkSeconds = kVanishSeconds;
+    vanish.LeastRise = kLeastRise;
     return soul;
 }
 
