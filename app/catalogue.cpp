@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "game/core/levels/level_data.h"
+#include "game/minigames/border_gate/border_gate.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/escape_from_hell/escape_from_hell.h"
 #include "game/minigames/harp_master/harp_master.h"
@@ -10,8 +11,11 @@
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
+#include "game/minigames/rise_hell_fire/rise_hell_fire.h"
 #include "game/minigames/river_flight/river_flight.h"
+#include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
+#include "game/minigames/whac_a_mole/whac_a_mole.h"
 
 namespace app {
 
@@ -34,6 +38,12 @@ game::Catalogue MiniGames()
         game::pit_and_portal::HeavenPortal(),
         game::complete_the_figure::CompleteTheAngel(),
         game::complete_the_figure::CompleteTheDemon(),
+        game::slap_duel::HolySlap(),
+        game::slap_duel::EvilSlap(),
+        game::border_gate::BorderHeaven(),
+        game::whac_a_mole::WhacAMole(),
+        game::whac_a_mole::WhacAMoleHell(),
+        game::rise_hell_fire::RiseHellFire(),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/texture.h"
 
@@ -17,6 +18,18 @@ enum class Shading {
 
 /// How a surface is combined with what lies behind it.
 enum class Blending { Opaque, Alpha, Screen };
+
+/// What an opaque surface has to do with a mask window: a window is where the surfaces that write a mask show on
+/// screen, and the surfaces drawn inside it appear there and nowhere else (a lens that sees through things).
+enum class Masking {
+    /// Drawn as usual.
+    None,
+    /// Draws nothing, but marks its visible pixels as the window of mask `Mask`.
+    Writes,
+    /// Drawn only in the pixels of the window of mask `Mask`, over anything that lies in front of it there. Such
+    /// surfaces are drawn from far to near, so a nearer one covers a farther one whole.
+    DrawnInside,
+};
 
 /// How a mesh is drawn, beyond what its vertices say. A plain value: change a field and the next frame shows it.
 struct Material {
@@ -43,6 +56,10 @@ struct Material {
     std::array<Color, 4> Ramp{};
     /// Translucent things draw by rising order, and from far to near within one order.
     int Order = 0;
+    /// Its part in a mask window, and that window's number (1 to 255). Only opaque surfaces take part; they cast no
+    /// shadow while they do.
+    engine::Masking Masking = engine::Masking::None;
+    std::uint8_t Mask = 0;
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ struct Options {
     glm::ivec2 Size{540, 960};
     std::string ShotsFolder;
     bool Bench = false;
+    /// Report the models of each level that were seen in the HUD's top band.
+    bool HudBand = false;
     /// If not empty, the mini-games in place of the game's, and the players in place of all.
     game::Catalogue MiniGames;
     game::ScriptedPlayers Players;

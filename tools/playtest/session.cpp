@@ -22,6 +22,8 @@ namespace playtest {
 namespace {
 
 constexpr long kFramesPerShot = 60;
+/// A tenth of a second: nothing crosses the band faster than that unseen.
+constexpr long kFramesPerHudBandLook = 6;
 constexpr double kMillisecondsPerSecond = 1000;
 
 /// The level order is a remote value, so the local configuration service is told to answer with it.
@@ -37,8 +39,9 @@ void PlayOnly(const std::string& level)
 
 std::string LevelReport::ToJson() const
 {
-    return fmt::format(R"({{"number":{},"id":"{}","success":{},"heaven":{},"hell":{},"seconds":{:.1f}{}}})", Number, Id,
-                       Success, Heaven, Hell, Seconds, Costs ? R"(,"bench":)" + Costs->ToJson() : "");
+    return fmt::format(R"({{"number":{},"id":"{}","success":{},"heaven":{},"hell":{},"seconds":{:.1f}{}{}}})", Number,
+                       Id, Success, Heaven, Hell, Seconds, Costs ? R"(,"bench":)" + Costs->ToJson() : "",
+                       HudBand ? R"(,"hud_band":)" + playtest::ToJson(*HudBand) : "");
 }
 
 Session::Session(Options options)
@@ -128,6 +131,9 @@ void Session::RunFrame()
         _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond,
                    _drawingThreadMilliseconds, _drawn);
     }
+    if (_options.HudBand) {
+        WatchHudBand();
+    }
     // A real server answers in real time, and must get the deadline that it would get from the game.
     if (engine::WebRequest::IsAnyPending()) {
         std::this_thread::sleep_for(std::chrono::duration<double>(engine::VirtualClock::kFrame - spent));
@@ -152,6 +158,15 @@ void Session::Draw()
     _drawingSeconds = stopwatch.Seconds();
 }
 
+void Session::WatchHudBand()
+{
+    const engine::Camera* camera = LevelCamera();
+    if (camera != nullptr && camera->IsRunning() && game::LevelManager::HasSession() &&
+        engine::Time::FrameCount() % kFramesPerHudBandLook == 0) {
+        _hudBand.Look(*camera, _clock.Seconds() - _levelStart);
+    }
+}
+
 void Session::OnLevelCompleted(bool success)
 {
     const game::LevelManager::SessionData& level = game::LevelManager::Session();
@@ -167,6 +182,9 @@ void Session::ReportLevel()
     report.Seconds = _clock.Seconds() - std::exchange(_levelStart, _clock.Seconds());
     if (_options.Bench) {
         report.Costs = std::exchange(_costs, {});
+    }
+    if (_options.HudBand) {
+        report.HudBand = _hudBand.Take();
     }
     LevelFinished.Raise(report);
 }

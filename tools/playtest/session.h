@@ -10,6 +10,7 @@
 #include "engine/testing/temporary_folder.h"
 #include "engine/testing/virtual_clock.h"
 #include "tools/playtest/frame_costs.h"
+#include "tools/playtest/hud_band.h"
 #include "tools/playtest/options.h"
 
 namespace playtest {
@@ -24,6 +25,8 @@ struct LevelReport {
     int Hell = 0;
     double Seconds = 0;
     std::optional<FrameCosts> Costs;
+    /// When asked for: what was seen in the HUD's top band.
+    std::optional<std::vector<Intrusion>> HudBand;
 
     std::string ToJson() const;
 };
@@ -53,6 +56,7 @@ private:
     void StartDrawing();
     void RunFrame();
     void Draw();
+    void WatchHudBand();
     void OnLevelCompleted(bool success);
     void ReportLevel();
 
@@ -68,6 +72,7 @@ private:
     double _levelStart = 0;
     std::optional<LevelReport> _finished;
     FrameCosts _costs;
+    HudBandWatch _hudBand;
     engine::RenderStats _drawn;
     double _drawingSeconds = 0;
     double _drawingThreadMilliseconds = 0;

@@ -127,6 +127,10 @@ CallKey CameraPass::KeyOf(const SceneMesh& mesh, const Target& target, bool isIn
     if (isInLamplight) {
         key.Program = InLamplight(key.Program);
     }
+    if (key.IsOpaque) {
+        key.Masking = material.Masking;
+        key.Mask = material.Mask;
+    }
     return key;
 }
 
@@ -165,7 +169,7 @@ void CameraPass::DrawShadows(const CameraScene& scene, const View& sun)
     _gpu.DrawIntoShadowMap();
     glClear(GL_DEPTH_BUFFER_BIT);
     for (const SceneMesh& mesh : scene.Meshes) {
-        if (mesh.CastsShadow) {
+        if (mesh.CastsShadow && mesh.Placed.Look->Masking == Masking::None) {
             PlacedMesh caster = mesh.Placed;
             caster.Shape = mesh.ShadowShape != nullptr ? mesh.ShadowShape : caster.Shape;
             _stream.Add({Shader::Depth}, caster, sun.Viewer, mesh.ShadowReachesOut ? &sun.WorldToClip : nullptr);
@@ -183,12 +187,16 @@ void CameraPass::DrawOpaque(const CameraScene& scene, const View& view, const Ca
             layers.emplace_back(KeyOf(mesh, target, isInLamplight), &mesh);
         }
         if (IsSeenOpaque(mesh) && mesh.Placed.Outline > 0) {
-            layers.emplace_back(CallKey{Shader::Outline}, &mesh);
+            const Material& look = *mesh.Placed.Look;
+            layers.emplace_back(CallKey{.Program = Shader::Outline, .Masking = look.Masking, .Mask = look.Mask}, &mesh);
         }
     }
+    // A mask window is marked once everything else stands, so that it is cut by what hides the writers; what is drawn
+    // inside it comes last, from far to near, since it is drawn over whatever is there.
     std::ranges::stable_sort(layers, {}, [](const auto& layer) {
         const CallKey& key = layer.first;
-        return std::tuple(key.Program, key.Picture, key.Ramp[1].r, key.Ramp[1].b);
+        const float farFirst = key.Masking == Masking::DrawnInside ? -layer.second->Depth : 0;
+        return std::tuple(key.Masking, key.Mask, farFirst, key.Program, key.Picture, key.Ramp[1].r, key.Ramp[1].b);
     });
 
     const Color background = BackgroundOf(camera);

@@ -24,6 +24,41 @@ VertexStream BatchVertexStream()
              {2, GL_FLOAT, offsetof(BatchVertex, Style)}}};
 }
 
+namespace {
+
+/// A window's writers mark the stencil where they are seen, without colour or depth, so that what lies behind them
+/// stays visible to the meshes drawn inside. Those pass the stencil test alone, whatever stands in front there.
+void UseMasking(const CallKey& key)
+{
+    if (key.Masking == Masking::None) {
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    if (key.Masking == Masking::Writes) {
+        glStencilFunc(GL_ALWAYS, key.Mask, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_FALSE);
+    } else {
+        glStencilFunc(GL_EQUAL, key.Mask, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glDepthFunc(GL_ALWAYS);
+    }
+}
+
+void EndMasking(const CallKey& key)
+{
+    if (key.Masking == Masking::None) {
+        return;
+    }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+}
+
+}  // namespace
+
 MeshStream::MeshStream(Gpu& gpu) : _gpu(gpu), _stream(BatchVertexStream()) {}
 
 void MeshStream::Add(const CallKey& key, const PlacedMesh& mesh, Vec4 viewer, const Mat4* worldToClip)
@@ -52,7 +87,9 @@ void MeshStream::Flush()
         glUniform1f(glGetUniformLocation(program, "leastAlpha"), _key.IsOpaque ? 1 : 0);
         glUniform4fv(glGetUniformLocation(program, "ramp"), static_cast<GLsizei>(_key.Ramp.size()), &_key.Ramp[0].r);
         glEnable(GL_DEPTH_TEST);
+        UseMasking(_key);
         _gpu.DrawIndexed(indices);
+        EndMasking(_key);
     }
 }
 

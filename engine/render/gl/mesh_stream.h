@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/frame/mesh_batch.h"
 #include "engine/render/gl/gpu.h"
+#include "engine/render/material.h"
 
 namespace engine::gl {
 
@@ -13,6 +15,9 @@ struct CallKey {
     GLuint Picture = 0;
     std::array<Color, 4> Ramp{};
     bool IsOpaque = true;
+    /// The mask window that the meshes write, or are drawn inside.
+    engine::Masking Masking = engine::Masking::None;
+    std::uint8_t Mask = 0;
 
     bool operator==(const CallKey&) const = default;
 };

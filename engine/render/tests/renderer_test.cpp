@@ -98,6 +98,32 @@ TEST_F(RendererTest, NearThingsHideFarOnesEvenWhenMirroredOrFlattened)
     EXPECT_EQ(Seen({2, 3, 0}), kRed);
 }
 
+TEST_F(RendererTest, AMaskWindowShowsWhatIsDrawnInsideItThroughWhatStandsInFrontAndNothingElsewhere)
+{
+    constexpr std::uint8_t kLens = 1;
+    const Material writer{.Shade = Shading::Unlit, .Masking = Masking::Writes, .Mask = kLens};
+    Material inside = Plain(kRed);
+    inside.Masking = Masking::DrawnInside;
+    inside.Mask = kLens;
+    Material otherWindow = inside;
+    otherWindow.Mask = kLens + 1;
+
+    AddModel(SceneRoot(), "Body", Ball(), {.Position = {0, 0, 0}, .Scale = Vec3(1.5f)}, Plain(kGreen));
+    AddModel(SceneRoot(), "Bones", Ball(), {.Position = {0, 0, 2}, .Scale = Vec3(3)}, inside);
+    Material marrow = inside;
+    marrow.Tint = kWhite;
+    AddModel(SceneRoot(), "Marrow", Ball(), {.Position = {0, 0, 1}, .Scale = Vec3(0.3f)}, marrow);
+    AddModel(SceneRoot(), "Elsewhere", Ball(), {.Position = {0, 0, 2}, .Scale = Vec3(3)}, otherWindow);
+    AddModel(SceneRoot(), "Lens", Ball(), {.Position = {0, 0, -2}, .Scale = Vec3(0.6f)}, writer);
+    AddModel(SceneRoot(), "EmptyLens", Ball(), {.Position = {0, 5, -2}, .Scale = Vec3(0.6f)}, writer);
+
+    EXPECT_EQ(Seen({0, 0, -2}), kWhite) << "inside the window, the nearer of the two drawn inside it";
+    EXPECT_EQ(Seen({0.45f, 0, -2}), kRed) << "inside the window, through the body in front";
+    EXPECT_EQ(Seen({1.2f, 0, 0}), kGreen) << "outside it, the body hides the bones";
+    EXPECT_EQ(Seen({2.6f, 0, 2}), kBlue) << "outside it, the bones are not drawn at all";
+    EXPECT_EQ(Seen({0, 5, -2}), kBlue) << "a window draws nothing of its own";
+}
+
 TEST_F(RendererTest, TheSunCastsShadowsAndALampLightsThem)
 {
     SceneRoot().AddChild("Sun", {.Euler = {45, 0, 0}}).Add<Light>().Type = Light::Kind::Sun;

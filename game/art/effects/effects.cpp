@@ -59,4 +59,20 @@ void PlayEffect(Node& owner, Effect effect, Vec3 worldPosition, const EffectOpti
     Tween::After(node, emitting + system.Style.Lifetime.Max, [&node] { node.Destroy(); }).On(options.Mode);
 }
 
+Animator& AddFireFlare(Node& node)
+{
+    constexpr float kFlareSeconds = 1;
+    // The one who falls has sunk to the waist by then.
+    constexpr float kSplashTime = 0.15f;
+    const auto flare = [&node] {
+        PlayEffect(node, Effect::FireBurst, node.Position(), {.Scale = 1.1f});
+        PlayEffect(node, Effect::LavaSplash, node.Position(), {.Scale = 0.8f});
+    };
+    const auto smoulder = [&node] { PlayEffect(node, Effect::Smoke, node.Position()); };
+    return node.Add<Animator>()
+        .AddState("Waiting", Clip())
+        .AddTriggeredState("Disable", Clip(kFlareSeconds).Event(kSplashTime, flare).Event(kFlareSeconds, smoulder),
+                           "Waiting");
+}
+
 }  // namespace game::art

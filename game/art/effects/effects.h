@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/motion/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node.h"
 
@@ -53,5 +54,9 @@ void PlayEffect(engine::Node& owner, Effect effect, engine::Vec3 worldPosition, 
 /// Makes a child with an effect to keep. An endless one runs whenever it is active; the others wait for Play.
 engine::ParticleSystem& AddEffect(engine::Node& parent, Effect effect, engine::Vec3 localPosition = engine::Vec3(0),
                                   const EffectOptions& options = {});
+
+/// An animator on the node that rests until its trigger "Disable" makes fire burst up from the node once, with a
+/// splash of lava, and smoulder away: the fire under a hell gate as a soul drops through.
+engine::Animator& AddFireFlare(engine::Node& node);
 
 }  // namespace game::art

@@ -52,6 +52,27 @@ MeshData Frame(const Surface& surface)
     return frame.AddMirrored(shapes::Box({kBand, kHeight, kDepth}, 0.04f, surface), {{kBandX + kRelief / 2, 0, 0}});
 }
 
+constexpr Color kLiningShade = Rgb(0x24185C);
+
+/// The inside of the box or of the lid, facing up: planks that darken towards the walls, so that an open chest has
+/// depth instead of a flat sheet of colour.
+MeshData Lining(const Surface& lining)
+{
+    constexpr int kColumns = 18;
+    constexpr int kRows = 8;
+    constexpr int kLiningPlanks = 3;
+    constexpr float kGroove = 0.22f;
+    constexpr float kDeepShade = 0.55f;
+    return shapes::Sheet(kColumns, kRows, [&lining](Vec2 uv) {
+        const float edge = 2 * std::min({uv.x, 1 - uv.x, uv.y, 1 - uv.y});
+        const float wall = 1 - glm::smoothstep(0.0f, 0.7f, edge);
+        const float seam = std::pow(std::abs(CosDegrees(uv.y * 180 * kLiningPlanks)), 8.0f);
+        const Color shade = Lerp(lining.Albedo, kLiningShade, kDeepShade * wall + kGroove * seam);
+        return Vertex{.Position = {(uv.x - 0.5f) * (kWidth - kBand), 0, (uv.y - 0.5f) * (kDepth - kBand)},
+                      .Paint = {shade, lining.Gloss, lining.Metal, lining.Emission}};
+    });
+}
+
 MeshData Box(const Finish& finish)
 {
     constexpr int kPlanks = 3;
@@ -61,7 +82,7 @@ MeshData Box(const Finish& finish)
         box.Add(shapes::Box({kWidth - 2 * kRelief, kPlankHeight, kDepth - 2 * kRelief}, 0.025f, finish.Planks),
                 {{0, 0.04f + kPlankHeight * (static_cast<float>(i) + 0.5f), 0}});
     }
-    box.Add(shapes::Box({kWidth - kBand, 0.02f, kDepth - kBand}, 0, finish.Lining), {{0, kBoxHeight - 0.06f, 0}});
+    box.Add(Lining(finish.Lining), {{0, kBoxHeight - 0.05f, 0}});
     box.AddMirrored(shapes::Box({kBand, kBoxHeight - 0.1f, kDepth}, 0.04f, finish.Bands),
                     {{kBandX - 0.16f, kBoxHeight / 2 - 0.04f, 0}});
     box.Add(Frame(finish.Bands), {{0, 0.07f, 0}}).Add(Frame(finish.Bands), {{0, kBoxHeight - 0.07f, 0}});
@@ -108,7 +129,7 @@ MeshData Lid(const Finish& finish)
     MeshData lid = Vault(kWidth - 2 * kRelief, kRelief, finish.Planks);
     lid.AddMirrored(Vault(kBand, 0, finish.Bands), {{kBandX - 0.16f, 0, 0}});
     lid.Add(Frame(finish.Bands), {{0, 0.07f, 0}});
-    lid.Add(shapes::Box({kWidth - kBand, 0.02f, kDepth - kBand}, 0, finish.Lining), {{0, 0.04f, 0}});
+    lid.Add(Lining(finish.Lining), {{0, 0.03f, 0}, {180, 0, 0}});
 
     const Pose crest{{0, 0.31f, 0.38f}, {55, 0, 0}};
     lid.Add(shapes::Ring(0.14f, 0.04f, surfaces::kBrightGold, 14, 6), crest);

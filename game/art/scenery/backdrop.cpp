@@ -1,4 +1,5 @@
 #include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/scenery.h"
 
 #include <algorithm>
 #include <array>
@@ -74,6 +75,7 @@ void AddGateOnClouds(Node& root, float z, bool joinsFloor)
 Node& AddHeavenBackdrop(Node& parent, const Stage& stage)
 {
     Node& root = parent.AddChild("HeavenBackdrop", {.Position = stage.Center});
+    root.Add<Scenery>();
     const Vec2 half = stage.Size / 2.0f;
     if (stage.HasFloor) {
         AddCloudFloor(root, Vec3(0), stage.Size, {.HasRims = stage.HasRims});
@@ -102,6 +104,7 @@ Node& AddHeavenBackdrop(Node& parent, const Stage& stage)
 Node& AddHellBackdrop(Node& parent, const Stage& stage)
 {
     Node& root = parent.AddChild("HellBackdrop", {.Position = stage.Center});
+    root.Add<Scenery>();
     const Vec2 half = stage.Size / 2.0f;
     AddLavaSea(root);
     if (stage.HasFloor) {

@@ -8,7 +8,7 @@ const std::vector<PrisonerLayout>& Prisoners()
 {
     static const std::vector<PrisonerLayout> prisoners{
         {{-1.75f, 0.1f, 1.9f}, 13},
-        {{0, 0.1f, 0.7f}, 15},
+        {{0, 0.1f, 0.1f}, 15},
         {{1.75f, 0.1f, 1.9f}, 14},
     };
     return prisoners;

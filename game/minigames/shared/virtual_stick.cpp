@@ -10,6 +10,11 @@ namespace game {
 using engine::PointerEvent;
 using engine::Vec2;
 
+Vec2 StickDeflection(Vec2 fromCentre, float radius)
+{
+    return engine::ClampLength(fromCentre, radius) / radius;
+}
+
 VirtualStick::VirtualStick(float widthDivisor, StickPress press)
     : _dpadRadius(engine::Screen::Width() / std::max(widthDivisor, 1.0f)), _press(press)
 {
@@ -22,9 +27,8 @@ void VirtualStick::Press(Vec2 position)
 
 engine::Vec3 VirtualStick::Drag(Vec2 position)
 {
-    const Vec2 push = engine::ClampLength(position - _dpadCenter, _dpadRadius);
-    _dpadCenter = position - push;
-    _currentDeltaRatio = push / _dpadRadius;
+    _currentDeltaRatio = StickDeflection(position - _dpadCenter, _dpadRadius);
+    _dpadCenter = position - _currentDeltaRatio * _dpadRadius;
     return {_currentDeltaRatio, 0};
 }
 

@@ -6,6 +6,10 @@
 
 namespace game {
 
+/// How far a stick is pushed when a finger stands this far from its centre: the offset over the radius, no longer
+/// than 1.
+engine::Vec2 StickDeflection(engine::Vec2 fromCentre, float radius);
+
 /// Where a new press finds the stick: at its centre, or pushed as far as it was when it was let go.
 enum class StickPress { Recenters, Resumes };
 

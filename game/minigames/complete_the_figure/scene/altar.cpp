@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 namespace surfaces = art::surfaces;
 
-constexpr Vec3 kSealCenter = kPodiumTop + Vec3(0, 1.55f, 1.8f);
+constexpr Vec3 kSealCenter = kPodiumTop + Vec3(0, 0.9f, 1.8f);
 constexpr float kSealRadius = 2.45f;
 constexpr int kSpikes = 14;
 constexpr float kSecondsPerTurn = 70;

@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 namespace surfaces = art::surfaces;
 
-constexpr Vec3 kWindowCenter = kPodiumTop + Vec3(0, 1.5f, 1.7f);
+constexpr Vec3 kWindowCenter = kPodiumTop + Vec3(0, 0.95f, 1.7f);
 constexpr float kWindowRadius = 2.55f;
 /// The radius and the height of each round step below the podium.
 constexpr Vec2 kSteps[] = {{1.7f, 1.25f}, {2.15f, 0.55f}, {2.6f, -0.15f}, {3.6f, -0.85f}};

@@ -21,15 +21,27 @@ constexpr float kFinalCameraSeconds = 0.7f;
 /// Arms held well out, so that what belongs in the hands stands clear of the head.
 constexpr Vec3 kArmHeldOut{-22, 0, 66};
 constexpr Vec3 kArmRaised{-22, 0, 74};
+constexpr Vec3 kArmCheering{15, -20, 122};
+/// As high as the cheer's bounce goes, short of the HUD.
+constexpr float kCheerLift = 0.1f;
 
 // clang-format off
 const art::Choreography kWaiting{"Waiting", art::Ending::Loop, {}, 0, {
     {.Stretch = 0.985f, .Head = {4, 0, -3}, .LeftArm = kArmHeldOut, .RightArm = kArmHeldOut},
     {.Time = 1.3f, .Stretch = 1.02f, .Head = {1, 0, 3}, .LeftArm = kArmRaised, .RightArm = kArmRaised},
     {.Time = 2.6f, .Stretch = 0.985f, .Head = {4, 0, -3}, .LeftArm = kArmHeldOut, .RightArm = kArmHeldOut}}};
+
+/// A fitted part is cheered with arms flung up and a little bounce on the spot: a real leap would carry the halo and
+/// horns up under the HUD.
+const art::Choreography kCheer{"Cheer", art::Ending::BackToIdle, Expression::Happy, 1, {
+    {.Stretch = 0.86f, .LeftArm = {35, 0, 40}, .RightArm = {35, 0, 40}},
+    {.Time = 0.2f, .Lift = kCheerLift, .LeftArm = kArmCheering, .RightArm = kArmCheering, .LeftLeg = {20, 0, 12},
+     .RightLeg = {-30, 0, 12}, .Arrival = Ease::OutQuad},
+    {.Time = 0.4f, .Stretch = 0.88f, .LeftArm = kArmCheering, .RightArm = kArmCheering, .Arrival = Ease::InQuad},
+    {.Time = 0.6f}}};
 // clang-format on
 
-/// The figure mopes while it is bare, gapes at a part in the hand, shakes its head at a dropped one and jumps for a
+/// The figure mopes while it is bare, gapes at a part in the hand, shakes its head at a dropped one and cheers a
 /// fitted one. The ghosts pulse.
 class Reactions : public Component {
 public:
@@ -78,10 +90,11 @@ private:
     void Rejoice()
     {
         if (++_fitted < std::ssize(Level->InteractableObjects)) {
-            Figure->Play(art::Move::Jump);
+            Figure->Animator->SetTrigger(kCheer.Name);
         } else {
             // Two parts fitted in one frame would otherwise leave a jump waiting to cut the ending short.
             Figure->Play(art::Move::Idle).Animator->ResetTrigger("Idle");
+            Figure->Animator->ResetTrigger(kCheer.Name);
             Figure->Animator->SetTrigger(kWhole);
             Tween::Move(*Camera, Camera->Position() + kFinalCameraShift, kFinalCameraSeconds).Eased(Ease::OutCubic);
         }
@@ -96,7 +109,7 @@ private:
 
 void AddReactions(art::Figure& figure, FigureLevel& level, Camera& camera)
 {
-    figure.On("Idle", kWaiting);
+    figure.On("Idle", kWaiting).On(kCheer.Name, kCheer);
     auto& reactions = figure.Node().Add<Reactions>();
     reactions.Figure = figure;
     reactions.Level = level;

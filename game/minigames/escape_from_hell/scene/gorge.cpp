@@ -27,10 +27,12 @@ constexpr Vec3 kFirstGuardPost{-3.6f, 0.6f, 7.4f};
 constexpr float kGuardSpacing = 3.5f * kStride;
 constexpr float kGuardYaw = 140;
 
-/// From the last rock.
-constexpr Vec3 kExitPlace{-0.8f, 0.05f, 3.9f};
+/// From the last rock: a little sunk, so that from the first rocks the portal stays below the HUD's title and money.
+constexpr Vec3 kExitPlace{-0.8f, -0.35f, 3.4f};
 constexpr Vec3 kDoorway{0, 1.1f, -0.3f};
-constexpr Vec3 kSignPlace{0, 3.05f, -0.65f};
+/// Hung low across the portal's crown, and the portal a little small for hell's, for the same reason.
+constexpr Vec3 kSignPlace{0, 2.1f, -0.8f};
+constexpr float kExitScale = 0.8f;
 constexpr Color kDaylight = Rgb(0xC8F4FF);
 constexpr Color kSignGreen = Rgb(0x22C060);
 
@@ -70,8 +72,8 @@ void AddExit(Node& level, float length, EscapeFromHellMiniGameManager& manager)
 {
     const Vec3 place = kExitPlace + kForward * length;
     art::AddRockIsle(level, place, 2, 1);
-    Node& exit =
-        art::AddHellPortal(level, {place, {0, -14, 0}}, {art::WaterMaterial().Ramp, kDaylight.WithAlpha(0.5f)});
+    Node& exit = art::AddHellPortal(level, {place, {0, -14, 0}, Vec3(kExitScale)},
+                                    {art::WaterMaterial().Ramp, kDaylight.WithAlpha(0.5f)});
     art::AddRays(exit, kDoorway, 3.2f, kDaylight.WithAlpha(0.8f));
     art::AddTwinkles(exit, kDoorway - kForward, {3, 2.5f, 1});
     for (const float side : {-1.0f, 1.0f}) {

@@ -94,9 +94,11 @@ Clip Hop(art::Figure& figure, float seconds, Posture air, float spin)
 Clip Scorched(art::Figure& figure)
 {
     constexpr Vec3 kKicking{-60, 0, 25};
+    // Any higher, and his head would shoot up under the HUD's key slots.
+    constexpr float kShotUp = 1.25f;
     art::Choreography scorched = art::ChoreographyOf(art::Move::Faint);
     scorched.Postures.at(1) = {.Time = 0.35f,
-                               .Lift = 1.7f,
+                               .Lift = kShotUp,
                                .Stretch = 1.2f,
                                .LeftArm = kArmsUp,
                                .RightArm = kArmsUp,

@@ -180,7 +180,7 @@ void Player::RaiseIndicator()
 
 void Player::PayForLoad()
 {
-    Controller->GetScore(_pickedObjectCount * Controller->CurrentScoreMultiplier, true);
+    Controller->GetScore(_pickedObjectCount * Controller->CurrentScoreMultiplier, true, true);
     VibrationManager::Vibrate(HapticPreset::Success);
     Controller->Weighed.Raise();
     Tween::After(Node(), kSecondsBeforeFinish, [controller = Controller] { controller->Finish(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/routine.h"
 #include "engine/scene/template.h"
 #include "game/minigames/shared/finish_position_checker.h"
@@ -58,7 +60,10 @@ public:
     engine::Event<> Weighed;
 
     void Init(int levelIndex) override;
-    void GetScore(int score, bool secondaryScore);
+    /// Pays in hell money if secondary, else in heaven money. A praise banner comes with it only if the last is some
+    /// seconds past, or if it crowns the run: picks come a few a second, and banners one after another would hide the
+    /// road ahead.
+    void GetScore(int score, bool secondaryScore, bool crowning = false);
     void Finish() { Manager->FinishMiniGame(true); }
 
 protected:
@@ -66,6 +71,9 @@ protected:
 
 private:
     engine::Routine AwaitFirstPress();
+
+    /// When the last praise banner was asked for, in scaled seconds.
+    std::optional<double> _lastBanner;
 };
 
 }  // namespace game::harvester

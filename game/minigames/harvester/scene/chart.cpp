@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -27,6 +28,51 @@ constexpr float kFirstZoneBottom = kEmptyHeight - kZoneHeight / 2;
 constexpr float kBoardWidth = 2.5f;
 constexpr float kIndicatorRest = 2.3f;
 constexpr Vec3 kChartPlace = kYard + Vec3(0, 0, 4.5f);
+/// Where the camera looks at the chart from, before it goes to the indicator's height. From an empty load it stands
+/// low: far enough back, the horns stay clear of the HUD's top band. It comes down from the runner's height only a
+/// little, since whatever stands ahead rises on the screen while it comes down still looking downwards. It looks
+/// straight ahead, since the camera turns there through each of its angles from the runner's downward look, and a pitch
+/// above the horizon would be the long way round.
+constexpr Vec3 kChartView{0, 8.5f, -27};
+constexpr float kChartViewPitch = 0;
+
+/// The chart is tall, and from the runner's high, downward look it would stand in the HUD's top band all along the
+/// approach and while the camera comes down to it. It springs up out of the yard once the camera looks straight at it.
+class ChartReveal : public Component {
+public:
+    Ref<engine::Camera> Camera;
+    /// Out of sight until then; the zones' triggers are not among them.
+    std::vector<Ref<engine::Node>> Parts;
+
+protected:
+    void OnStart() override
+    {
+        for (const Ref<engine::Node>& part : Parts) {
+            part->SetLocalScale(Vec3(0));
+        }
+    }
+
+    void OnLateUpdate() override
+    {
+        const float pitch = Camera->Node().Euler().x;
+        if (_shown || pitch > kRevealPitch) {
+            return;
+        }
+        _shown = true;
+        for (const Ref<engine::Node>& part : Parts) {
+            Tween::Scale(*part, Vec3(1), kRevealSeconds).Eased(Ease::OutBack);
+        }
+        PlayEffect(Node(), Effect::Puff, Node().Position(), {.Scale = kRevealPuff});
+    }
+
+private:
+    /// Degrees below the horizon: the runner looks down at 34, the chart's view straight ahead.
+    static constexpr float kRevealPitch = 12;
+    static constexpr float kRevealSeconds = 0.35f;
+    static constexpr float kRevealPuff = 3;
+
+    bool _shown = false;
+};
 
 /// One board of the chart, from the bottom up.
 struct Zone {
@@ -68,15 +114,17 @@ MeshData BuildPointers()
                                   {.Position = {kBoardWidth / 2 - 0.25f, 0, -0.5f}});
 }
 
-void AddZone(Node& chart, const Zone& zone, float height, StackDriveController& controller)
+/// Answers the node that shows the board: the zone's trigger stays whole while the board is out of sight.
+Node& AddZone(Node& chart, const Zone& zone, float height, StackDriveController& controller)
 {
     Node& node = chart.AddChild("Zone", {.Position = kUp * height});
     node.Add<BoxCollider>(Vec3(kBoardWidth, kZoneHeight, 1)).IsTrigger = true;
+    Node& shown = node.AddChild("Shown");
 
     const Mesh mesh = Mesh::Named("chart board", [] {
         return shapes::Box({kBoardWidth, kZoneHeight - 0.1f, 0.3f}, 0.12f, Glowing(kWhite, 0.6f));
     });
-    Node& board = AddModel(node, "Board", mesh, {}, {.Tint = Lerp(zone.Paint, surfaces::kDarkBasalt.Albedo, 0.4f)});
+    Node& board = AddModel(shown, "Board", mesh, {}, {.Tint = Lerp(zone.Paint, surfaces::kDarkBasalt.Albedo, 0.4f)});
     auto& label = board.AddChild("Label", {.Position = {0, 0.03f, -0.2f}}).Add<TextRenderer>();
     label.Text = "x" + std::to_string(zone.Multiplier);
     label.Style = ui::CaptionStyle(colors::kHellInk, 0.95f);
@@ -92,29 +140,33 @@ void AddZone(Node& chart, const Zone& zone, float height, StackDriveController& 
     trigger.Controller = controller;
     trigger.Haptic = zone.Haptic;
     trigger.Animator = node.Add<Animator>().AddState("Dark", Clip()).AddTriggeredState("Reached", reached);
+    return shown;
 }
 
-Node& AddIndicator(Node& chart)
+/// The indicator node carries the trigger; the pointers that show it are a child, so that they can wait out of sight.
+Node& AddIndicator(Node& chart, ChartReveal& reveal)
 {
-    Node& indicator = AddModel(chart, "Indicator", Mesh::Named("chart pointers", BuildPointers),
-                               {.Position = kUp * kIndicatorRest}, {.Outline = 0.03f});
+    Node& indicator = chart.AddChild("Indicator", {.Position = kUp * kIndicatorRest});
+    Node& pointers =
+        AddModel(indicator, "Pointers", Mesh::Named("chart pointers", BuildPointers), {}, {.Outline = 0.03f});
+    reveal.Parts.emplace_back(pointers);
     AddKinematicBody(indicator);
     indicator.Add<SphereCollider>(kHeightPerLoad / 8).IsTrigger = true;
     indicator.Add<PointIndicatorTrigger>();
     for (const float side : {-1.0f, 1.0f}) {
-        AddGlow(indicator, {side * (kBoardWidth / 2 + 0.3f), 0, -0.3f}, 2.4f, kSoulLight.WithAlpha(0.6f));
+        AddGlow(pointers, {side * (kBoardWidth / 2 + 0.3f), 0, -0.3f}, 2.4f, kSoulLight.WithAlpha(0.6f));
     }
     return indicator;
 }
 
 /// Imps on rocks who cheer the result, and the wages piled up ready.
-void AddAudience(Node& chart, StackDriveController& controller)
+void AddAudience(Node& chart, Node& looks, StackDriveController& controller)
 {
-    AddPile(chart, Money::Gem, PileSize::Large, {.Position = {0, kChartTop + 0.5f, 0.3f}});
-    AddRays(chart, {0, kChartTop + 0.8f, 1.2f}, 9, colors::kLavaYellow.WithAlpha(0.45f));
+    AddPile(looks, Money::Gem, PileSize::Large, {.Position = {0, kChartTop + 0.5f, 0.3f}});
+    AddRays(looks, {0, kChartTop + 0.8f, 1.2f}, 9, colors::kLavaYellow.WithAlpha(0.45f));
     for (const Vec3& top : {Vec3(-3.1f, 3.4f, 1.4f), Vec3(3.1f, 2.5f, 1.2f)}) {
-        AddRockIsle(chart, top, 0.8f, top.x < 0 ? 0 : 1);
-        Figure& imp = AddFigure(chart, ImpLook(top.x < 0 ? 0 : 2), {top, {0, 180 + top.x * 6, 0}, Vec3(0.9f)});
+        AddRockIsle(looks, top, 0.8f, top.x < 0 ? 0 : 1);
+        Figure& imp = AddFigure(looks, ImpLook(top.x < 0 ? 0 : 2), {top, {0, 180 + top.x * 6, 0}, Vec3(0.9f)});
         controller.Weighed.Add(&imp, [&imp] { imp.Play(Move::Cheer); });
     }
     controller.Weighed.Add(&controller, [&chart, indicator = controller.ChartIndicator] {
@@ -130,21 +182,26 @@ void AddAudience(Node& chart, StackDriveController& controller)
 
 void AddChart(Node& parent, StackDriveController& controller)
 {
-    Node& chart = AddModel(parent, "Chart", Mesh::Named("chart frame", BuildFrame), {.Position = kChartPlace});
+    Node& chart = parent.AddChild("Chart", {.Position = kChartPlace});
+    auto& reveal = chart.Add<ChartReveal>();
+    reveal.Camera = controller.Camera;
+    Node& looks = chart.AddChild("Looks");
+    AddModel(looks, "Frame", Mesh::Named("chart frame", BuildFrame));
+    reveal.Parts.emplace_back(looks);
     float height = kFirstZoneBottom + kZoneHeight / 2;
     for (const Zone& zone : kZones) {
-        AddZone(chart, zone, height, controller);
+        reveal.Parts.emplace_back(AddZone(chart, zone, height, controller));
         height += kZoneHeight;
     }
-    controller.ChartIndicator = AddIndicator(chart);
-    AddAudience(chart, controller);
+    controller.ChartIndicator = AddIndicator(chart, reveal);
+    AddAudience(chart, looks, controller);
 
     controller.Player->TubePickStartYValue = kEmptyHeight;
     controller.Player->TubePickRaiseYValue = kHeightPerLoad;
     // It swings round to face the camera, which shows off the driver.
     controller.TractorPos1 = parent.AddChild("TractorPos1", {kYard + Vec3(-1.2f, 0, -1.5f), {0, 70, 0}});
     controller.TractorPos2 = parent.AddChild("TractorPos2", {kYard + Vec3(-0.6f, 0, 1.9f), {0, 125, 0}});
-    controller.CameraPos1 = parent.AddChild("CameraPos1", {kChartPlace + Vec3(0, 4.5f, -17.5f), {5.5f, 0, 0}});
+    controller.CameraPos1 = parent.AddChild("CameraPos1", {kChartPlace + kChartView, {kChartViewPitch, 0, 0}});
 }
 
 }  // namespace game::harvester

@@ -6,6 +6,7 @@
 #include "game/art/props/treasure.h"
 #include "game/art/scenery/liquids.h"
 #include "game/art/scenery/rocks.h"
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/harvester/scene/pieces.h"
 
 namespace game::harvester {
@@ -166,6 +167,7 @@ void AddYard(Node& farm)
 void AddFarm(Node& parent)
 {
     Node& farm = parent.AddChild("Farm");
+    farm.Add<Scenery>();
     AddLavaSea(farm, kForward * kFinishZ / 2.0f);
     int index = 0;
     for (float z = kFieldStart; z < kFinishZ; z += kStripLength, ++index) {

@@ -1,8 +1,12 @@
+#include <ranges>
+
+#include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/harvester/rules/player.h"
+#include "game/minigames/harvester/rules/stack_drive_controller.h"
 #include "game/testing/play_test.h"
 
 namespace game::harvester {
@@ -75,6 +79,39 @@ TEST_F(Harvest, APayIsInTheMoneyOfTheFigureThatEarnsIt)
     // The fourth figure down the line is the one whose pick pays.
     Find<Level>().Node().FindAllInChildren<TriggerObjectToPick>()[3]->isDevil = true;
     EXPECT_EQ(DriveStraight(), std::pair(0, chart + 10));
+}
+
+TEST_F(Harvest, PraiseBannersComeSpacedOutAndAlwaysWithThePayAtTheChart)
+{
+    StartWith(24, true);
+    struct Pay {
+        double At;
+        bool HasBanner;
+    };
+    std::vector<Pay> pays;
+    const auto note = [&pays](int, FeedbackType feedback) {
+        const bool banner = feedback == FeedbackType::SmallAndLargeFeedback || feedback == FeedbackType::LargeFeedback;
+        EXPECT_NE(feedback, FeedbackType::None) << "every pay shows its counter";
+        pays.push_back({engine::Time::Now(), banner});
+    };
+    auto& manager = Find<StackDriveMiniGameManager>();
+    manager.Scored.Add(&manager, note);
+    manager.SecondaryScored.Add(&manager, note);
+    DriveStraight();
+
+    ASSERT_EQ(pays.size(), 7U);  // six on the way and one at the chart
+    EXPECT_TRUE(pays.back().HasBanner);
+    std::optional<double> lastBanner;
+    int banners = 0;
+    for (const Pay& pay : pays | std::views::take(pays.size() - 1)) {
+        if (pay.HasBanner) {
+            EXPECT_TRUE(!lastBanner || pay.At - *lastBanner >= 4.5) << pay.At;
+            lastBanner = pay.At;
+            ++banners;
+        }
+    }
+    EXPECT_GE(banners, 1);
+    EXPECT_LT(banners, 6);
 }
 
 TEST_F(Harvest, AFigureThatIsNotCutIsNotPicked)

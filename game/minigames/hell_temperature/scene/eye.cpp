@@ -18,7 +18,7 @@ using engine::Vec3;
 namespace colors = art::colors;
 namespace shapes = engine::shapes;
 
-constexpr float kTowerHeight = 1.1f;
+constexpr float kTowerHeight = 0.75f;
 constexpr float kRadius = 1.35f;
 const engine::Material kOutlined{.Outline = 0.035f};
 
@@ -28,6 +28,8 @@ constexpr float kWideOpen = 48;
 /// The share of the heat from which the eye begins to stir.
 constexpr float kStirsAt = 0.4f;
 constexpr float kWakingSeconds = 1.7f;
+/// How much the waking eye swells: enough to startle, short of the HUD above it.
+constexpr float kAwakeScale = 1.08f;
 
 MeshData Eyeball()
 {
@@ -58,7 +60,7 @@ MeshData Lid()
 MeshData Horns()
 {
     const shapes::TubePath horn =
-        shapes::Bend({{1.1f, -0.9f, 0.3f}, 0.55f}, {{2.9f, -0.4f, 0.3f}, 0.42f}, {{1.9f, 1.6f, 0.3f}, 0.04f});
+        shapes::Bend({{1.1f, -0.9f, 0.3f}, 0.55f}, {{2.9f, -0.4f, 0.3f}, 0.42f}, {{2.3f, 1.05f, 0.3f}, 0.04f});
     return MeshData().AddMirrored(shapes::Tube(horn, art::surfaces::kBone, 12, 10));
 }
 
@@ -69,7 +71,7 @@ Clip Waking(Node& head, Node& ball, Node& upperLid, Node& lowerLid, HellTemperat
         art::PlayEffect(head, art::Effect::FireBurst, head.Position() + engine::kForward, {.Scale = 3});
     };
     return Clip(kWakingSeconds)
-        .Scale(head, {{0, 1}, {0.12f, 0.9f}, {0.45f, 1.2f, Ease::OutBack}})
+        .Scale(head, {{0, 1}, {0.12f, 0.9f}, {0.45f, kAwakeScale, Ease::OutBack}})
         .Turn(upperLid, {{0, {}}, {0.3f, {kWideOpen - kDrowsy, 0, 0}, Ease::OutBack}})
         .Turn(lowerLid, {{0, {}}, {0.3f, {kWideOpen - kDrowsy, 0, 0}, Ease::OutBack}})
         .Euler(ball, {{0.45f, {}},

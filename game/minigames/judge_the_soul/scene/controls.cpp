@@ -1,5 +1,7 @@
 #include "engine/motion/tween.h"
 #include "engine/render/camera.h"
+#include "game/art/palette.h"
+#include "game/art/ui/decor.h"
 #include "game/art/ui/icons.h"
 #include "game/face/layers.h"
 #include "game/minigames/judge_the_soul/rules/swipe_hint.h"
@@ -21,17 +23,22 @@ struct Arrow {
     bool ToHeaven = true;
 };
 
-constexpr Arrow kUp{{420, 60}, 90, true};
-constexpr Arrow kDown{{420, -170}, -90, false};
-constexpr Arrow kLeft{{-400, -330}, 180, true};
-constexpr Arrow kRight{{400, -330}, 0, false};
+// Beside the soul, not at the screen's edge: the verdict is the thing to touch, so its arrows are the largest thing
+// on the screen after the soul, and glow.
+constexpr Arrow kUp{{330, 270}, 90, true};
+constexpr Arrow kDown{{330, -170}, -90, false};
+constexpr Arrow kLeft{{-330, -430}, 180, true};
+constexpr Arrow kRight{{330, -430}, 0, false};
 // With all four ways shown, up and down stand higher, clear of the arrow to the right.
-constexpr Arrow kHighUp{{420, 170}, 90, true};
-constexpr Arrow kHighDown{{420, -60}, -90, false};
-constexpr float kArrowScale = 0.95f;
-constexpr float kIconScale = 0.5f;
-constexpr float kNudgePixels = 16;
+constexpr Arrow kHighUp{{330, 360}, 90, true};
+constexpr Arrow kHighDown{{330, -50}, -90, false};
+constexpr float kArrowScale = 1.45f;
+constexpr float kIconScale = 0.7f;
+constexpr float kGlowScale = 2.6f;
+constexpr float kGlowAlpha = 0.75f;
+constexpr float kNudgePixels = 22;
 constexpr float kNudgeSeconds = 0.6f;
+constexpr float kPulse = 1.1f;
 
 // The tutorial hand's way, from the judgement spot.
 constexpr Vec3 kHandLow{0.75f, 0.2f, 0};
@@ -44,9 +51,13 @@ constexpr float kHandSeconds = 1;
 void AddArrow(Node& parent, const Arrow& arrow)
 {
     Node& sign = AddElement(parent, "Arrow", {.Offset = arrow.Offset});
-    art::ui::AddPicture(sign, "Shape", art::ui::ArrowIcon(arrow.ToHeaven ? Hue::Blue : Hue::Red), {}, kArrowScale)
-        .Node()
-        .SetLocalEuler({0, 0, arrow.Degrees});
+    const engine::Color glow = arrow.ToHeaven ? art::colors::kLemon : art::colors::kOrange;
+    art::ui::AddPicture(sign, "Glow", art::ui::Glow(), {}, kGlowScale, glow.WithAlpha(kGlowAlpha));
+    Node& shape =
+        art::ui::AddPicture(sign, "Shape", art::ui::ArrowIcon(arrow.ToHeaven ? Hue::Blue : Hue::Red), {}, kArrowScale)
+            .Node()
+            .SetLocalEuler({0, 0, arrow.Degrees});
+    engine::Tween::Scale(shape, shape.LocalScale() * kPulse, kNudgeSeconds).Eased(engine::Ease::InOutSine).PingPong();
     art::ui::AddPicture(sign, "Money", arrow.ToHeaven ? art::ui::CoinIcon() : art::ui::GemIcon(), {}, kIconScale);
 
     const Vec3 nudge = engine::AngleAxis(arrow.Degrees, engine::kForward) * engine::kRight * kNudgePixels;

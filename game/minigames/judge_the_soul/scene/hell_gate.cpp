@@ -29,9 +29,6 @@ constexpr int kFlames = 5;
 
 constexpr Vec3 kLampPlace{0, -0.1f, -0.9f};
 constexpr float kLampRange = 3.2f;
-constexpr float kFlareSeconds = 1;
-/// The soul has sunk to its waist by then.
-constexpr float kSplashTime = 0.15f;
 
 Vec3 OnCircle(int index, int count, float radius, float height)
 {
@@ -82,19 +79,6 @@ engine::ParticleSystem& AddSmallFire(Node& gate)
     return fire.Add<engine::ParticleSystem>();
 }
 
-engine::Animator& AddHellFire(Node& gate)
-{
-    const auto flare = [&gate] {
-        art::PlayEffect(gate, art::Effect::FireBurst, gate.Position(), {.Scale = 1.1f});
-        art::PlayEffect(gate, art::Effect::LavaSplash, gate.Position(), {.Scale = 0.8f});
-    };
-    const auto smoulder = [&gate] { art::PlayEffect(gate, art::Effect::Smoke, gate.Position()); };
-    return gate.Add<engine::Animator>()
-        .AddState("Waiting", engine::Clip())
-        .AddTriggeredState(
-            "Disable", engine::Clip(kFlareSeconds).Event(kSplashTime, flare).Event(kFlareSeconds, smoulder), "Waiting");
-}
-
 }  // namespace
 
 HellGateController& AddHellGate(Node& parent, bool inHeaven, engine::Light& sun)
@@ -121,7 +105,7 @@ HellGateController& AddHellGate(Node& parent, bool inHeaven, engine::Light& sun)
     gate.HellLight = lamp;
     gate.SceneLight = sun;
     gate.SmallFire = AddSmallFire(root);
-    gate.HellFireAnimator = AddHellFire(root);
+    gate.HellFireAnimator = art::AddFireFlare(root);
     return gate;
 }
 

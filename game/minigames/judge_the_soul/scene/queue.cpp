@@ -1,5 +1,6 @@
 #include "game/art/characters/attributes.h"
 #include "game/art/characters/figure.h"
+#include "game/art/characters/vanish.h"
 #include "game/minigames/judge_the_soul/rules/heaven_controller.h"
 #include "game/minigames/judge_the_soul/scene/pieces.h"
 
@@ -69,6 +70,8 @@ Character& AddSoul(Node& level, const SoulLayout& layout, Vec3 position)
     soul.Animator = figure.Animator;
     AddFates(soul, figure);
     figure.Node().Add<Suspense>(soul, figure);
+    // Heaven's gate stands behind the HUD's title: the saved go in sparkles on their way up to it.
+    figure.Node().Add<art::VanishBeforeBand>();
     return soul;
 }
 

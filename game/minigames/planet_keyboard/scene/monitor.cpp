@@ -21,6 +21,8 @@ constexpr Vec3 kPreviewPlace{0, 0.4f, -0.5f};
 constexpr Vec3 kBarPlace{0, -1.06f, -0.08f};
 constexpr Vec3 kBarSize{2, 0.36f, 0.06f};
 constexpr float kPulseSeconds = 1.6f;
+/// How far below the top corners the hell monitor's horns stand, so that their tips stay under the HUD.
+constexpr float kHornDrop = 0.4f;
 
 const Material kFlat{.CastsShadow = false};
 
@@ -69,8 +71,8 @@ void AddOrnaments(Node& monitor, bool inHeaven)
     const Vec2 corner = kScreen / 2.0f + kBezel;
     if (!inHeaven) {
         const art::Horns horns = art::AddHorns(monitor);
-        horns.Left.SetLocalPose({{0.4f - corner.x, corner.y - 0.15f, 0.2f}, {0, 0, 8}, Vec3(1.5f)});
-        horns.Right.SetLocalPose({{corner.x - 0.4f, corner.y - 0.15f, 0.2f}, {0, 0, -8}, Vec3(1.5f)});
+        horns.Left.SetLocalPose({{0.4f - corner.x, corner.y - kHornDrop, 0.2f}, {0, 0, 8}, Vec3(1.5f)});
+        horns.Right.SetLocalPose({{corner.x - 0.4f, corner.y - kHornDrop, 0.2f}, {0, 0, -8}, Vec3(1.5f)});
         return;
     }
     for (const float side : {-1.0f, 1.0f}) {

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 /// Where the finished planet hangs, in front of the screen.
-constexpr Pose kBirthplace{.Position = {0, 4, -2.3f}, .Euler = {12, 0, 0}};
+constexpr Pose kBirthplace{.Position = {0, 3.3f, -2.3f}, .Euler = {12, 0, 0}};
 constexpr float kBigEarthRadius = 1.3f;
 constexpr float kBigSaturnRadius = 1.12f;
 constexpr float kDraftRadius = 0.92f;

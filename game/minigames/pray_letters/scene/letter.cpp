@@ -26,8 +26,11 @@ constexpr Pose kSetAside{{-1.58f, 2.85f, -3.3f}, {16, -10, 7}, Vec3(0.5f)};
 constexpr float kArrived = 1;
 constexpr float kOpened = 1.35f;
 constexpr float kDrawnOut = 1.85f;
-constexpr float kRead = 3.9f;
-constexpr float kPutAway = 4.3f;
+constexpr float kRead = 3.4f;
+constexpr float kPutAway = 3.8f;
+/// The letter's part ends while it is still being read: the hand, which follows some while after, then comes as soon
+/// as the letter is aside and the chest in view.
+constexpr float kLetterDone = kDrawnOut + 0.5f;
 
 const Material kStationery{.Outline = 0.015f, .CastsShadow = false};
 
@@ -131,7 +134,7 @@ Clip ReadingClip(const Rig& rig, LetterBehaviour& behaviour)
         .Scale(rig.Envelope, Keys<float>{{kOpened, 1}, {kDrawnOut, 0, Ease::InCubic}})
         .Scale(rig.Paper, Keys<float>{{kArrived, 0}, {kOpened, 0.4f}, {kDrawnOut, 1, Ease::OutBack}})
         .Event(kOpened, [&root = rig.Root] { art::PlayEffect(root, art::Effect::Sparkles, root.Position()); })
-        .Event(kPutAway, [&behaviour] { behaviour.OnLetterAnimationEnd(); });
+        .Event(kLetterDone, [&behaviour] { behaviour.OnLetterAnimationEnd(); });
 }
 
 }  // namespace

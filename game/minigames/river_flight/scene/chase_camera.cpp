@@ -14,8 +14,12 @@ constexpr art::Shot kPortrait{.Target = {0, 1.0f, 0}, .Distance = 6.6f, .Pitch =
 constexpr art::Shot kChase{.Target = {0, 1.7f, 0}, .Distance = 8.9f, .Pitch = 14};
 constexpr float kPullBackSeconds = 1.1f;
 /// The share of the character's offset that the camera goes along with, which keeps the whole box in the picture.
-/// Once the flight is over it goes all the way, down to the water if need be.
+/// Once the flight is over it goes all the way across, but only part of the way down to a character fallen in the
+/// water, and backs off: from close by down there, the tower that it hit would stand up through the HUD's title.
 constexpr float kSway = 0.62f;
+constexpr float kSwayDownAfter = 0.4f;
+constexpr Vec3 kBackOffAfter{0, 0.4f, -5};
+constexpr float kBackOffSeconds = 0.6f;
 constexpr float kSwaySeconds = 0.16f;
 
 /// Carries the camera, so that the camera's own node is free to shake.
@@ -28,18 +32,24 @@ private:
     {
         _pulledBack = MoveTowards(_pulledBack, _character->IsMoving() || _pulledBack > 0 ? 1.0f : 0.0f,
                                   Time::Delta() / kPullBackSeconds);
-        const float sway = _character->IsMoving() ? kSway : 1;
+        const Vec3 sway = _character->IsMoving() ? Vec3(kSway) : Vec3(1, kSwayDownAfter, 1);
         const Vec3 offset = _character->CharacterModel->LocalPosition() * kFlightScale * sway;
         _sway = SmoothDamp(_sway, offset, _swayVelocity, kSwaySeconds, Time::Delta());
+
+        const bool isOver = !_character->IsMoving() && _pulledBack > 0;
+        _backedOff = MoveTowards(_backedOff, isOver ? 1.0f : 0.0f, Time::Delta() / kBackOffSeconds);
 
         const float blend = SmoothStep(0, 1, _pulledBack);
         const Pose from = kPortrait.ToPose();
         const Pose to = kChase.ToPose();
-        Node().SetLocalPose({Lerp(from.Position, to.Position, blend) + _sway, Lerp(from.Euler, to.Euler, blend)});
+        const Vec3 backOff = kBackOffAfter * SmoothStep(0, 1, _backedOff);
+        Node().SetLocalPose(
+            {Lerp(from.Position, to.Position, blend) + _sway + backOff, Lerp(from.Euler, to.Euler, blend)});
     }
 
     Ref<PlayerCharacter> _character;
     float _pulledBack = 0;
+    float _backedOff = 0;
     Vec3 _sway{0};
     Vec3 _swayVelocity{0};
 };

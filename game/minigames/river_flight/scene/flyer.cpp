@@ -21,6 +21,11 @@ constexpr float kMostLean = 38;
 constexpr float kLeanSeconds = 0.09f;
 constexpr float kReboundDistance = 3;
 constexpr float kTumbleSeconds = 0.7f;
+/// Now and then, on the way, the flyer turns to grin back at the camera behind.
+constexpr float kLookBackEvery = 4;
+constexpr float kLookBackDegrees = 125;
+constexpr float kLookBackTurn = 0.3f;
+constexpr float kLookBackHold = 0.6f;
 
 /// Acts the flight out: turns away to leave, banks into every move, and comes round again to cheer or to fall.
 class Aerobatics : public Component {
@@ -53,6 +58,7 @@ private:
         if (isFlying != std::exchange(_isFlying, isFlying)) {
             TurnAbout();
         }
+        LookBackNowAndThen();
 
         const Vec3 pull = character.TargetPosWithoutLerp->LocalPosition() - character.CharacterModel->LocalPosition();
         const Vec3 lean = ClampLength(Vec3(-pull.y, pull.x * 0.8f, -pull.x) * kLeanPerUnit, isFlying ? kMostLean : 0);
@@ -63,8 +69,29 @@ private:
         Shadow->SetPosition({position.x, kRiverLevel + 0.05f, position.z});
     }
 
+    void LookBackNowAndThen()
+    {
+        _sinceLookBack = _isFlying && !_hasCrashed ? _sinceLookBack + Time::Delta() : 0;
+        if (_sinceLookBack < kLookBackEvery) {
+            return;
+        }
+        _sinceLookBack = 0;
+        _lookBackSide = -_lookBackSide;
+        engine::Node& figure = Figure->Node();
+        _lookBack = Tween::RotateLocal(figure, {0, _lookBackSide * kLookBackDegrees, 0}, kLookBackTurn)
+                        .Eased(Ease::OutBack)
+                        .OnComplete([this, &figure] {
+                            if (_isFlying) {
+                                _lookBack = Tween::RotateLocal(figure, Vec3(0), kLookBackTurn)
+                                                .Delayed(kLookBackHold)
+                                                .Eased(Ease::InOutSine);
+                            }
+                        });
+    }
+
     void TurnAbout()
     {
+        _lookBack.Cancel();
         Tween::RotateLocal(Figure->Node(), _isFlying ? Vec3(0) : art::kFacingCamera, kTurnSeconds).Eased(Ease::OutBack);
         if (_isFlying) {
             Figure->Play(Move::Fly);
@@ -80,6 +107,9 @@ private:
 
     bool _isFlying = false;
     bool _hasCrashed = false;
+    float _sinceLookBack = 0;
+    float _lookBackSide = 1;
+    Tween _lookBack;
     Vec3 _lean{0};
     Vec3 _leanVelocity{0};
 };

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "game/art/characters/attributes.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/glow.h"
 #include "game/art/scenery/clouds.h"
@@ -55,11 +56,15 @@ MeshData BuildTowerBands()
     return bands;
 }
 
-/// A spiked ball with burning eyes, on a chain that comes down out of the dark.
+constexpr float kMaceRadius = 0.68f;
+/// Where its wings grow from: behind, a little above the middle.
+constexpr Pose kMaceBack{{0, 0.25f, kMaceRadius * 0.8f}, {}, Vec3(0.7f)};
+
+/// A spiked ball with burning eyes. It flies on a bat's wings: a chain down out of the dark would pass behind the
+/// HUD's money and keys as it went by overhead.
 MeshData BuildMace()
 {
-    constexpr float kRadius = 0.68f;
-    constexpr int kLinks = 22;
+    constexpr float kRadius = kMaceRadius;
     MeshData mace = shapes::Sphere(kRadius, surfaces::kIron, 14);
     const MeshData spike =
         MeshData().Add(shapes::Cone(0.19f, 0.45f, surfaces::kBone, 7), {.Position = kUp * (kRadius - 0.06f)});
@@ -68,14 +73,7 @@ MeshData BuildMace()
     }
     mace.AddMirrored(shapes::Ellipsoid({0.2f, 0.11f, 0.08f}, Glowing(colors::kLavaYellow), 8),
                      {{0.25f, 0.14f, -0.58f}, {0, -20, 28}});
-    mace.Add(shapes::Ellipsoid({0.26f, 0.08f, 0.08f}, surfaces::kEmber, 8), {.Position = {0, -0.2f, -0.6f}});
-    const MeshData link =
-        MeshData().Add(shapes::Ring(0.13f, 0.05f, surfaces::kIron, 6, 4), {.Euler = {90, 0, 0}, .Scale = {1, 1, 1.9f}});
-    for (int i = 0; i < kLinks; ++i) {
-        const auto index = static_cast<float>(i);
-        mace.Add(link, {kUp * (kRadius + 0.12f + 0.42f * index), {0, 90 * index, 0}});
-    }
-    return mace;
+    return mace.Add(shapes::Ellipsoid({0.26f, 0.08f, 0.08f}, surfaces::kEmber, 8), {.Position = {0, -0.2f, -0.6f}});
 }
 
 void AddCanyon(Node& valley)
@@ -152,6 +150,7 @@ void DressHazard(Node& node, HazardKind kind)
         case HazardKind::Floater:
             AddGlow(node, kForward * 0.6f, 3.4f, colors::kLavaOrange.WithAlpha(0.7f));
             AddModel(node, "Mace", Mesh::Named("mace", BuildMace));
+            AddWings(node.AddChild("Back", kMaceBack), WingStyle::Bat, Detail::Crowd).Effort = 1;
             Tween::RotateAroundLocal(node, kUp, 25, 2).Eased(Ease::Shake).Loop();
             break;
     }

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/art/scenery/scenery.h"
 #include "game/face/second_chance.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/river_flight/rules/river_manager.h"
@@ -28,7 +29,9 @@ MiniGameManager& BuildRiver(RiverManager& manager, const Twin& twin)
                         .CustomSun = twin.AddSun(root),
                         .UseCustomShadowDistance = true,
                         .CustomShadowDistance = kShadowDistance};
-    twin.AddValley(root.AddChild("Valley"));
+    Node& valley = root.AddChild("Valley");
+    valley.Add<art::Scenery>();
+    twin.AddValley(valley);
     engine::SplinePath& path = AddFlightPath(root);
 
     auto& controller = root.AddChild("Controller").Add<RiverController>();

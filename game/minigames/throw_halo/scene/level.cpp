@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/art/characters/attributes.h"
 #include "game/art/characters/figure.h"
+#include "game/art/characters/vanish.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/pictures.h"
 #include "game/minigames/throw_halo/rules/character.h"
@@ -126,6 +127,8 @@ void AddSoul(Node& level, const SoulLayout& layout, ThrowHaloController& control
 
     auto& soul = body.Add<CharacterBehaviour>();
     soul.Animator = figure.Animator;
+    // The blessed fly off to heaven, which lies behind the coin counter.
+    body.Add<art::VanishBeforeBand>();
     AddBlessing(soul, figure);
     body.SetLayer(kCharacterLayer);
     controller.ThrowDecided.Add(&body.Add<Hopeful>(soul, figure, controller), &Hopeful::OnThrowDecided);

@@ -5,6 +5,7 @@
 #include "game/art/scenery/clouds.h"
 #include "game/art/scenery/liquids.h"
 #include "game/art/scenery/marble.h"
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/throw_halo/scene/pieces.h"
 #include "game/minigames/throw_halo/scene/pond_meshes.h"
 
@@ -90,7 +91,8 @@ void AddBanks(Node& pond)
 void AddDistance(Node& pond)
 {
     AddModel(pond, "Rainbow", RainbowMesh(), {.Position = kRainbowFoot, .Scale = Vec3(kRainbowRadius)},
-             {.CastsShadow = false});
+             {.CastsShadow = false})
+        .Add<art::Scenery>();
     for (const float side : {-1.0f, 1.0f}) {
         const int variant = side < 0 ? 1 : 2;
         art::AddPuff(pond, {side * 4.3f, -0.2f, 9.8f}, 1.3f, variant);
