@@ -11,6 +11,7 @@
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/liquids.h"
 #include "game/art/scenery/rocks.h"
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/pit_and_portal/rules/hell_pit.h"
 #include "game/minigames/pit_and_portal/scene/pieces.h"
@@ -56,7 +57,7 @@ constexpr int kRemains = 24;
 /// As big as a demon's head, or they read as pebbles from this far.
 constexpr float kRemainsScale = 1.9f;
 /// The imps stand larger than life, so that their faces read from the camera high over the yard.
-constexpr float kImpScale = 1.3f;
+constexpr float kImpScale = 1.15f;
 constexpr int kRemainsSeed = 11;
 constexpr float kStoneRadius = 0.3f;
 /// How far a fallen stone stands out of the floor, before it is enlarged with the rest.
@@ -244,6 +245,7 @@ std::vector<Vec2> AddHeavedStones(Node& root, const HellPitBehaviour& pit)
                                                              random.Range(-kHeavedLean, kHeavedLean)}});
             Node& model = AddModel(stone, "Model", art::RockMesh(kHeavedRadius, rise + 0.3f, variant++ % 4));
             stone.Add<Loose>(model, pit.Node(), 0.0f, kHeavedRadius);
+            stone.Add<art::Scenery>();  // part of the ground, which stands behind the HUD when the camera closes in
             places.push_back(place);
         }
     }
@@ -312,7 +314,7 @@ void AddGround(Node& root, HellPitBehaviour& pit, const std::vector<Vec2>& hotSp
 CrowdMember& AddDemon(Node& body, int index, const HellPitBehaviour& pit)
 {
     art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit,
-                                      {.WhenNear = art::Expression::Scared, .Scale = kImpScale});
+                                     {.WhenNear = art::Expression::Scared, .Scale = kImpScale});
     figure.On("Idle", kPastimes[index % kPastimes.size()]).On("Hell", art::Move::Fall);
     body.Add<Tumble>(figure.Node(), pit.Node());
 

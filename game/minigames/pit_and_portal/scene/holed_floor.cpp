@@ -1,3 +1,4 @@
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/pit_and_portal/scene/pieces.h"
 
 #include <algorithm>
@@ -168,6 +169,8 @@ engine::Node& AddHoledFloor(engine::Node& parent, const Rect& area, const engine
                                    return paving.Paint();
                                })});
     floor.Add<HoleCutter>(area, pit, holeRadius);
+    // The ground: when the camera closes in at the win, its far side stands behind the HUD.
+    floor.Add<art::Scenery>();
     return floor;
 }
 

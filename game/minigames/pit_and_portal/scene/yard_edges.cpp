@@ -8,6 +8,7 @@
 #include "game/art/palette.h"
 #include "game/art/props/remains.h"
 #include "game/art/scenery/rocks.h"
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/pit_and_portal/scene/pieces.h"
 
 namespace game::pit_and_portal {
@@ -188,7 +189,10 @@ private:
 
 void AddYardEdges(Node& root, const engine::Rect& floor, float depth)
 {
-    Edges(root, floor, depth).Add();
+    // The yard's frame, not its play: when the camera closes in at the win, the far edge stands behind the HUD.
+    Node& yard = root.AddChild("Yard");
+    yard.Add<art::Scenery>();
+    Edges(yard, floor, depth).Add();
 }
 
 }  // namespace game::pit_and_portal
