@@ -20,9 +20,11 @@ struct Stage {
     game::Catalogue MiniGames;
     game::ScriptedPlayers Players;
 
-    Options With(std::uint64_t seed = 1) const
+    /// Watching the HUD's band costs a projection of the scene every few frames, so only the plays that are judged
+    /// by it ask for it.
+    Options With(std::uint64_t seed = 1, bool watchHudBand = false) const
     {
-        return {.Level = Level, .Seed = seed, .MiniGames = MiniGames, .Players = Players};
+        return {.Level = Level, .Seed = seed, .HudBand = watchHudBand, .MiniGames = MiniGames, .Players = Players};
     }
 };
 
@@ -56,6 +58,13 @@ protected:
         session.LevelFinished.Add(this, [this](const LevelReport& report) { Reports.push_back(report); });
     }
 
+    /// Nothing of the scene may stand in the top band, which belongs to the title, the money and the key slots.
+    static void ExpectTheHudBandClear(const LevelReport& report)
+    {
+        ASSERT_TRUE(report.HudBand.has_value());
+        EXPECT_EQ(ToJson(*report.HudBand), "[]") << "seen in the HUD's band";
+    }
+
     std::vector<LevelReport> Reports;
 
 private:
@@ -64,7 +73,7 @@ private:
 
 TEST_P(EveryLevel, IsWonAndPays)
 {
-    Session session(GetParam().With());
+    Session session(GetParam().With(1, true));
     Record(session);
 
     ASSERT_TRUE(session.Play(PlayerKind::Win, 1, {}));
@@ -72,12 +81,16 @@ TEST_P(EveryLevel, IsWonAndPays)
     EXPECT_EQ(Reports.at(0).Id, GetParam().Level);
     EXPECT_TRUE(Reports.at(0).Success);
     EXPECT_GT(Reports.at(0).Heaven + Reports.at(0).Hell, 0);
+    ExpectTheHudBandClear(Reports.at(0));
 }
 
 TEST_P(EveryLevel, EndsForAPlayerWhoTriesToLose)
 {
-    Session session(GetParam().With());
+    Session session(GetParam().With(1, true));
+    Record(session);
     EXPECT_TRUE(session.Play(PlayerKind::Lose, 1, {}));
+    ASSERT_EQ(Reports.size(), 1U);
+    ExpectTheHudBandClear(Reports.at(0));
 }
 
 TEST_P(EveryLevel, StrandsNobodyAfterMashing)

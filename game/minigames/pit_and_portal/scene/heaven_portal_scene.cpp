@@ -34,7 +34,7 @@ constexpr float kPortalRadius = 1.15f;
 /// Low enough that an angel rising at the far end of the floor stays below the HUD.
 constexpr float kHeavenHeight = 3.1f;
 /// The light goes on up past the heaven point, and fades before it reaches the HUD.
-constexpr float kBeamHeight = 4.3f;
+constexpr float kBeamHeight = 3.5f;
 /// The basalt that the angels are stranded on, a little wider than the portal's reach.
 constexpr Vec2 kFloorSize{8.6f, 13.4f};
 constexpr Vec3 kFloorCenter{0, 0, 2.25f};

@@ -11,6 +11,7 @@
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/liquids.h"
 #include "game/art/scenery/rocks.h"
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/pit_and_portal/rules/hell_pit.h"
 #include "game/minigames/pit_and_portal/scene/pieces.h"
@@ -45,7 +46,6 @@ constexpr float kDepth = kLift - art::kLavaLevel;
 constexpr int kTeeth = 14;
 constexpr int kPitEmbers = 24;
 constexpr float kLavaFineness = 1.6f;
-constexpr float kKerbSpacing = 1.15f;
 
 /// Cartoon gravity: a demon is gone before the pit has moved on.
 constexpr float kExtraGravity = 16;
@@ -56,6 +56,8 @@ constexpr std::array kPastimes{art::Move::Dance, art::Move::Idle, art::Move::Lau
 constexpr int kRemains = 24;
 /// As big as a demon's head, or they read as pebbles from this far.
 constexpr float kRemainsScale = 1.9f;
+/// The imps stand larger than life, so that their faces read from the camera high over the yard.
+constexpr float kImpScale = 1.15f;
 constexpr int kRemainsSeed = 11;
 constexpr float kStoneRadius = 0.3f;
 /// How far a fallen stone stands out of the floor, before it is enlarged with the rest.
@@ -68,6 +70,18 @@ constexpr float kLooseRadius = 0.45f;
 constexpr float kLooseTumble = 400;
 constexpr float kLooseReturnSeconds = 4;
 constexpr float kLoosePopSeconds = 0.3f;
+
+/// Paving stones that the heat has pushed up out of the floor, leaning, with lava glowing in the joints round them.
+constexpr int kHeavedSeed = 5;
+constexpr float kHeavedShare = 0.45f;
+constexpr float kHeavedRadius = 0.7f;
+constexpr float kLowestHeave = 0.22f;
+constexpr float kHighestHeave = 0.7f;
+constexpr float kHeavedLean = 8;
+/// Clear of every demon's feet, for no demon may stand in a stone.
+constexpr float kHeavedClearance = 1.05f;
+/// Clear of where the pit starts, or it would swallow them at once.
+constexpr float kHeavedStartClearance = 2.6f;
 
 /// The one who rises from the pit as it closes, to cheer the player's win.
 constexpr int kBossLook = 0;
@@ -104,10 +118,19 @@ private:
 /// away, it is back where it lay, so that the floor never empties.
 class Loose : public engine::Component {
 public:
-    Loose(engine::Node& model, const engine::Node& pit) : _model(model), _pit(pit) {}
+    /// It drops once its middle is `inset` inside the hole's edge (outside it, if negative), and it comes back only
+    /// where the hole is farther than `footprint` from its middle.
+    Loose(engine::Node& model, const engine::Node& pit, float inset = kLooseRadius, float footprint = kLooseRadius)
+        : _model(model), _pit(pit), _inset(inset), _footprint(footprint)
+    {
+    }
 
 protected:
-    void OnStart() override { _home = Node().LocalPosition(); }
+    void OnStart() override
+    {
+        _home = Node().LocalPosition();
+        _scale = _model->LocalScale();
+    }
 
 private:
     void OnUpdate() override
@@ -115,12 +138,12 @@ private:
         const float delta = engine::Time::Delta();
         if (!_model->IsActiveSelf()) {
             _away += delta;
-            if (_away > kLooseReturnSeconds && Distance() > kHoleRadius + kLooseRadius) {
+            if (_away > kLooseReturnSeconds && Distance() > HoleRadius() + _footprint) {
                 Return();
             }
             return;
         }
-        if (!_isFalling && Distance() > kHoleRadius * _pit->LocalScale().x - kLooseRadius) {
+        if (!_isFalling && Distance() > HoleRadius() - _inset) {
             return;
         }
         _isFalling = true;
@@ -132,6 +155,8 @@ private:
             _away = 0;
         }
     }
+
+    float HoleRadius() const { return kHoleRadius * _pit->LocalScale().x; }
 
     float Distance() const
     {
@@ -146,13 +171,16 @@ private:
         _model->SetLocalRotation(engine::kNoRotation);
         _model->SetLocalScale(0);
         _model->SetActive(true);
-        engine::Tween::Scale(*_model, Vec3(kRemainsScale), kLoosePopSeconds).Eased(engine::Ease::OutBack);
+        engine::Tween::Scale(*_model, _scale, kLoosePopSeconds).Eased(engine::Ease::OutBack);
         art::PlayEffect(Node(), art::Effect::Puff, Node().Position(), {.Scale = 0.6f});
     }
 
     engine::Ref<engine::Node> _model;
     engine::Ref<const engine::Node> _pit;
+    float _inset;
+    float _footprint;
     Vec3 _home{0};
+    Vec3 _scale{1};
     bool _isFalling = false;
     float _speed = 0;
     float _away = 0;
@@ -183,6 +211,45 @@ void AddRemains(Node& root, const HellPitBehaviour& pit)
         }
         remains.Add<Loose>(model, pit.Node());
     }
+}
+
+bool IsClearForStone(Vec2 place)
+{
+    if (glm::distance(place, Vec2(kStart.x, kStart.z)) < kHeavedStartClearance) {
+        return false;
+    }
+    return std::ranges::none_of(DemonCrowds(), [place](const CrowdLayout& crowd) {
+        return std::ranges::any_of(crowd, [place](Vec2 feet) { return glm::distance(place, feet) < kHeavedClearance; });
+    });
+}
+
+/// Some of the floor's own stones stand up out of it, so that the paving reads as a yard that the heat has broken, not
+/// a plane. The pit swallows them too. Gives where they stand.
+std::vector<Vec2> AddHeavedStones(Node& root, const HellPitBehaviour& pit)
+{
+    std::vector<Vec2> places;
+    engine::RandomGenerator random(kHeavedSeed);
+    const engine::Rect area{kFloor.Min + kHeavedRadius, kFloor.Max - kHeavedRadius};
+    const glm::ivec2 first(glm::ceil(area.Min / kPavingStep));
+    const glm::ivec2 last(glm::floor(area.Max / kPavingStep));
+    int variant = 0;
+    for (int column = first.x; column <= last.x; ++column) {
+        for (int row = first.y - 1; row <= last.y; ++row) {
+            const Vec2 place = Vec2(column, static_cast<float>(row) + (column % 2 != 0 ? 0.5f : 0)) * kPavingStep;
+            if (random.Range(0.0f, 1.0f) > kHeavedShare || !area.Contains(place) || !IsClearForStone(place)) {
+                continue;
+            }
+            const float rise = random.Range(kLowestHeave, kHighestHeave);
+            Node& stone = root.AddChild("Heaved", {.Position = {place.x, rise, place.y},
+                                                   .Euler = {random.Range(-kHeavedLean, kHeavedLean), 0,
+                                                             random.Range(-kHeavedLean, kHeavedLean)}});
+            Node& model = AddModel(stone, "Model", art::RockMesh(kHeavedRadius, rise + 0.3f, variant++ % 4));
+            stone.Add<Loose>(model, pit.Node(), 0.0f, kHeavedRadius);
+            stone.Add<art::Scenery>();  // part of the ground, which stands behind the HUD when the camera closes in
+            places.push_back(place);
+        }
+    }
+    return places;
 }
 
 /// The shaft, hotter the deeper it goes, and a ring of teeth that makes a maw of it.
@@ -228,7 +295,7 @@ HellPitBehaviour& AddPit(Node& root)
     return pit;
 }
 
-void AddGround(Node& root, HellPitBehaviour& pit)
+void AddGround(Node& root, HellPitBehaviour& pit, const std::vector<Vec2>& hotSpots)
 {
     const Vec3 middle{kFloor.Center().x, 0, kFloor.Center().y};
     const auto slab = [&](const char* name, float top, float thickness) -> engine::BoxCollider& {
@@ -241,36 +308,13 @@ void AddGround(Node& root, HellPitBehaviour& pit)
     engine::BoxCollider& border = slab("Border", -kDepth, 4);
     border.IsTrigger = true;
     border.Node().Add<HellPitBorderBehaviour>(pit);
-    AddHoledFloor(root, kFloor, pit.Node(), kHoleRadius);
-}
-
-/// Columns of basalt hold the floor up on every side, with a torch on some.
-void AddKerb(Node& root)
-{
-    constexpr int kTorchEvery = 5;
-    int variant = 0;
-    const auto addColumn = [&](Vec2 place, bool hasTorch) {
-        const Vec3 top{place.x, hasTorch ? 0.8f : 0.12f + 0.1f * static_cast<float>(++variant % 3), place.y};
-        AddModel(root, "Kerb", art::RockMesh(0.72f, kDepth + 1, variant % 4), {.Position = top});
-        if (hasTorch) {
-            art::AddEffect(root, art::Effect::Fire, top);
-        }
-    };
-    const engine::Rect line{kFloor.Min - 0.45f, kFloor.Max + 0.45f};
-    const glm::ivec2 counts(line.Size() / kKerbSpacing);
-    for (const float side : {0.0f, 1.0f}) {
-        for (int i = 0; i <= counts.y; ++i) {
-            addColumn(line.At({side, static_cast<float>(i) / static_cast<float>(counts.y)}), i % kTorchEvery == 0);
-        }
-        for (int i = 1; i < counts.x; ++i) {
-            addColumn(line.At({static_cast<float>(i) / static_cast<float>(counts.x), side}), false);
-        }
-    }
+    AddHoledFloor(root, kFloor, pit.Node(), kHoleRadius, hotSpots);
 }
 
 CrowdMember& AddDemon(Node& body, int index, const HellPitBehaviour& pit)
 {
-    art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit, {.WhenNear = art::Expression::Scared});
+    art::Figure& figure = AddWatcher(body, art::ImpLook(index % kImpLooks), pit,
+                                     {.WhenNear = art::Expression::Scared, .Scale = kImpScale});
     figure.On("Idle", kPastimes[index % kPastimes.size()]).On("Hell", art::Move::Fall);
     body.Add<Tumble>(figure.Node(), pit.Node());
 
@@ -305,10 +349,10 @@ MiniGameManager& BuildPit(Node& root)
                                 .Size = kFloor.Size() + Vec2(3.5f, -5),
                                 .HasFloor = false,
                                 .HasLandmark = false});
-    AddKerb(root);
+    AddYardEdges(root, kFloor, kDepth);
 
     HellPitBehaviour& pit = AddPit(root);
-    AddGround(root, pit);
+    AddGround(root, pit, AddHeavedStones(root, pit));
     AddRemains(root, pit);
     manager.Opening = pit;
     manager.Cleared.Add(&manager, [&root, &pit] { Erupt(root, pit.Node()); });

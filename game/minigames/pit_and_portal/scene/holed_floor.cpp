@@ -1,3 +1,4 @@
+#include "game/art/scenery/scenery.h"
 #include "game/minigames/pit_and_portal/scene/pieces.h"
 
 #include <algorithm>
@@ -20,51 +21,84 @@ using engine::Vec3;
 
 constexpr int kPointsPerEdge = 12;
 
-// The picture of the paving holds four columns and four rows of hexagons, which is a whole number of repeats.
-constexpr int kPictureSide = 256;
-constexpr int kStones = 4;
-constexpr Vec2 kStoneStep{1.2f, 1.386f};
-constexpr Vec2 kPictureSize = kStoneStep * float{kStones};
+// The paving is painted once over the whole floor, so that its heat can follow the floor's edges and its heaved stones.
+constexpr float kPixelsPerUnit = 48;
 constexpr float kJointWidth = 0.045f;
 constexpr float kBevelWidth = 0.13f;
 constexpr Color kStone = engine::Rgb(0x5E4C8E);
+/// Stone near the heat, which reddens as the basalt beside lava does.
+constexpr Color kWarmStone = engine::Rgb(0x8A4C86);
 constexpr Color kColdJoint = engine::Rgb(0x34204C);
 constexpr Color kHotJoint = engine::Rgb(0xFF7A20);
+constexpr Color kWhiteHotJoint = engine::Rgb(0xFFC850);
+/// How much wider than a cold joint the hottest is.
+constexpr float kHotWidening = 1.3f;
+/// The joints glow this far in from the floor's edges, where the lava is near.
+constexpr float kEdgeHeat = 1.8f;
+/// And this far round a heaved stone's middle, where the lava shows through its broken bed.
+constexpr float kHotSpotHeat = 1.7f;
+/// The wandering patches of heat that lie over the rest, as long as this across.
+constexpr Vec2 kPatchSize{4.8f, 5.5f};
 
-/// The colour of the paving at a place on the floor.
-Color PavingAt(Vec2 place)
-{
-    // The way to the nearest two middles tells how far it is to the joint between their stones.
-    std::array<float, 2> nearest{1e9f, 1e9f};
-    int stone = 0;
-    for (int column = -1; column <= kStones + 1; ++column) {
-        for (int row = -1; row <= kStones + 1; ++row) {
-            const Vec2 offset =
-                place - Vec2(column, static_cast<float>(row) + (column % 2 != 0 ? 0.5f : 0)) * kStoneStep;
-            const float squared = glm::dot(offset, offset);
-            if (squared < nearest[0]) {
-                stone = (column + kStones) % kStones * kStones + (row + kStones) % kStones;
-            }
-            nearest = {std::min(nearest[0], squared), std::clamp(squared, nearest[0], nearest[1])};
+struct Paving {
+    Rect Area;
+    std::vector<Vec2> HotSpots;
+
+    float HeatAt(Vec2 place) const
+    {
+        const Vec2 turn = place / kPatchSize * 360.0f;
+        float heat = engine::SmoothStep(
+            0.1f, 0.8f, engine::SinDegrees(turn.x + 40 * engine::SinDegrees(turn.y)) * engine::CosDegrees(turn.y));
+        const Vec2 inside = glm::min(place - Area.Min, Area.Max - place);
+        heat = std::max(heat, engine::SmoothStep(kEdgeHeat, 0.2f, std::min(inside.x, inside.y)));
+        for (const Vec2& spot : HotSpots) {
+            heat = std::max(heat, engine::SmoothStep(kHotSpotHeat, 0.5f, glm::distance(place, spot)));
         }
+        return heat;
     }
-    const float toJoint = (nearest[1] - nearest[0]) / (2 * kStoneStep.y);
-    const float tone = engine::RandomGenerator(stone).Range(0.86f, 1.08f) *
-                       engine::Lerp(1.14f, 1.0f, engine::SmoothStep(kBevelWidth * 0.7f, kBevelWidth, toJoint));
-    // Lava shows in the joints, in patches that repeat with the picture.
-    const Vec2 turn = place / kPictureSize * 360.0f;
-    const float heat = engine::SinDegrees(turn.x + 40 * engine::SinDegrees(turn.y)) * engine::CosDegrees(turn.y);
-    const Color joint = engine::Lerp(kColdJoint, kHotJoint, engine::SmoothStep(-0.1f, 0.7f, heat));
-    return engine::Lerp(joint, kStone.Shaded(tone),
-                        engine::SmoothStep(kJointWidth * 0.5f, kJointWidth * 1.5f, toJoint));
-}
 
-engine::Bitmap PaintPaving()
-{
-    return engine::Painter(kPictureSide, kPictureSide)
-        .Wash([](Vec2 pixel) { return PavingAt((pixel / float{kPictureSide} + 0.5f) * kPictureSize); })
-        .Finish();
-}
+    /// The colour of the paving at a place on the floor.
+    Color At(Vec2 place) const
+    {
+        // The way to the nearest two middles tells how far it is to the joint between their stones.
+        std::array<float, 2> nearest{1e9f, 1e9f};
+        glm::ivec2 stone{0};
+        const int middleColumn = static_cast<int>(std::round(place.x / kPavingStep.x));
+        for (int column = middleColumn - 1; column <= middleColumn + 1; ++column) {
+            const float shift = column % 2 != 0 ? 0.5f : 0;
+            const int middleRow = static_cast<int>(std::round(place.y / kPavingStep.y - shift));
+            for (int row = middleRow - 1; row <= middleRow + 1; ++row) {
+                const Vec2 offset = place - Vec2(column, static_cast<float>(row) + shift) * kPavingStep;
+                const float squared = glm::dot(offset, offset);
+                if (squared < nearest[0]) {
+                    stone = {column, row};
+                }
+                nearest = {std::min(nearest[0], squared), std::clamp(squared, nearest[0], nearest[1])};
+            }
+        }
+        const float toJoint = (nearest[1] - nearest[0]) / (2 * kPavingStep.y);
+        const auto seed = static_cast<std::uint64_t>((stone.x + 1000) * 2003 + stone.y + 1000);
+        const float heat = HeatAt(place);
+        const float glowOnStone = heat * (1 - engine::SmoothStep(0, kBevelWidth * 2.5f, toJoint));
+        const float tone = engine::RandomGenerator(seed).Range(0.86f, 1.08f) *
+                           engine::Lerp(1.14f, 1.0f, engine::SmoothStep(kBevelWidth * 0.7f, kBevelWidth, toJoint));
+        const Color face = engine::Lerp(kStone, kWarmStone, glowOnStone * 0.7f).Shaded(tone);
+        const Color joint =
+            engine::Lerp(engine::Lerp(kColdJoint, kHotJoint, heat), kWhiteHotJoint,
+                         engine::SmoothStep(0.6f, 1, heat) * engine::SmoothStep(kJointWidth, 0, toJoint));
+        const float width = kJointWidth * (1 + kHotWidening * heat);
+        return engine::Lerp(joint, face, engine::SmoothStep(width * 0.5f, width * 1.5f, toJoint));
+    }
+
+    engine::Bitmap Paint() const
+    {
+        const glm::ivec2 size(Area.Size() * kPixelsPerUnit);
+        const Vec2 half = Vec2(size) / 2.0f;
+        return engine::Painter(size.x, size.y)
+            .Wash([this, half](Vec2 pixel) { return At(Area.At((pixel + half) / (2.0f * half))); })
+            .Finish();
+    }
+};
 
 /// A band of triangles between the hole and the floor's edge. The picture is laid by place, so it never moves.
 MeshData FloorRound(const Rect& area, Vec2 hole, float radius)
@@ -88,7 +122,7 @@ MeshData FloorRound(const Rect& area, Vec2 hole, float radius)
     MeshData floor;
     for (const Vec2& point : outline) {
         for (const Vec2& place : {hole + engine::Normalized(point - hole) * radius, point}) {
-            floor.Vertices.push_back({.Position = {place.x, 0, place.y}, .Uv = place / kPictureSize});
+            floor.Vertices.push_back({.Position = {place.x, 0, place.y}, .Uv = (place - area.Min) / area.Size()});
         }
     }
     const auto count = static_cast<std::uint32_t>(floor.Vertices.size());
@@ -126,12 +160,17 @@ private:
 
 }  // namespace
 
-engine::Node& AddHoledFloor(engine::Node& parent, const Rect& area, const engine::Node& pit, float holeRadius)
+engine::Node& AddHoledFloor(engine::Node& parent, const Rect& area, const engine::Node& pit, float holeRadius,
+                            const std::vector<Vec2>& hotSpots)
 {
-    engine::Node& floor =
-        AddModel(parent, "Floor", engine::Mesh::Dynamic(), {},
-                 {.CastsShadow = false, .Picture = engine::Texture::Tiling("pit/paving", PaintPaving)});
+    engine::Node& floor = AddModel(
+        parent, "Floor", engine::Mesh::Dynamic(), {},
+        {.CastsShadow = false, .Picture = engine::Texture::Tiling("pit/paving", [paving = Paving{area, hotSpots}] {
+                                   return paving.Paint();
+                               })});
     floor.Add<HoleCutter>(area, pit, holeRadius);
+    // The ground: when the camera closes in at the win, its far side stands behind the HUD.
+    floor.Add<art::Scenery>();
     return floor;
 }
 

@@ -34,8 +34,18 @@ struct Staging {
 void AddPlay(OpeningManager& manager, const Staging& staging, const std::vector<CrowdLayout>& crowds,
              const AddCharacter& addCharacter);
 
+/// From one hexagonal paving stone's middle to the next across, and down its column. Every other column is half a
+/// step further along; there is a stone's middle at the origin.
+inline constexpr engine::Vec2 kPavingStep{1.2f, 1.386f};
+
 /// A paved floor over this area of x and z, with a real hole wherever the pit is, as wide as the pit's scale makes it.
-engine::Node& AddHoledFloor(engine::Node& parent, const engine::Rect& area, const engine::Node& pit, float holeRadius);
+/// Its joints glow near its edges and round the hot spots.
+engine::Node& AddHoledFloor(engine::Node& parent, const engine::Rect& area, const engine::Node& pit, float holeRadius,
+                            const std::vector<engine::Vec2>& hotSpots);
+
+/// The kerb of basalt columns round a floor of this area, with braziers and chains along its sides, and taller
+/// columns behind them with remains heaped on some. `depth` is how far the lava lies below the floor.
+void AddYardEdges(engine::Node& parent, const engine::Rect& floor, float depth);
 
 /// How a character's figure looks at the opening.
 struct Watching {
