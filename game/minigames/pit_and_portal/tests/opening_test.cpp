@@ -5,12 +5,9 @@
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/pit_and_portal/rules/heaven_portal.h"
 #include "game/minigames/pit_and_portal/rules/hell_pit.h"
-#include "game/testing/play_test.h"
+#include "game/minigames/pit_and_portal/tests/pit_play_test.h"
 
 namespace game::pit_and_portal {
-
-ScriptedPlayers Players();
-
 namespace {
 
 using engine::Near;
@@ -18,19 +15,11 @@ using engine::TouchFeed;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kScreen{1080, 1920};
-constexpr Vec2 kPress{540, 500};
-
-class Openings : public PlayTest {
+class Openings : public PitPlayTest {
 protected:
-    /// With no key bubble, which could float under the finger.
     void StartLevel(const std::string& level)
     {
-        Start({.MiniGames = {HellPit(), HeavenPortal()},
-               .Players = Players(),
-               .Level = level,
-               .RemoteValues = {{"KeyUseGames", "\"Z\""}}});
-        App().Step(2);
+        PitPlayTest::StartLevel(level);
         _start = Where();
     }
 

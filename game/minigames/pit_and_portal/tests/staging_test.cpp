@@ -9,12 +9,9 @@
 #include "game/minigames/pit_and_portal/rules/opening.h"
 #include "game/minigames/pit_and_portal/rules/opening_manager.h"
 #include "game/minigames/pit_and_portal/scene/pieces.h"
-#include "game/testing/play_test.h"
+#include "game/minigames/pit_and_portal/tests/pit_play_test.h"
 
 namespace game::pit_and_portal {
-
-ScriptedPlayers Players();
-
 namespace {
 
 using engine::Node;
@@ -22,20 +19,8 @@ using engine::TouchFeed;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kScreen{1080, 1920};
-constexpr Vec2 kPress{540, 500};
-
-class Staging : public PlayTest {
+class Staging : public PitPlayTest {
 protected:
-    void StartLevel(const std::string& level)
-    {
-        Start({.MiniGames = {HellPit(), HeavenPortal()},
-               .Players = Players(),
-               .Level = level,
-               .RemoteValues = {{"KeyUseGames", "\"Z\""}}});
-        App().Step(2);
-    }
-
     Node& Root() { return Find<OpeningManager>().Node(); }
 };
 
