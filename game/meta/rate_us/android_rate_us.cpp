@@ -1,7 +1,7 @@
 #include "game/meta/rate_us/android_rate_us.h"
 
 #include "engine/motion/animator.h"
-#include "engine/motion/tween.h"
+#include "engine/motion/play_state.h"
 #include "engine/ui/button.h"
 #include "game/core/config/game_config.h"
 #include "game/core/data/saved_values.h"
@@ -84,14 +84,9 @@ void AndroidRateUs::UnwireButtons()
 
 void AndroidRateUs::PlayAnimationNamed(const std::string& name, float direction, engine::Action onFinish)
 {
-    if (!Animator->HasState(name)) {
-        onFinish();
-        return;
-    }
     Animator->SetParameter("Direction", direction);
-    Animator->Play(name);
-    // Unscaled: the prompt may lie over the saga map or a shop, which stop time until they get a touch.
-    engine::Tween::After(Node(), Animator->StateLength(), std::move(onFinish)).Unscaled();
+    // The animator runs unscaled: the prompt may lie over the saga map or a shop, which stop time until a touch.
+    engine::PlayStateThen(*Animator, name, std::move(onFinish));
 }
 
 void RateUsManager::Initialize()
