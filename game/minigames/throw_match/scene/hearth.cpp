@@ -32,7 +32,7 @@ void Mourn(Node& root, ThrowMatchMiniGameManager& manager, art::Figure& demon)
     manager.Finished.Add(&root, [&root, &demon](bool isSuccessful, const sdk::Parameters&) {
         if (!isSuccessful) {
             demon.Animator->SetTrigger(demon_moves::kCry);
-            art::PlayEffect(root, art::Effect::Smoke, kDemonSpot + kBeforeDemon, {.Scale = 1.5f});
+            art::PlayEffect(root, art::Effect::Smoke, kDemonSpot + kBeforeDemon, {.Scale = 1.2f, .Tint = kSmoke});
         }
     });
 }

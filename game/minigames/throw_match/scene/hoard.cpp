@@ -8,7 +8,6 @@ namespace game::throw_match {
 namespace {
 
 using engine::Clip;
-using engine::Ease;
 using engine::Node;
 using engine::Vec3;
 
@@ -29,13 +28,11 @@ constexpr float kPaysAt = 0.3f;
 constexpr float kCindersAt = 1.5f;
 constexpr float kSmokesAt = 1.9f;
 constexpr Vec3 kAboveHoard{0, 1.6f, -0.4f};
-/// Smoke in hell is the colour of the shade.
-constexpr engine::Color kSmoke = engine::Rgb(0x9478C0);
 
 Clip Fall(Node& notes, Node& hoard)
 {
     return Clip(kFallSeconds)
-        .Offset(notes, {{0, {0, kDropHeight, 0}}, {kLandsAt, Vec3(0), Ease::InQuad}})
+        .Offset(notes, {{0, {0, kDropHeight, 0}}, {kLandsAt, Vec3(0), engine::Ease::InQuad}})
         .Stretch(notes, {{0, Vec3(0.3f)},
                          {kLandsAt * 0.8f, Vec3(0.95f)},
                          {kLandsAt, Vec3(1.18f, 0.78f, 1.18f)},
@@ -52,7 +49,7 @@ Clip Burn(Node& notes, Node& cinders, Node& fire, Node& hoard, art::Figure& demo
     return Clip(kBurnSeconds)
         .Active(fire, {{0, true}})
         .Active(cinders, {{0, false}, {kCindersAt, true}})
-        .Stretch(cinders, {{kCindersAt, Vec3(0.2f)}, {kCindersAt + 0.5f, Vec3(1), Ease::OutBack}})
+        .Stretch(cinders, {{kCindersAt, Vec3(0.2f)}, {kCindersAt + 0.5f, Vec3(1), engine::Ease::OutBack}})
         .Stretch(notes, {{0, Vec3(1)},
                          {0.2f, Vec3(1.08f, 0.94f, 1.08f)},
                          {kCindersAt, Vec3(0.9f, 0.45f, 0.9f)},

@@ -147,7 +147,7 @@ Clip Fail(const MatchParts& parts, int match)
         .Stretch(parts.Held, {{0, Vec3(1)}, {kDropsAt, Vec3(1)}, {kFailSeconds, Vec3(0)}})
         .Event(0, [&demon = parts.Demon] { Trigger(demon, demon_moves::kStrike); })
         .Event(kSnapsAt, [parts] {
-            art::PlayEffect(parts.Box, art::Effect::Smoke, parts.HeadPosition(), {.Scale = 0.6f});
+            art::PlayEffect(parts.Box, art::Effect::Smoke, parts.HeadPosition(), {.Scale = 0.6f, .Tint = kSmoke});
             art::PlayEffect(parts.Box, art::Effect::Hit, parts.HeadPosition(), {.Scale = 0.5f});
             Trigger(parts.Demon, demon_moves::kFlinch);
         });

@@ -15,6 +15,9 @@ inline constexpr engine::Vec3 kBoxSpot{-0.1f, 0, -2.0f};
 /// Where a tossed match lands, and the flames stand.
 inline constexpr engine::Vec3 kHoardTop = kHoardSpot + engine::Vec3(0, 1.3f, 0);
 
+/// Smoke in hell is the colour of its shade, never grey.
+inline constexpr engine::Color kSmoke = engine::Rgb(0x9478C0);
+
 /// The demon's own moves, which the clips of the matches start.
 namespace demon_moves {
 inline constexpr const char* kStrike = "Strike";
