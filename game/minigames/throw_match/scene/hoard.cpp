@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/art/effects/effects.h"
+#include "game/art/effects/glow.h"
+#include "game/art/palette.h"
 #include "game/art/scenery/rocks.h"
 #include "game/minigames/throw_match/scene/match_meshes.h"
 #include "game/minigames/throw_match/scene/pieces.h"
@@ -15,6 +17,11 @@ constexpr float kHoardScale = 1.4f;
 constexpr float kAltarRadius = 1.2f;
 constexpr int kAltarVariant = 4;
 constexpr float kFireScale = 1.5f;
+constexpr Vec3 kGlowPlace{0, 0.5f, 0.5f};
+constexpr float kGlowSize = 3.4f;
+constexpr Vec3 kTwinklesPlace{0, 0.6f, -0.2f};
+constexpr Vec3 kTwinklesBox{1.8f, 1.1f, 0.8f};
+constexpr int kTwinkles = 8;
 
 // The hoard drops onto its altar from a little above, growing as it comes, so that it never rises into the HUD.
 constexpr float kDropHeight = 1.4f;
@@ -69,6 +76,9 @@ engine::Animator& AddHoard(Node& parent, art::Figure& demon)
     Node& hoard = parent.AddChild("MoneyStack", {.Position = kHoardSpot});
     Node& notes = hoard.AddChild("Notes", {.Scale = Vec3(kHoardScale)});
     engine::AddModel(notes, "Hoard", engine::Mesh::Named("flick match/hoard", Hoard));
+    // Treasure shines, and goes out with the notes as they burn.
+    art::AddGlow(notes, kGlowPlace, kGlowSize, art::colors::kPaleGold.WithAlpha(0.45f));
+    art::AddTwinkles(notes, kTwinklesPlace, kTwinklesBox, kTwinkles);
     Node& cinders = engine::AddModel(hoard, "Cinders", engine::Mesh::Named("flick match/cinders", Cinders));
     cinders.SetActive(false);
     Node& fire = art::AddEffect(hoard, art::Effect::Fire, {0, 0.3f, 0}, {.Scale = kFireScale}).Node();
