@@ -15,6 +15,7 @@
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
+#include "game/minigames/throw_match/throw_match.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
 
 namespace app {
@@ -44,6 +45,7 @@ game::Catalogue MiniGames()
         game::whac_a_mole::WhacAMole(),
         game::whac_a_mole::WhacAMoleHell(),
         game::rise_hell_fire::RiseHellFire(),
+        game::throw_match::ThrowMatch(),
     };
 }
 
