@@ -25,6 +25,8 @@ constexpr float kRail = 0.38f;
 constexpr float kGuardHeight = 1.0f;
 constexpr float kDragHeight = kBedTop + kFruitRadius + MoveableObject::_POSITION_Y_OFFSET;
 constexpr float kAreaTop = kDragHeight + 1.5f;
+/// How deep the back wall reaches when a drop is judged, the wall itself included.
+constexpr float kBackReach = 0.34f;
 
 MeshData Wheel()
 {
@@ -138,13 +140,13 @@ TruckColliders AddTruck(Node& parent)
     }
     AddGuard(truck, {0, kGuardHeight / 2, -half.z - kWall / 2}, {2 * half.x, kGuardHeight, kWall});
 
-    Node& gate =
-        engine::AddModel(truck, "Tailgate", Mesh::Named("tailgate", Tailgate), {{0, kRail / 2, half.z + kWall / 2}});
-    auto& back =
-        gate.Add<engine::BoxCollider>(Vec3(2 * half.x, kGuardHeight, kWall), Vec3(0, kGuardHeight / 2 - kRail / 2, 0));
-    gate.SetLayer(kFrameLayer);
+    engine::AddModel(truck, "Tailgate", Mesh::Named("tailgate", Tailgate), {{0, kRail / 2, half.z + kWall / 2}});
+    AddGuard(truck, {0, kGuardHeight / 2, half.z + kWall / 2}, {2 * half.x, kGuardHeight, kWall});
 
     const float areaHeight = kAreaTop - kBedTop;
+    // A fruit carried high over the back wall touches it, as far as the drop is concerned.
+    engine::Collider& back = AddArea(truck, "TruckBack", {0, areaHeight / 2, half.z + kWall / 2},
+                                     {2 * half.x + 2 * kWall, areaHeight, kBackReach});
     engine::Collider& bed = AddArea(truck, "TruckArea", {0, areaHeight / 2, 0}, {2 * half.x, areaHeight, 2 * half.z});
     const float releaseDepth = 2.1f;
     engine::Collider& release = AddArea(parent, "ReleaseArea", {0, (kDockTop + kAreaTop) / 2, kRowZ + 0.2f},
