@@ -18,6 +18,7 @@ constexpr float kOuter = 0.94f;
 constexpr float kHeight = 0.56f;
 constexpr float kSlat = 0.07f;
 constexpr float kFloor = 0.16f;
+constexpr Vec2 kPlaque{0.74f, 0.3f};
 /// The crate's magnet, for fruit of the mass that AddFruit gives.
 constexpr float kMagnetForce = 260;
 constexpr float kInnerRadius = 0.75f;
@@ -63,20 +64,18 @@ MeshData Band(engine::Color color)
     return band;
 }
 
-/// A white plaque on the front, with the fruit on it and the count above.
+/// A white plaque on the front with the fruit that the crate takes, and the count beside it.
 void AddPlaque(Node& model, Fruit kind, ReleaseCase& crate)
 {
     const Mesh plaque = Mesh::Named("crate plaque", [] {
-        return shapes::Box({0.5f, 0.36f, 0.05f}, 0.04f, art::Glowing(kWhite, 0.35f));
+        return shapes::Box({kPlaque.x, kPlaque.y, 0.05f}, 0.05f, art::Glowing(kWhite, 0.35f));
     });
-    Node& front = AddModel(model, "Plaque", plaque, {{0, kFloor + 0.3f, -kOuter / 2 - 0.03f}, {-10, 0, 0}});
-    AddModel(front, "Mark", FruitMesh(kind), {{0, 0, -0.13f}, {-30, 0, 0}, Vec3(0.62f)}, {.Outline = 0.01f});
+    Node& front = AddModel(model, "Plaque", plaque, {{0, kFloor + 0.34f, -kOuter / 2 - 0.03f}, {-10, 0, 0}});
+    AddModel(front, "Mark", FruitMesh(kind), {{-0.25f, 0, -0.12f}, {-30, 0, 0}, Vec3(0.5f)}, {.Outline = 0.01f});
 
-    Node& tag = model.AddChild("Count", {{0, kFloor + kHeight + 0.5f, kOuter / 2}});
-    auto& text = tag.Add<TextRenderer>();
-    text.Style = art::ui::CaptionStyle(art::colors::kHeavenInk, 0.27f);
-    text.Box = {1.2f, 0.5f};
-    text.FacesCamera = true;
+    auto& text = front.AddChild("Count", {{0.12f, 0, -0.04f}}).Add<TextRenderer>();
+    text.Style = art::ui::CaptionStyle(art::colors::kHeavenInk, 0.25f);
+    text.Box = {0.4f, kPlaque.y};
     crate._caseText = text;
 }
 

@@ -32,6 +32,8 @@ struct TruckColliders {
 /// The truck and its walled bed, the dock behind it and the areas of the play, all under the parent.
 TruckColliders AddTruck(engine::Node& parent);
 void AddDock(engine::Node& parent);
+/// Fruit trees on the clouds beyond the dock.
+void AddOrchard(engine::Node& parent);
 
 /// A glossy fruit of its kind, upright, about kFruitRadius round.
 engine::Mesh FruitMesh(Fruit kind);

@@ -120,8 +120,9 @@ engine::Collider& AddArea(Node& parent, std::string name, Vec3 center, Vec3 size
 
 void AddDock(Node& parent)
 {
+    // Its shadow would fall only on the clouds hidden beneath it.
     Node& dock = engine::AddModel(parent, "Dock", Mesh::Named("loading dock", Dock),
-                                  {{0, (kDockTop - 0.3f) / 2, kRowZ + 0.55f}});
+                                  {{0, (kDockTop - 0.3f) / 2, kRowZ + 0.55f}}, {.CastsShadow = false});
     // Crates roll on it, and fruit that fall off the truck land on it.
     dock.Add<engine::BoxCollider>(Vec3(16, kDockTop + 0.3f, 3.6f));
     dock.SetLayer(kFrameLayer);
@@ -130,7 +131,7 @@ void AddDock(Node& parent)
 TruckColliders AddTruck(Node& parent)
 {
     Node& truck = parent.AddChild("Truck", {{0, kBedTop, kBedMiddleZ}});
-    engine::AddModel(truck, "Bed", Mesh::Named("truck bed", Bed));
+    engine::AddModel(truck, "Bed", Mesh::Named("truck bed", Bed), {}, {.CastsShadow = false});
     engine::AddModel(truck, "Cab", Mesh::Named("truck cab", Cab), {{0, 0.2f, -kBedHalfSize.y - kWall - 0.95f}});
 
     const Vec3 half(kBedHalfSize.x, 0, kBedHalfSize.y);

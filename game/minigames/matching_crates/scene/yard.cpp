@@ -24,7 +24,8 @@ constexpr float kLaneX = -10 * kLaneScale;
 /// Waiting crates queue up off the right of the picture.
 constexpr float kFirstWaitingZ = 14;
 constexpr float kWaitingGap = 1.2f;
-constexpr Vec3 kLoaderSpot{2.25f, kDockTop, 3.05f};
+/// The angel hovers over the row, where it sees every crate and each one drives off beneath it.
+constexpr Vec3 kLoaderSpot{0.2f, kDockTop - 0.2f, 3.75f};
 
 // The fruit lie on a grid over the bed, a little askew, in an order that the variant's number keeps the same.
 constexpr int kColumns = 6;
@@ -96,6 +97,7 @@ MiniGameManager& BuildYard(Node& root)
 
     art::AddHeavenBackdrop(root, kStage);
     AddDock(root);
+    AddOrchard(root);
     const TruckColliders colliders = AddTruck(root);
     manager._truckArea = colliders.Bed;
     manager._truckBackCollider = colliders.Back;
@@ -103,8 +105,9 @@ MiniGameManager& BuildYard(Node& root)
     manager._resetTransform = root.AddChild("ResetPoint", {{0, kBedTop + kFruitRadius, kBedMiddleZ}});
     Node& fruitParent = root.AddChild("Fruit");
     manager._moveableParent = fruitParent;
-    manager.Loader = art::AddFigure(root, art::AngelLook(2),
-                                    {.Position = kLoaderSpot, .Euler = {0, 205, 0}, .Scale = engine::Vec3(0.85f)});
+    art::Figure& loader = art::AddFigure(root, art::AngelLook(2),
+                                         {.Position = kLoaderSpot, .Euler = {0, 190, 0}, .Scale = engine::Vec3(0.72f)});
+    manager.Loader = loader.On("Idle", art::Move::Hover);
 
     const auto& layouts = LevelLayouts();
     for (std::size_t variant = 0; variant < layouts.size(); ++variant) {
