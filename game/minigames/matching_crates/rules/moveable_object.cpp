@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
+#include "game/art/effects/effects.h"
 #include "game/face/vibration_manager.h"
 
 namespace game::matching_crates {
@@ -14,6 +15,10 @@ using engine::Vec3;
 
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.3f;
+/// A fruit swells for a moment as it is picked up.
+constexpr float kPickSwell = 1.18f;
+constexpr float kPickSeconds = 0.08f;
+constexpr float kPuffScale = 0.5f;
 
 /// The point of the level plane at this height under a point of the screen; a ray that runs level gives its origin.
 Vec3 PointAtHeight(engine::Vec2 screenPosition, const engine::Camera& camera, float height)
@@ -45,6 +50,10 @@ void MoveableObject::OnObjectSelected(const engine::PointerEvent& pointer)
     Rigidbody->IsKinematic = true;
     _rotateTweenWrapper.Cancel();
     _rotateTweenWrapper = engine::Tween::Rotate(Node(), _correctRotation, kTurnSeconds);
+    // From its own size every time, however quickly it is picked up again.
+    _swell.Cancel();
+    Node().SetLocalScale(Vec3(1));
+    _swell = engine::Tween::Scale(Node(), Vec3(kPickSwell), kPickSeconds).PingPong(1);
 }
 
 void MoveableObject::OnObjectDragged(const engine::PointerEvent& pointer)
@@ -99,6 +108,7 @@ void MoveableObject::GoHome()
 {
     Node().SetLayer(kLooseLayer);
     GoToPosition(_resetPosition, [this] {
+        art::PlayEffect(*Node().Parent(), art::Effect::Puff, Node().Position(), {.Scale = kPuffScale});
         VibrationManager::Vibrate(HapticPreset::Failure);
         Spin(kSoftSpin);
     });

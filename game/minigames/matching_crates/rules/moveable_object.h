@@ -66,6 +66,7 @@ private:
 
     TweenWrapper _rotateTweenWrapper;
     TweenWrapper _moveTweenWrapper;
+    TweenWrapper _swell;
     bool _movingByUser = false;
     bool _complete = false;
 };

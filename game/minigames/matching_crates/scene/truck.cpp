@@ -93,9 +93,12 @@ MeshData Dock()
     constexpr float kLength = 16;
     constexpr float kDepth = 3.6f;
     MeshData dock = shapes::Box({kLength, kDockTop + 0.3f, kDepth}, 0.12f, art::surfaces::kMarble);
-    dock.Add(shapes::Box({kLength, 0.05f, 1.3f}, 0.02f, kBedPaint), {{0, kDockTop / 2 + 0.15f, -0.55f}});
-    dock.Add(shapes::Box({kLength, 0.09f, 0.1f}, 0.03f, art::surfaces::kGold),
-             {{0, kDockTop / 2 + 0.12f, -kDepth / 2}});
+    const float top = (kDockTop + 0.3f) / 2;
+    dock.Add(shapes::Box({kLength, 0.04f, kDepth - 0.3f}, 0.02f, kBedPaint), {{0, top, 0}});
+    for (const float edge : {-1.0f, 1.0f}) {
+        dock.Add(shapes::Box({kLength, 0.07f, 0.1f}, 0.03f, art::surfaces::kGold),
+                 {{0, top + 0.01f, edge * (kDepth / 2 - 0.2f)}});
+    }
     return dock;
 }
 
