@@ -1,5 +1,6 @@
 #include "game/minigames/matching_crates/rules/match_duplicates_mini_game_manager.h"
 
+#include "engine/motion/play_state.h"
 #include "game/art/characters/figure.h"
 #include "game/face/vibration_manager.h"
 #include "game/minigames/shared/variants.h"
@@ -112,6 +113,27 @@ void MatchDuplicatesMiniGameManager::OnCaseFinished(ReleaseCase& crate, int slot
     if (CaseCount() >= _finishedCaseCount + kSlots) {
         SendReleaseCaseIn(*_currentLevel->ReleaseCases.at(_finishedCaseCount + kSlots - 1), freeSlot);
     }
+}
+
+void MatchDuplicatesMiniGameManager::PlayAnimationNamed(std::string_view stateName, engine::Animator& animator,
+                                                        engine::Action then)
+{
+    PlayAnimationNamed(stateName, animator, 1, std::move(then), [] {});
+}
+
+void MatchDuplicatesMiniGameManager::PlayAnimationNamed(std::string_view stateName, engine::Animator& animator,
+                                                        float fraction, engine::Action then, engine::Action afterAll,
+                                                        float speed)
+{
+    if (stateName.empty() || !animator.HasState(stateName)) {
+        then();
+        afterAll();
+        return;
+    }
+    animator.SetParameter("Direction", speed);
+    engine::PlayStateThen(animator, stateName, std::move(afterAll));
+    const float seconds = animator.Speed > 0 ? engine::Clamp01(fraction) * animator.StateLength() / animator.Speed : 0;
+    engine::Tween::After(animator.Node(), seconds, std::move(then)).On(animator.Mode);
 }
 
 int MatchDuplicatesMiniGameManager::RearrangeCrates()

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/motion/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -49,6 +50,14 @@ public:
     bool IsHeavenGame() const override { return true; }
     engine::Ref<engine::Canvas> MiniGameCanvas() const override { return _canvas; }
     bool HideRestartButton() const override { return true; }
+
+    /// Plays the animator's state from its start and calls back once it has run its length; an empty name, or a state
+    /// that the animator lacks, calls back at once.
+    static void PlayAnimationNamed(std::string_view stateName, engine::Animator& animator, engine::Action then);
+    /// The same, calling `then` once this fraction of the state has run and `afterAll` at its end, with the
+    /// animator's "Direction" set to the speed.
+    static void PlayAnimationNamed(std::string_view stateName, engine::Animator& animator, float fraction,
+                                   engine::Action then, engine::Action afterAll, float speed = 1);
 
     // For what watches the play.
 

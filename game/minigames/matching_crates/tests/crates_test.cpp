@@ -266,5 +266,26 @@ TEST_F(Magnet, RefusesARealisticPullWithoutAnOuterRadius)
     EXPECT_LT(body->Velocity.x, 0);
 }
 
+TEST(PlayAnimationNamed, CallsBackPartWayAndAtTheEndOrAtOnceWithoutTheState)
+{
+    engine::TestApp app;
+    auto& animator = engine::SceneRoot().AddChild("Crate").Add<engine::Animator>();
+    animator.AddState("Idle", engine::Clip(1).Loop()).AddState("Pop", engine::Clip(1));
+    std::vector<std::string> calls;
+    const auto note = [&calls](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+
+    MatchDuplicatesMiniGameManager::PlayAnimationNamed("Pop", animator, 0.5f, note("half"), note("end"), -1);
+    EXPECT_EQ(animator.Parameter("Direction"), -1);
+    app.Run(0.7);
+    EXPECT_EQ(calls, std::vector<std::string>{"half"});
+    app.Run(0.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"half", "end"}));
+
+    calls.clear();
+    MatchDuplicatesMiniGameManager::PlayAnimationNamed("Missing", animator, note("missing"));
+    MatchDuplicatesMiniGameManager::PlayAnimationNamed("", animator, 0.5f, note("unnamed"), note("unnamed end"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"missing", "unnamed", "unnamed end"}));
+}
+
 }  // namespace
 }  // namespace game::matching_crates
