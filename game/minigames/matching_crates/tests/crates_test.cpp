@@ -25,12 +25,6 @@ std::string LevelOf(int variant)
     return NameOf(LevelsOf({Entry()}).at(variant).LevelID);
 }
 
-int TotalCapacity(const LevelLayout& layout)
-{
-    return std::accumulate(layout.Crates.begin(), layout.Crates.end(), 0,
-                           [](int sum, const CrateLayout& crate) { return sum + crate.Capacity; });
-}
-
 TEST(CrateLayouts, BringEnoughFruitOfEveryKind)
 {
     for (const LevelLayout& layout : LevelLayouts()) {
