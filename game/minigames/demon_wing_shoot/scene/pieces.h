@@ -17,9 +17,9 @@ namespace game::demon_wing_shoot {
 class DemonWingShootMiniGameManager;
 
 inline constexpr float kLaneZ = 0.6f;
-inline constexpr engine::Vec3 kArcherPlace{-0.6f, 0, -9.7f};
+inline constexpr engine::Vec3 kArcherPlace{-0.4f, 0, -9.7f};
 /// The bow's pivot, in the archer's hands.
-inline constexpr engine::Vec3 kBowPlace{0.1f, 1.05f, -9.35f};
+inline constexpr engine::Vec3 kBowPlace{0.3f, 1.05f, -9.35f};
 /// Nearly level, from behind the archer: the lane fills the middle of the picture, the archer the bottom third.
 inline constexpr art::Shot kShot{.Target = {0.3f, 1.62f, 0.32f}, .Distance = 18, .Pitch = 5.4f};
 

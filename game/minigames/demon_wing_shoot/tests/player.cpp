@@ -27,7 +27,7 @@ constexpr float kFirstSlideSeconds = 0.15f;
 constexpr float kTrackSeconds = 0.1f;
 constexpr float kGiveUpSeconds = 2.5f;
 /// A wing is worth aiming at between these x, where it can be seen.
-constexpr float kFromX = -3.2f;
+constexpr float kFromX = -1.8f;
 constexpr float kToX = 4;
 /// Seconds from aiming to the arrow's arrival, roughly: the bow's turn, the shot's delay and the flight.
 constexpr float kLeadSeconds = 0.45f;
