@@ -9,11 +9,14 @@
 #include "game/art/effects/glow.h"
 #include "game/art/effects/pictures.h"
 #include "game/art/scenery/clouds.h"
+#include "game/art/scenery/marble.h"
 #include "game/face/input_event_handler.h"
 #include "game/minigames/demon_wing_shoot/rules/arrow_behaviour.h"
 #include "game/minigames/demon_wing_shoot/rules/demon_wing_shoot_mini_game_manager.h"
 #include "game/minigames/demon_wing_shoot/rules/indicator_target_controller.h"
+#include "game/minigames/demon_wing_shoot/rules/wing_behaviour.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_cannon_controller.h"
+#include "game/minigames/demon_wing_shoot/rules/wing_spawner.h"
 #include "game/minigames/demon_wing_shoot/scene/pieces.h"
 #include "game/minigames/demon_wing_shoot/scene/range_meshes.h"
 
@@ -38,6 +41,8 @@ constexpr float kArcherScale = 0.95f;
 /// Side on to the lane, as archers stand, which shows the face in profile.
 constexpr float kArcherYaw = 72;
 constexpr float kArcherWingScale = 0.6f;
+constexpr float kDaisRadius = 1.2f;
+constexpr float kCloudRadius = 1.7f;
 /// The archer turns this share of the bow's yaw, so that it faces where it shoots.
 constexpr float kArcherFollows = 0.5f;
 
@@ -47,10 +52,12 @@ Curve ReleaseCurve()
     return Curve({{0, 0}, {0.45f, 1.12f}, {0.7f, 0.96f}, {1, 1}});
 }
 
-/// Turns the archer with the bow, and makes it flinch at a miss and hop at a hit.
+/// Turns the archer with the bow, and makes it flinch at a miss and nod at a hit.
 class ArcherReactions : public Component {
 public:
     ArcherReactions(art::Figure& archer, WingCannonController& bow) : _archer(archer), _bow(bow) {}
+
+    void OnHit() { _archer->Play(Move::Nod); }
 
     void OnMiss(Vec3 where)
     {
@@ -142,7 +149,9 @@ void AddCrosshair(Node& root, WingCannonController& bow)
 
 art::Figure& AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const RangeLayout& layout)
 {
-    art::AddCloudPlatform(root, kArcherPlace, 1.3f);
+    // A saturated ground for the white archer, sunk so that its top is the archer's floor.
+    art::AddCloudPlatform(root, kArcherPlace - kUp * art::kDaisHeight, kCloudRadius);
+    art::AddDais(root, kArcherPlace - kUp * art::kDaisHeight, kDaisRadius);
     art::Figure& archer = art::AddFigure(
         root, art::AngelLook(), {.Position = kArcherPlace, .Euler = {0, kArcherYaw, 0}, .Scale = Vec3(kArcherScale)});
     // Folded small, so that they do not hide the bow from the camera behind.
@@ -160,6 +169,9 @@ art::Figure& AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const
     auto& reactions = root.AddChild("Reactions").Add<ArcherReactions>(archer, bow);
     for (const Ref<ArrowBehaviour>& arrow : bow.Arrows) {
         arrow->WingMissed.Add(&reactions, [&reactions, arrow] { reactions.OnMiss(arrow->Node().Position()); });
+    }
+    for (const Ref<WingBehaviour>& wing : manager.Spawner->Wings) {
+        wing->WingDown.Add(&reactions, [&reactions](bool /*isBonus*/) { reactions.OnHit(); });
     }
     AddCrosshair(root, bow);
     return archer;

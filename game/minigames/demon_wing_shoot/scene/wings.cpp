@@ -81,6 +81,7 @@ WingBehaviour& AddWing(Node& flock, Node& root, bool isBonus)
         const Vec3 where = node.Position();
         art::PlayEffect(root, Effect::Hit, where, {.Scale = 1.3f});
         art::PlayEffect(root, Effect::Sparkles, where, {.Tint = isBonus ? art::colors::kGold : art::colors::kLilac});
+        art::PlayEffect(root, Effect::Puff, where, {.Scale = 0.8f, .Tint = art::colors::kViolet});
         art::PlayEffect(root, Effect::Coins, where);
     });
     return wing;
