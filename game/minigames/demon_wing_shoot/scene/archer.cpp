@@ -14,6 +14,7 @@
 #include "game/minigames/demon_wing_shoot/rules/arrow_behaviour.h"
 #include "game/minigames/demon_wing_shoot/rules/demon_wing_shoot_mini_game_manager.h"
 #include "game/minigames/demon_wing_shoot/rules/indicator_target_controller.h"
+#include "game/minigames/demon_wing_shoot/rules/ui_input_event_handler_demon_wing_shoot.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_behaviour.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_cannon_controller.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_spawner.h"
@@ -121,6 +122,7 @@ WingCannonController& AddBow(Node& root, InputEventHandler& surface, const Range
 
     auto& bow = node.Add<WingCannonController>();
     bow.InputManager = surface.Node().Add<PigWashInputManager>();
+    surface.Node().Add<UIInputEventHandlerDemonWingShoot>();
     bow.ArrowSpawnPoint = node.AddChild("ArrowSpawnPoint", {.Position = kSpawnPointAtRest});
     bow.Mesh = drawn;
     bow.HarpCurve = ReleaseCurve();

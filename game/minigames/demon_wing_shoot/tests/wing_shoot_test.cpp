@@ -4,6 +4,7 @@
 #include "game/minigames/demon_wing_shoot/rules/arrow_behaviour.h"
 #include "game/minigames/demon_wing_shoot/rules/demon_wing_shoot_mini_game_manager.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_behaviour.h"
+#include "game/minigames/demon_wing_shoot/rules/ui_input_event_handler_demon_wing_shoot.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_cannon_controller.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_shoot_ui_handler.h"
 #include "game/minigames/demon_wing_shoot/rules/wing_spawner.h"
@@ -98,6 +99,9 @@ TEST_F(WingShoot, TheStickAimsTheBowWithinItsLimitsAndOnlyAfterThePress)
 {
     int pressed = 0;
     Bow().FinishTutorial.Add(&Bow(), [&pressed] { ++pressed; });
+    std::vector<Vec3> relayed;
+    auto& relay = Find<UIInputEventHandlerDemonWingShoot>();
+    relay.PointerDowned.Add(&relay, [&relayed](Vec3 at) { relayed.push_back(at); });
     App().Run(1);
     EXPECT_NEAR(glm::length(Bow().Node().LocalEuler()), 0, kTolerance) << "it looks straight ahead until touched";
     EXPECT_FLOAT_EQ(Bow().BlendShapeValue(), WingCannonController::kBackShapeValue);
@@ -128,6 +132,7 @@ TEST_F(WingShoot, TheStickAimsTheBowWithinItsLimitsAndOnlyAfterThePress)
         EXPECT_NEAR(Degrees180(euler.y), each.Yaw, kTolerance);
     }
     EXPECT_EQ(pressed, 5);
+    EXPECT_EQ(relayed, std::vector(5, Vec3(540, 900, 0)));
 }
 
 TEST_F(WingShoot, AnArrowThatMissesIsCountedLostAndTheNextOneLoads)
