@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/blend_shape_renderer.h"
@@ -46,6 +49,9 @@ constexpr float kDaisRadius = 1.2f;
 constexpr float kCloudRadius = 1.7f;
 /// The archer turns this share of the bow's yaw, so that it faces where it shoots.
 constexpr float kArcherFollows = 0.5f;
+constexpr float kCheeringYaw = 160;
+/// The share of the way to its heading that the archer turns in a second.
+constexpr float kTurnRate = 6;
 
 /// The string springs past straight and settles back.
 Curve ReleaseCurve()
@@ -69,12 +75,16 @@ public:
 private:
     void OnLateUpdate() override
     {
-        const float yaw = Wrap(_bow->Node().LocalEuler().y + 180, 360) - 180;
-        _archer->Node().SetLocalEuler({0, kArcherYaw + yaw * kArcherFollows, 0});
+        // At the win the archer turns round to cheer at the player.
+        const float bowYaw = Wrap(_bow->Node().LocalEuler().y + 180, 360) - 180;
+        const float goal = _bow->InputDisabled ? kCheeringYaw : kArcherYaw + bowYaw * kArcherFollows;
+        _yaw = Lerp(_yaw, goal, std::min(Time::Delta() * kTurnRate, 1.0f));
+        _archer->Node().SetLocalEuler({0, _yaw, 0});
     }
 
     Ref<art::Figure> _archer;
     Ref<WingCannonController> _bow;
+    float _yaw = kArcherYaw;
 };
 
 Clip ArrowClip(Node& model, Vec3 from, Vec3 to, float seconds)
