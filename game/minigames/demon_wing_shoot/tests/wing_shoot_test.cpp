@@ -156,6 +156,25 @@ TEST_F(WingShoot, AnArrowThatMissesIsCountedLostAndTheNextOneLoads)
     }
 }
 
+TEST_F(WingShoot, TheBackstopCatchesTheArrowAtEveryCornerOfTheAim)
+{
+    for (const Vec3& aim : {Vec3(-25, 40, 0), Vec3(-25, -40, 0), Vec3(40, 40, 0), Vec3(40, -40, 0)}) {
+        SCOPED_TRACE(testing::Message() << aim.x << ", " << aim.y);
+        App().Run(kLoadSeconds);
+        Bow().Node().SetLocalEuler(aim);
+        const engine::Ref<ArrowBehaviour> arrow = Bow().CurrentArrow();
+        int missed = 0;
+        arrow->WingMissed.Add(&Bow(), [&missed] { ++missed; });
+        Bow().FireArrow();
+        App().Run(1.2);
+        // Caught, it stays where it struck for a while; lost, it would be gone at once and later.
+        EXPECT_EQ(missed, 1);
+        EXPECT_FALSE(arrow->IsMoving());
+        EXPECT_TRUE(arrow->Node().IsActive());
+        arrow->WingMissed.RemoveAll(&Bow());
+    }
+}
+
 TEST_F(WingShoot, AnArrowLoadedAgainIsNoLongerClearedAway)
 {
     const engine::Ref<ArrowBehaviour> shot = ShootIntoTheSky();
