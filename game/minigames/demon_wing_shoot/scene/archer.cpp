@@ -53,10 +53,10 @@ constexpr float kCheeringYaw = 160;
 /// The share of the way to its heading that the archer turns in a second.
 constexpr float kTurnRate = 6;
 
-/// The string springs past straight and settles back.
+/// The string snaps most of the way forward at once, and slows as it straightens.
 Curve ReleaseCurve()
 {
-    return Curve({{0, 0}, {0.45f, 1.12f}, {0.7f, 0.96f}, {1, 1}});
+    return Curve({{0, 0}, {0.25f, 0.8f}, {1, 1}});
 }
 
 /// Turns the archer with the bow, and makes it flinch at a miss and nod at a hit.
@@ -159,7 +159,7 @@ void AddCrosshair(Node& root, WingCannonController& bow)
 
 }  // namespace
 
-art::Figure& AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const RangeLayout& layout)
+void AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const RangeLayout& layout)
 {
     // A saturated ground for the white archer, sunk so that its top is the archer's floor.
     art::AddCloudPlatform(root, kArcherPlace - kUp * art::kDaisHeight, kCloudRadius);
@@ -186,7 +186,6 @@ art::Figure& AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const
         wing->WingDown.Add(&reactions, [&reactions](bool /*isBonus*/) { reactions.OnHit(); });
     }
     AddCrosshair(root, bow);
-    return archer;
 }
 
 }  // namespace game::demon_wing_shoot
