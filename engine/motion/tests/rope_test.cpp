@@ -51,5 +51,47 @@ TEST_F(Ropes, AnEndWhoseTargetIsGoneSwingsDownButNotWhileTimeStandsStill)
     EXPECT_LT(glm::distance(Cord.Points().back(), Vec3(-1, -4, 0)), 0.1f);
 }
 
+TEST_F(Ropes, AnotherRopeThatComesWithinReachIsNoticedOnceAContactByBoth)
+{
+    // A short rope above the hanging one, which its end is then pulled down through, and up again.
+    Node& top = SceneRoot().AddChild("Top", {{0.3f, 3, 0}});
+    Node& above = SceneRoot().AddChild("Above", {{0.3f, 2, 0}});
+    Node& below = SceneRoot().AddChild("Below", {{0.3f, -4, 0}});
+    Rope& other = SceneRoot().AddChild("Other").Add<Rope>(1.2f);
+    other.Node().Add<RopeAttachment>(RopeAttachment::kStart, top);
+    auto& otherEnd = other.Node().Add<RopeAttachment>(RopeAttachment::kEnd, above);
+    Cord.Reach = other.Reach = 0.05f;
+    std::vector<const Rope*> heardByCord;
+    std::vector<const Rope*> heardByOther;
+    Cord.ContactEntered.Add(&SceneRoot(), [&](Rope& rope) { heardByCord.push_back(&rope); });
+    other.ContactEntered.Add(&SceneRoot(), [&](Rope& rope) { heardByOther.push_back(&rope); });
+    App.Run(1);
+    EXPECT_TRUE(heardByCord.empty());
+
+    // Its end follows whatever it is tied to now.
+    EXPECT_EQ(otherEnd.Target.Get(), &above);
+    otherEnd.Target = below;
+    App.Run(2);
+    EXPECT_NEAR(other.Points().back().y, -4, 1e-3f);
+    EXPECT_EQ(heardByCord, std::vector<const Rope*>{&other});
+    EXPECT_EQ(heardByOther, std::vector<const Rope*>{&Cord});
+
+    otherEnd.Target = above;
+    App.Run(2);
+    otherEnd.Target = below;
+    App.Run(2);
+    EXPECT_EQ(heardByCord.size(), 2);
+    EXPECT_EQ(heardByOther.size(), 2);
+
+    // Nothing touches a rope that reaches nowhere, however far the other reaches.
+    otherEnd.Target = above;
+    App.Run(2);
+    Cord.Reach = 0;
+    other.Reach = 1;
+    otherEnd.Target = below;
+    App.Run(2);
+    EXPECT_EQ(heardByCord.size(), 2);
+}
+
 }  // namespace
 }  // namespace engine
