@@ -1,0 +1,108 @@
+#include "game/minigames/rope_shapes/rules/input_container.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/input.h"
+#include "game/minigames/rope_shapes/rules/interactable.h"
+
+namespace game::rope_shapes {
+namespace {
+
+using engine::Vec3;
+
+IInteractable* InteractableOn(const engine::Ref<engine::Node>& node)
+{
+    return node ? node->TryGet<IInteractable>() : nullptr;
+}
+
+}  // namespace
+
+engine::Ray InputContainer::GenerateTouchRay() const
+{
+    const engine::Vec2 pointer = engine::Input::Position();
+    const Vec3 near = Camera->ScreenToWorld({pointer, Camera->NearPlane});
+    const Vec3 far = Camera->ScreenToWorld({pointer, Camera->FarPlane});
+    return {near, engine::Normalized(far - near)};
+}
+
+void InputContainer::OnPointerDown(const engine::PointerEvent& /*pointer*/)
+{
+    if (!Enabled) {
+        return;
+    }
+    const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(GenerateTouchRay());
+    engine::Ref<engine::Node> object = hit ? engine::Ref(hit->Collider->Node()) : engine::Ref<engine::Node>();
+    IInteractable* interactable = InteractableOn(object);
+    if (interactable == nullptr || !interactable->AllowInteract()) {
+        return;
+    }
+    _touchObj = object;
+    const Vec3 position = object->Position();
+    _objPlane = {.Point = position, .Normal = -Camera->Node().Forward()};
+    const engine::Ray ray = Camera->ScreenPointToRay(engine::Input::Position());
+    _firstTouchPoint = position - _objPlane.Intersect(ray).value_or(position);
+    interactable->OnPointerDown();
+}
+
+void InputContainer::OnDrag(const engine::PointerEvent& /*pointer*/)
+{
+    IInteractable* interactable = InteractableOn(_touchObj);
+    if (!Enabled || interactable == nullptr || !interactable->AllowInteract()) {
+        return;
+    }
+    const engine::Ray ray = Camera->ScreenPointToRay(engine::Input::Position());
+    const std::optional<Vec3> meeting = _objPlane.Intersect(ray);
+    if (!meeting) {
+        return;
+    }
+    const float distance = glm::distance(ray.Origin, *meeting);
+    switch (PositionSetType) {
+        case PositionSetType::Free: FreePositionSet(ray, distance); break;
+        case PositionSetType::StaticY: StaticYPositionSet(ray, distance); break;
+        case PositionSetType::StaticZ: StaticZPositionSet(ray, distance); break;
+    }
+    interactable->OnDrag();
+}
+
+void InputContainer::OnPointerUp(const engine::PointerEvent& /*pointer*/)
+{
+    IInteractable* interactable = InteractableOn(_touchObj);
+    if (!Enabled || interactable == nullptr) {
+        return;
+    }
+    interactable->OnPointerUp();
+    _touchObj = {};
+}
+
+void InputContainer::FreePositionSet(const engine::Ray& ray, float distance)
+{
+    _touchObj->SetPosition(ray.At(distance) + _firstTouchPoint);
+}
+
+void InputContainer::StaticYPositionSet(const engine::Ray& ray, float /*distance*/)
+{
+    MoveTo({.Point = _touchObj->Position(), .Normal = engine::kUp}, ray);
+    if (StaticYClampZ) {
+        Vec3 position = _touchObj->Position();
+        position.z = std::clamp(position.z, StaticYClampZMin, std::max(StaticYClampZMin, StaticYClampZMax));
+        _touchObj->SetPosition(position);
+    }
+}
+
+void InputContainer::StaticZPositionSet(const engine::Ray& ray, float /*distance*/)
+{
+    MoveTo({.Point = _touchObj->Position(), .Normal = engine::kForward}, ray);
+}
+
+void InputContainer::MoveTo(const engine::Plane& plane, const engine::Ray& ray)
+{
+    // The plane's own meeting test refuses a ray along it or away from it, where dividing by the sine of the ray's
+    // slope to the plane would throw the object off to infinity or behind the camera.
+    if (const std::optional<Vec3> point = plane.Intersect(ray)) {
+        _touchObj->SetPosition(*point);
+    }
+}
+
+}  // namespace game::rope_shapes
