@@ -14,6 +14,9 @@ namespace {
 
 /// Shorter than this, a link counts as a point.
 constexpr float kPointLength = 1e-8f;
+/// Ropes that touch have parted only once they are this many times their reach apart, so that two which graze each
+/// other as they swing do not touch afresh in every other frame.
+constexpr float kPartingReach = 2;
 
 /// The least distance between a point of one segment and a point of the other.
 float SegmentGap(Vec3 from, Vec3 to, Vec3 otherFrom, Vec3 otherTo)
@@ -60,9 +63,8 @@ bool Overlap(const Bounds& a, const Bounds& b)
     return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
 }
 
-bool AreTouching(const Rope& a, const Rope& b)
+bool AreWithin(const Rope& a, const Rope& b, float reach)
 {
-    const float reach = a.Reach + b.Reach;
     const std::vector<Vec3>& points = a.Points();
     const std::vector<Vec3>& others = b.Points();
     if (!Overlap(BoundsOf(points, reach), BoundsOf(others, 0))) {
@@ -99,8 +101,10 @@ private:
         std::vector<Pair> touching;
         for (std::size_t i = 0; i < reaching.size(); ++i) {
             for (std::size_t j = i + 1; j < reaching.size(); ++j) {
-                if (AreTouching(*reaching[i], *reaching[j])) {
-                    touching.emplace_back(reaching[i], reaching[j]);
+                const Pair pair{reaching[i], reaching[j]};
+                const float reach = (pair.first->Reach + pair.second->Reach) * (WasTouching(pair) ? kPartingReach : 1);
+                if (AreWithin(*pair.first, *pair.second, reach)) {
+                    touching.push_back(pair);
                 }
             }
         }

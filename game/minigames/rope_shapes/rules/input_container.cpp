@@ -83,7 +83,7 @@ void InputContainer::FreePositionSet(const engine::Ray& ray, float distance)
 
 void InputContainer::StaticYPositionSet(const engine::Ray& ray, float /*distance*/)
 {
-    MoveTo({.Point = _touchObj->Position(), .Normal = engine::kUp}, ray);
+    MoveTo(ray, 1);
     if (StaticYClampZ) {
         Vec3 position = _touchObj->Position();
         position.z = std::clamp(position.z, StaticYClampZMin, std::max(StaticYClampZMin, StaticYClampZMax));
@@ -93,14 +93,19 @@ void InputContainer::StaticYPositionSet(const engine::Ray& ray, float /*distance
 
 void InputContainer::StaticZPositionSet(const engine::Ray& ray, float /*distance*/)
 {
-    MoveTo({.Point = _touchObj->Position(), .Normal = engine::kForward}, ray);
+    MoveTo(ray, 2);
 }
 
-void InputContainer::MoveTo(const engine::Plane& plane, const engine::Ray& ray)
+void InputContainer::MoveTo(const engine::Ray& ray, int keptAxis)
 {
+    const Vec3 position = _touchObj->Position();
+    Vec3 normal(0);
+    normal[keptAxis] = 1;
     // The plane's own meeting test refuses a ray along it or away from it, where dividing by the sine of the ray's
     // slope to the plane would throw the object off to infinity or behind the camera.
-    if (const std::optional<Vec3> point = plane.Intersect(ray)) {
+    if (std::optional<Vec3> point = engine::Plane{position, normal}.Intersect(ray)) {
+        // Exactly, so that many small drags never let it creep off its plane.
+        (*point)[keptAxis] = position[keptAxis];
         _touchObj->SetPosition(*point);
     }
 }

@@ -41,7 +41,8 @@ public:
     engine::Ref<engine::Node> TouchObject() const { return _touchObj; }
 
 private:
-    void MoveTo(const engine::Plane& plane, const engine::Ray& ray);
+    /// Where the ray meets the plane through the object across this axis, keeping that coordinate.
+    void MoveTo(const engine::Ray& ray, int keptAxis);
 
     engine::Plane _objPlane;
     engine::Vec3 _firstTouchPoint{0};

@@ -24,6 +24,8 @@ constexpr float kGrabRadius = 0.6f;
 constexpr float kRopeRadius = 0.075f;
 /// Two ropes touch when their tubes come within a hair of each other.
 constexpr float kRopeReach = kRopeRadius + 0.02f;
+/// Heavy enough that a rope which has traded posts settles before it can swing back into the other.
+constexpr float kRopeDrag = 6;
 constexpr Vec3 kPluck{0, 0, -3.5f};
 const Material kOutlined{.Outline = art::kFigureOutline};
 
@@ -153,6 +155,7 @@ ShapeRope& AddShapeRope(Node& parent, const RopeLayout& layout)
     renderer.Material.Outline = art::kFigureOutline * 0.7f;
     auto& simulated = renderer.Node().Get<Rope>();
     simulated.Reach = kRopeReach;
+    simulated.Drag = kRopeDrag;
 
     auto& rope = root.Add<ShapeRope>();
     rope.Type = layout.Type;
