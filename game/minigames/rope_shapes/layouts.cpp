@@ -17,10 +17,10 @@ constexpr ShapeRope::PinType kOther = ShapeRope::PinType::Other;
 const BoardLayout& Board()
 {
     static const BoardLayout board{
-        {Green, kOther, -1.5f, -1.35f, 0.5f},
-        {Red, kMain, -0.5f, -0.45f, 0.45f},
-        {Blue, kOther, 0.5f, 0.45f, 0.5f},
-        {Purple, kMain, 1.5f, 1.35f, 0.45f},
+        {Green, kOther, -1.65f, -1.35f, 0.5f},
+        {Red, kMain, -0.55f, -0.45f, 0.45f},
+        {Blue, kOther, 0.55f, 0.45f, 0.5f},
+        {Purple, kMain, 1.65f, 1.35f, 0.45f},
     };
     return board;
 }

@@ -9,7 +9,7 @@
 // beam down to handles that rest above a shelf.
 namespace game::rope_shapes {
 
-inline constexpr art::Shot kShot{.Target = {0, 2.2f, 0}, .Distance = 13, .Pitch = 8};
+inline constexpr art::Shot kShot{.Target = {0, 2.45f, 0}, .Distance = 13, .Pitch = 8};
 inline constexpr float kRopeDepth = -0.3f;
 inline constexpr float kPostHeight = 3.1f;
 inline constexpr float kHandleHeight = -0.55f;

@@ -36,6 +36,8 @@ constexpr float kBobHeight = 0.05f;
 constexpr float kBobDegreesPerSecond = 150;
 constexpr float kRipplesPerSecond = 1.5f;
 constexpr float kResponse = 16;
+/// A gentle sideways sway, too small to bring two ropes together.
+constexpr float kBreeze = 0.7f;
 
 MeshData BuildHandle(Color paint, bool isMain)
 {
@@ -58,8 +60,8 @@ MeshData BuildPost()
         .Add(shapes::Sphere(0.15f, art::surfaces::kBrightGold, 14));
 }
 
-/// Brings one rope to life: its handle bobs at rest, swells and ripples while it is held, and the rope twangs with a
-/// burst of sparkles at both posts whenever it trades them.
+/// Brings one rope to life: it sways, its handle bobs at rest, swells and ripples while it is held, and the rope twangs
+/// with a burst of sparkles at both posts whenever it trades them.
 class RopeLife : public Component {
 public:
     Color Paint;
@@ -85,6 +87,7 @@ private:
         }
         _wasHeld = isHeld;
         _phase = Wrap(_phase + kBobDegreesPerSecond * delta, 360);
+        Rope->Gravity.x = CosDegrees(_phase) * kBreeze;
         if (!Tween::IsTweening(*Jewel)) {
             Jewel->SetLocalScale(Vec3(Lerp(Jewel->LocalScale().x, isHeld ? kHeldScale : 1, kResponse * delta)));
         }

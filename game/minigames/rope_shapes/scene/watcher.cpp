@@ -10,7 +10,7 @@ using namespace engine;
 
 /// On top of the beam, between the two middle posts.
 constexpr Pose kSeat{
-    .Position = {0, kPostHeight + 0.23f, kRopeDepth + 0.35f}, .Euler = art::kFacingCamera, .Scale = Vec3(0.62f)};
+    .Position = {0, kPostHeight + 0.23f, kRopeDepth + 0.35f}, .Euler = art::kFacingCamera, .Scale = Vec3(0.58f)};
 constexpr float kCheerSeconds = 1.4f;
 
 /// Cheers whenever two ropes trade posts, and sits down again when they have been left alone for a moment.
