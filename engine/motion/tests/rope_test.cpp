@@ -93,5 +93,40 @@ TEST_F(Ropes, AnotherRopeThatComesWithinReachIsNoticedOnceAContactByBoth)
     EXPECT_EQ(heardByCord.size(), 2);
 }
 
+TEST(RopeContacts, TwoRopesTouchWithinTheirReachAndPartOnlyFartherOff)
+{
+    // Two taut ropes across each other, the one passing behind the other at a depth that the test chooses.
+    TestApp app;
+    auto addTautRope = [](Vec3 from, Vec3 to) -> Rope& {
+        Rope& rope = SceneRoot().AddChild("Rope").Add<Rope>(0.5f);
+        rope.Gravity = Vec3(0);
+        rope.Drag = 40;  // so that it settles at once wherever it is moved, instead of springing through the other
+        rope.Reach = 0.1f;
+        rope.Node().Add<RopeAttachment>(RopeAttachment::kStart, SceneRoot().AddChild("From", {from}));
+        rope.Node().Add<RopeAttachment>(RopeAttachment::kEnd, SceneRoot().AddChild("To", {to}));
+        return rope;
+    };
+    addTautRope({-1, 0, 0}, {1, 0, 0});
+    Rope& behind = addTautRope({0, 1, 1}, {0, -1, 1});
+    int contacts = 0;
+    behind.ContactEntered.Add(&SceneRoot(), [&contacts](Rope& /*other*/) { ++contacts; });
+    auto placeAt = [&](float depth) {
+        behind.Node().ForEach<RopeAttachment>([depth](RopeAttachment& tie) {
+            Vec3 at = tie.Target->Position();
+            tie.Target->SetPosition({at.x, at.y, depth});
+        });
+        app.Run(1);
+    };
+
+    const struct {
+        float Depth;
+        int Contacts;
+    } moves[] = {{1, 0}, {0.15f, 1}, {0.3f, 1}, {0.15f, 1}, {0.5f, 1}, {0.15f, 2}};
+    for (const auto& move : moves) {
+        placeAt(move.Depth);
+        EXPECT_EQ(contacts, move.Contacts) << "at a depth of " << move.Depth;
+    }
+}
+
 }  // namespace
 }  // namespace engine
