@@ -23,5 +23,18 @@ TEST(RopeShapes, StandsHalfAMinuteOfMashingAndOfDragging)
     EXPECT_EQ(game::UnexpectedProblems(logs), "");
 }
 
+TEST(RopeShapes, IsBenchedForAsLongAsItIsPlayed)
+{
+    Session session(Options{.Prototype = "rope_shapes", .Bench = true});
+    std::vector<LevelReport> reports;
+    session.LevelFinished.Add(&session, [&reports](const LevelReport& report) { reports.push_back(report); });
+    EXPECT_TRUE(session.Play(PlayerKind::Win, {}, 1.0));
+
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0].Id, "rope_shapes");
+    EXPECT_FALSE(reports[0].Success);
+    EXPECT_TRUE(reports[0].Costs.has_value());
+}
+
 }  // namespace
 }  // namespace playtest
