@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 
 namespace game::rope_shapes {
+
 void ShapeRope::OnStart()
 {
     Pin = PinOf(*SimulatedRope, StartPoint, EndPoint);
