@@ -49,7 +49,8 @@ void DescribeOptions(CLI::App& line, Options& options)
         "--size", [&options](const std::string& text) { options.Size = ParseSize(text); },
         "WxH of the screen (default 540x960)");
     line.add_option("--shots", options.ShotsFolder, "Draw, and save a PNG in this folder each second of play");
-    line.add_flag("--bench", options.Bench, "Draw every frame, and report what each level costs");
+    line.add_flag("--bench", options.Bench,
+                  "Draw every frame, and report what each level costs, also one that the seconds cut short");
     line.add_flag("--hud-band", options.HudBand, "Report the models of each level seen in the HUD's top band");
 }
 

@@ -118,6 +118,11 @@ bool Session::Play(PlayerKind player, std::optional<int> levels, std::optional<d
     bool inTime = true;
     for (int finished = 0; !levels || finished < *levels;) {
         if (seconds && _clock.Seconds() - start >= *seconds) {
+            // A piece that never ends, such as a prototype, is measured for as long as it was played.
+            if (_options.Bench && game::LevelManager::HasSession()) {
+                OnLevelCompleted(false);
+                ReportLevel();
+            }
             return true;
         }
         inTime = inTime && _clock.Seconds() - _levelStart <= kLevelTimeLimit;
