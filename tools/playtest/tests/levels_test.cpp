@@ -114,8 +114,15 @@ std::string StageName(const testing::TestParamInfo<Stage>& stage)
     return stage.param.Level;
 }
 
+/// A prototype that ends as a level does, booted by the driver as a game of its own.
+Stage PrototypeStage(const std::string& name)
+{
+    return {.Level = name, .Prototype = name};
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(GameLevels()), StageName);
 INSTANTIATE_TEST_SUITE_P(Template, EveryLevel, testing::ValuesIn(TemplateLevels()), StageName);
+INSTANTIATE_TEST_SUITE_P(AnimalRescue, EveryLevel, testing::Values(PrototypeStage("animal_rescue")), StageName);
 
 }  // namespace
 }  // namespace playtest
