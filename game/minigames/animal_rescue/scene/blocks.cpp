@@ -46,15 +46,28 @@ Clip ShakeClip(Node& look)
 
 }  // namespace
 
-RescueBlockController& AddBlock(Node& level, const BlockLayout& block, AnimalRescueMiniGameManager& manager)
+RescueBlockController& AddBlockNode(Node& level, std::string name, const BlockLayout& block,
+                                    AnimalRescueMiniGameManager& manager)
 {
     const bool across = block.Orientation == BlockOrientation::Horizontal;
     const float length = yard::kCell * static_cast<float>(block.Size) - kColliderInset;
     const float width = yard::kCell - kColliderInset;
-    Node& node = level.AddChild(across ? "Crate" : "HayBale", {yard::CentreOf(block)});
+    Node& node = level.AddChild(std::move(name), {yard::CentreOf(block)});
     node.SetTag("Block");
     node.Add<BoxCollider>(across ? Vec3(length, kColliderHeight, width) : Vec3(width, kColliderHeight, length));
     node.Add<InputEventHandler>();
+    auto& controller = node.Add<RescueBlockController>();
+    controller.Manager = manager;
+    controller.Orientation = block.Orientation;
+    controller.Size = block.Size;
+    return controller;
+}
+
+RescueBlockController& AddBlock(Node& level, const BlockLayout& block, AnimalRescueMiniGameManager& manager)
+{
+    const bool across = block.Orientation == BlockOrientation::Horizontal;
+    RescueBlockController& controller = AddBlockNode(level, across ? "Crate" : "HayBale", block, manager);
+    Node& node = controller.Node();
 
     // The props lie along x: a bale turns to lie along z.
     Node& pivot = node.AddChild("Hint");
@@ -67,11 +80,6 @@ RescueBlockController& AddBlock(Node& level, const BlockLayout& block, AnimalRes
         .AddTriggeredState("Press", PressClip(look), "Rest")
         .AddTriggeredState("Nudge", NudgeClip(look, across ? kRight : kForward), "Rest")
         .AddTriggeredState("Shake", ShakeClip(look), "Rest");
-
-    auto& controller = node.Add<RescueBlockController>();
-    controller.Manager = manager;
-    controller.Orientation = block.Orientation;
-    controller.Size = block.Size;
     controller.Look = animator;
     controller.HintPivot = pivot;
     return controller;

@@ -13,13 +13,19 @@ namespace {
 /// pig's run out of the gate ends below the HUD's band.
 constexpr art::Shot kShot{.Target = {0, 0, 17.9f}, .Distance = 42, .Pitch = 90, .FieldOfView = 38};
 
+/// The camera stands high over the yard, and the blocks' shadows on the lawn must still reach it.
+constexpr float kShadowDistance = 70;
+
 /// The farm in the clouds, with every yard built and the chosen one switched on by the manager.
 MiniGameManager& BuildFarm(engine::Node& root)
 {
     AddSurroundings(root);
     auto& manager = root.Add<AnimalRescueMiniGameManager>();
     manager.AnimalRescueCamera = art::AddStageCamera(root, kShot);
-    manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};
+    manager.Lighting = {.CustomSkyBox = art::HeavenSky(),
+                        .CustomSun = art::AddHeavenSun(root),
+                        .UseCustomShadowDistance = true,
+                        .CustomShadowDistance = kShadowDistance};
     manager.Canvas = engine::AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
     for (const YardLayout& layout : YardLayouts()) {
         manager.LevelsList.emplace_back(AddLevel(root, layout, manager));

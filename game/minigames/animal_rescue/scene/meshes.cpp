@@ -20,18 +20,18 @@ constexpr float kBlockWidth = yard::kCell - kGap;
 constexpr float kCrateHeight = 1.5f;
 constexpr float kBaleHeight = 1.4f;
 
-constexpr Surface kPlank = art::Matte(Rgb(0xE8A45C));
-constexpr Surface kLightPlank = art::Matte(Rgb(0xF4BC74));
-constexpr Surface kFrame = art::Matte(Rgb(0xB0643C));
-constexpr Surface kHay = art::Matte(Rgb(0xFFD256));
+constexpr Surface kPlank = art::Matte(Rgb(0xE8803A));
+constexpr Surface kLightPlank = art::Matte(Rgb(0xF89A48));
+constexpr Surface kFrame = art::Matte(Rgb(0x8C3C26));
+constexpr Surface kHay = art::Matte(Rgb(0xFFC83C));
 constexpr Surface kLightHay = art::Matte(Rgb(0xFFE690));
-constexpr Surface kDarkHay = art::Matte(Rgb(0xE8A838));
+constexpr Surface kDarkHay = art::Matte(Rgb(0xE89A28));
 constexpr Surface kTwine = art::Matte(Rgb(0xD0584A));
 constexpr Surface kArrow{Rgb(0xFFFBF0), 0.2f, 0, 0.35f};
 constexpr Surface kPaint{Rgb(0xFFFCF6), 0.3f};
-constexpr Surface kLawn = art::Matte(Rgb(0x8CE07C));
-constexpr Surface kLightLawn = art::Matte(Rgb(0xA8EC8C));
-constexpr Surface kLawnRim = art::Matte(Rgb(0x64C0A8));
+constexpr Surface kLawn = art::Matte(Rgb(0x34B03C));
+constexpr Surface kLightLawn = art::Matte(Rgb(0x52C448));
+constexpr Surface kLawnRim = art::Matte(Rgb(0xF4EEFF));
 
 float Length(int cells)
 {
@@ -97,14 +97,14 @@ MeshData SlideArrow()
 MeshData Fence(int cells, float startReach, float endReach)
 {
     constexpr float kPostHeight = 1.5f;
-    constexpr float kPostSide = 0.42f;
+    constexpr float kPostSide = 0.56f;
     const float length = yard::kCell * static_cast<float>(cells);
     const float start = -length / 2 - startReach;
     const float end = length / 2 + endReach;
     MeshData fence;
     const auto post = [&fence](float x) {
         fence.Add(shapes::Box({kPostSide, kPostHeight, kPostSide}, 0.08f, kPaint), {{x, kPostHeight / 2, 0}});
-        fence.Add(shapes::Sphere(0.27f, art::surfaces::kBrightGold, 10), {{x, kPostHeight + 0.08f, 0}});
+        fence.Add(shapes::Sphere(0.36f, art::surfaces::kBrightGold, 10), {{x, kPostHeight + 0.1f, 0}});
     };
     post(start);
     for (int boundary = 1; boundary < cells; ++boundary) {
@@ -112,14 +112,14 @@ MeshData Fence(int cells, float startReach, float endReach)
     }
     post(end);
     for (const float height : {0.55f, 1.1f}) {
-        fence.Add(shapes::Box({end - start, 0.2f, 0.16f}, 0.06f, kPaint), {{(start + end) / 2, height, 0}});
+        fence.Add(shapes::Box({end - start, 0.22f, 0.36f}, 0.08f, kPaint), {{(start + end) / 2, height, 0}});
     }
     // Pickets between the posts of each cell.
     for (int cell = 0; cell < cells; ++cell) {
         const float left = -length / 2 + yard::kCell * static_cast<float>(cell);
         for (int picket = 1; picket <= 3; ++picket) {
             const float x = left + static_cast<float>(picket) * yard::kCell / 4;
-            fence.Add(shapes::Box({0.24f, 1.2f, 0.1f}, 0.05f, kPaint), {{x, 0.6f, 0}});
+            fence.Add(shapes::Box({0.3f, 1.3f, 0.22f}, 0.06f, kPaint), {{x, 0.65f, 0}});
         }
     }
     return fence;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 #include "game/minigames/animal_rescue/layouts.h"
 #include "game/minigames/animal_rescue/rules/animal_rescue_level_behaviour.h"
@@ -14,6 +16,9 @@ AnimalRescueLevelBehaviour& AddLevel(engine::Node& root, const YardLayout& layou
                                      AnimalRescueMiniGameManager& manager);
 /// The lawn, the fence round it with its walls, and the gate over the door's column.
 void AddPen(engine::Node& level, int doorColumn);
+/// A node for a block at its place, with its tag, its collider, its touch surface and its controller.
+RescueBlockController& AddBlockNode(engine::Node& level, std::string name, const BlockLayout& block,
+                                    AnimalRescueMiniGameManager& manager);
 /// A crate that slides across the yard, or a bale of hay that slides along it.
 RescueBlockController& AddBlock(engine::Node& level, const BlockLayout& block, AnimalRescueMiniGameManager& manager);
 /// The pig, a block that faces the gate and can only be freed.

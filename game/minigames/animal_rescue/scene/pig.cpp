@@ -1,8 +1,6 @@
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "game/art/palette.h"
-#include "game/face/input_event_handler.h"
 #include "game/minigames/animal_rescue/rules/yard.h"
 #include "game/minigames/animal_rescue/scene/pieces.h"
 
@@ -12,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Surface kPigSkin{Rgb(0xFFB4C6), 0.2f};
-constexpr Surface kSnout{Rgb(0xFF8EAE), 0.3f};
+constexpr Surface kPigSkin{Rgb(0xFF86AE), 0.25f};
+constexpr Surface kSnout{Rgb(0xFF6294), 0.3f};
 constexpr Surface kNostril = art::Matte(Rgb(0xB8386A));
 constexpr Surface kEye{art::colors::kInk, 0.6f};
 constexpr Surface kGlint = art::Glowing(kWhite);
@@ -24,6 +22,13 @@ constexpr float kHeadRadius = 0.82f;
 constexpr Vec3 kHeadCentre{0, 1.45f, 0.7f};
 /// The face turns up towards the camera over the yard: mostly up, a little ahead.
 constexpr float kFaceTilt = 58;
+
+/// The ears stand on the top of the head, pointing out and back, their pink side up.
+constexpr Vec3 kLeftEar{-0.5f, 0.55f, -0.1f};
+constexpr float kEarTilt = 65;
+constexpr float kEarTurn = 130;
+/// A pig fills most of its cell.
+constexpr float kPigScale = 1.25f;
 
 constexpr float kIdleSeconds = 1.6f;
 constexpr float kRunSeconds = 0.32f;
@@ -113,13 +118,13 @@ struct PigRig {
 PigRig AddRig(Node& pig)
 {
     const Material skin{.Outline = kOutline};
-    Node& look = pig.AddChild("Look", {{0, -yard::kBlockY, 0}});
+    Node& look = pig.AddChild("Look", {{0, -yard::kBlockY, 0}, {}, Vec3(kPigScale)});
     AddModel(look, "Body", Mesh::Named("rescue pig body", Body), {}, skin);
     Node& head = AddModel(look, "Head", Mesh::Named("rescue pig head", Head), {kHeadCentre}, skin);
     const FaceFrame face;
     const Mesh ear = Mesh::Named("rescue pig ear", Ear);
-    Node& left = AddModel(head, "LeftEar", ear, {face.OnHead(-0.1f, 1, -0.62f, -0.1f), {-40, -30, 25}}, skin);
-    Node& right = AddModel(head, "RightEar", ear, {face.OnHead(-0.1f, 1, 0.62f, -0.1f), {-40, 30, -25}}, skin);
+    Node& left = AddModel(head, "LeftEar", ear, {kLeftEar, {kEarTilt, -kEarTurn, 0}}, skin);
+    Node& right = AddModel(head, "RightEar", ear, {kLeftEar * Vec3(-1, 1, 1), {kEarTilt, kEarTurn, 0}}, skin);
     Node& tail = AddModel(look, "Tail", Mesh::Named("rescue pig tail", Tail), {{0, 1.05f, -1.1f}}, skin);
     return {look, head, left, right, tail};
 }
@@ -180,12 +185,8 @@ Clip FlinchClip(const PigRig& rig)
 RescueBlockController& AddPig(Node& level, Cell cell, AnimalRescueMiniGameManager& manager)
 {
     const BlockLayout block{cell, BlockOrientation::Vertical, 1};
-    Node& pig = level.AddChild("Pig", {yard::CentreOf(block)});
-    pig.SetTag("Block");
-    pig.Add<BoxCollider>(Vec3(yard::kCell - 0.4f, 1.6f, yard::kCell - 0.4f));
-    pig.Add<InputEventHandler>();
-
-    const PigRig rig = AddRig(pig);
+    RescueBlockController& controller = AddBlockNode(level, "Pig", block, manager);
+    const PigRig rig = AddRig(controller.Node());
     Animator& animator = rig.Look.Add<Animator>();
     animator.AddState("Idle", IdleClip(rig))
         .AddTriggeredState("Run", RunClip(rig))
@@ -193,10 +194,6 @@ RescueBlockController& AddPig(Node& level, Cell cell, AnimalRescueMiniGameManage
         .AddTriggeredState("Shake", FlinchClip(rig), "Idle")
         .AddTransition({.To = "Idle", .Trigger = "Idle"});
 
-    auto& controller = pig.Add<RescueBlockController>();
-    controller.Manager = manager;
-    controller.Orientation = block.Orientation;
-    controller.Size = block.Size;
     controller.IsAnimal = true;
     controller.PigAnim = animator;
     return controller;
