@@ -127,17 +127,42 @@ MeshData Fence(int cells, float startReach, float endReach)
 
 MeshData GateLeaf()
 {
-    constexpr float kLeaf = yard::kHalfCell - 0.2f;
+    constexpr float kLeaf = yard::kHalfCell - 0.3f;
     MeshData leaf;
-    for (const float height : {0.35f, 1.25f}) {
-        leaf.Add(shapes::Box({kLeaf, 0.14f, 0.12f}, 0.05f, art::surfaces::kGold), {{kLeaf / 2, height, 0}});
+    for (const float height : {0.35f, 1.3f}) {
+        leaf.Add(shapes::Box({kLeaf, 0.2f, 0.3f}, 0.07f, art::surfaces::kGold), {{kLeaf / 2, height, 0}});
     }
     for (int bar = 0; bar < 4; ++bar) {
-        const float x = 0.1f + static_cast<float>(bar) * (kLeaf - 0.2f) / 3;
-        leaf.Add(shapes::Box({0.1f, 1.3f, 0.1f}, 0.04f, art::surfaces::kGold), {{x, 0.8f, 0}});
-        leaf.Add(shapes::Sphere(0.09f, art::surfaces::kBrightGold, 8), {{x, 1.5f, 0}});
+        const float x = 0.12f + static_cast<float>(bar) * (kLeaf - 0.24f) / 3;
+        leaf.Add(shapes::Box({0.14f, 1.35f, 0.14f}, 0.05f, art::surfaces::kGold), {{x, 0.8f, 0}});
+        leaf.Add(shapes::Sphere(0.13f, art::surfaces::kBrightGold, 8), {{x, 1.55f, 0}});
     }
+    // Half of a heart on the latch side, which meets the other leaf's half.
+    leaf.Add(shapes::Sphere(0.26f, art::surfaces::kRuby, 10), {{kLeaf - 0.12f, 1.0f, 0}, {}, {1, 1, 0.6f}});
     return leaf;
+}
+
+MeshData GatePillar()
+{
+    MeshData pillar = shapes::Drum(0.5f, 2.1f, 0.08f, kPaint, 20);
+    pillar.Add(shapes::Drum(0.62f, 0.24f, 0.06f, art::surfaces::kGold, 20), {{0, 2.0f, 0}});
+    pillar.Add(shapes::Sphere(0.42f, art::surfaces::kBrightGold, 14), {{0, 2.45f, 0}});
+    pillar.Add(shapes::Cone(0.14f, 0.4f, art::surfaces::kBrightGold, 10), {{0, 2.75f, 0}});
+    return pillar;
+}
+
+MeshData Trough()
+{
+    constexpr Surface kApple = art::Glossy(Rgb(0xFF4050));
+    MeshData trough = shapes::Box({2.2f, 0.5f, 0.9f}, 0.15f, art::surfaces::kGold);
+    trough.Edit([](Vertex& vertex) { vertex.Position.y += 0.25f; });
+    const Vec3 apples[] = {{-0.6f, 0.55f, 0}, {-0.1f, 0.6f, 0.1f}, {0.4f, 0.55f, -0.1f}, {0.75f, 0.55f, 0.15f}};
+    for (const Vec3& apple : apples) {
+        trough.Add(shapes::Sphere(0.24f, kApple, 10), {apple});
+        trough.Add(shapes::Ellipsoid({0.1f, 0.04f, 0.06f}, art::Matte(art::colors::kLeaf), 6),
+                   {apple + Vec3(0.08f, 0.24f, 0)});
+    }
+    return trough;
 }
 
 MeshData Lawn()
@@ -183,6 +208,16 @@ Mesh FenceMesh(int cells, float startReach, float endReach)
 Mesh GateLeafMesh()
 {
     return Mesh::Named("rescue gate leaf", GateLeaf);
+}
+
+Mesh GatePillarMesh()
+{
+    return Mesh::Named("rescue gate pillar", GatePillar);
+}
+
+Mesh TroughMesh()
+{
+    return Mesh::Named("rescue trough", Trough);
 }
 
 Mesh LawnMesh()

@@ -15,6 +15,10 @@ engine::Mesh SlideArrowMesh();
 engine::Mesh FenceMesh(int cells, float startReach, float endReach);
 /// One leaf of the golden gate, hinged at the origin and reaching along +x.
 engine::Mesh GateLeafMesh();
+/// A white pillar with a golden dome, either side of the gate.
+engine::Mesh GatePillarMesh();
+/// A golden trough of apples, where the pig's run ends.
+engine::Mesh TroughMesh();
 /// The lawn of the yard, in a checker of cells, with its rim.
 engine::Mesh LawnMesh();
 

@@ -55,8 +55,11 @@ void AddGate(Node& pen, int column)
     door.SetTag("Door");
     door.Add<BoxCollider>(Vec3(yard::kCell, kWallHeight, kWallThickness), Vec3(0, kWallHeight / 2, 0));
     const Mesh leaf = GateLeafMesh();
-    Node& leftLeaf = AddModel(door, "LeftLeaf", leaf, {{-yard::kHalfCell + 0.2f, 0, 0}});
-    Node& rightLeaf = AddModel(door, "RightLeaf", leaf, {{yard::kHalfCell - 0.2f, 0, 0}, {0, 180, 0}});
+    Node& leftLeaf = AddModel(door, "LeftLeaf", leaf, {{-yard::kHalfCell + 0.3f, 0, 0}});
+    Node& rightLeaf = AddModel(door, "RightLeaf", leaf, {{yard::kHalfCell - 0.3f, 0, 0}, {0, 180, 0}});
+    for (const float side : {-1.0f, 1.0f}) {
+        AddModel(door, "Pillar", GatePillarMesh(), {{side * yard::kHalfCell, 0, 0}});
+    }
     door.Add<Animator>()
         .AddState("Shut", Clip())
         .AddTriggeredState("Open", Clip(kGateSeconds)

@@ -27,6 +27,12 @@ constexpr float kFaceTilt = 58;
 constexpr Vec3 kLeftEar{-0.5f, 0.55f, -0.1f};
 constexpr float kEarTilt = 65;
 constexpr float kEarTurn = 130;
+/// The wings sit high on the back, a little raised.
+constexpr Vec3 kRightWing{0.55f, 1.4f, -0.3f};
+constexpr float kWingLift = 15;
+constexpr float kIdleFlap = 14;
+constexpr float kRunFlap = 35;
+constexpr float kBlinkAt = 1.25f;
 /// A pig fills most of its cell.
 constexpr float kPigScale = 1.25f;
 
@@ -77,14 +83,36 @@ MeshData Head()
     // A drum stands along y: lay it along the face's way.
     head.Add(snout, Compose(face.OnHead(1, -0.1f, 0, -0.12f), LookRotation(face.Up, face.Ahead), Vec3(1)));
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 eye = face.OnHead(0.85f, 0.42f, side * 0.42f);
-        head.Add(shapes::Ellipsoid({0.12f, 0.15f, 0.07f}, kEye, 10), OnSurface(eye));
-        head.Add(shapes::Sphere(0.045f, kGlint, 6),
-                 {eye + face.Up * 0.05f + kRight * (0.03f * side) + face.Ahead * 0.05f});
         head.Add(shapes::Ellipsoid({0.16f, 0.09f, 0.04f}, kBlush, 8),
                  OnSurface(face.OnHead(0.9f, -0.15f, side * 0.62f)));
     }
     return head;
+}
+
+/// One eye, lying on the head with its own z along the head's surface, so that squashing its y closes it.
+MeshData Eye()
+{
+    MeshData eye = shapes::Ellipsoid({0.13f, 0.16f, 0.07f}, kEye, 10);
+    eye.Add(shapes::Sphere(0.05f, kGlint, 6), {{0.03f, 0.06f, -0.05f}});
+    eye.Add(shapes::Sphere(0.025f, kGlint, 6), {{-0.04f, -0.05f, -0.05f}});
+    return eye;
+}
+
+/// A little wing of heaven, reaching out along +x from its root: three rows of feathers, longest at the back.
+MeshData Wing()
+{
+    MeshData wing;
+    for (int row = 0; row < 3; ++row) {
+        const float reach = 0.5f - 0.1f * static_cast<float>(row);
+        for (int feather = 0; feather < 3; ++feather) {
+            const float x = 0.18f + 0.2f * static_cast<float>(feather) + reach * 0.3f;
+            wing.Add(shapes::Ellipsoid({0.2f + reach * 0.3f, 0.07f, 0.13f}, art::surfaces::kFeather, 10),
+                     {{x, 0.04f * static_cast<float>(row),
+                       -0.16f * static_cast<float>(row) + 0.1f * static_cast<float>(feather)},
+                      {0, -20.0f + 12.0f * static_cast<float>(row), 0}});
+        }
+    }
+    return wing;
 }
 
 MeshData Ear()
@@ -110,6 +138,10 @@ MeshData Tail()
 struct PigRig {
     Node& Look;
     Node& Head;
+    Node& LeftEye;
+    Node& RightEye;
+    Node& LeftWing;
+    Node& RightWing;
     Node& LeftEar;
     Node& RightEar;
     Node& Tail;
@@ -126,7 +158,30 @@ PigRig AddRig(Node& pig)
     Node& left = AddModel(head, "LeftEar", ear, {kLeftEar, {kEarTilt, -kEarTurn, 0}}, skin);
     Node& right = AddModel(head, "RightEar", ear, {kLeftEar * Vec3(-1, 1, 1), {kEarTilt, kEarTurn, 0}}, skin);
     Node& tail = AddModel(look, "Tail", Mesh::Named("rescue pig tail", Tail), {{0, 1.05f, -1.1f}}, skin);
-    return {look, head, left, right, tail};
+    const Mesh eye = Mesh::Named("rescue pig eye", Eye);
+    const auto addEye = [&](const char* name, float side) -> Node& {
+        const Vec3 place = face.OnHead(0.85f, 0.42f, side * 0.42f);
+        const Vec3 euler = ToEuler(LookRotation(-glm::normalize(place), face.Up));
+        return AddModel(head, name, eye, {place, euler}, {.CastsShadow = false});
+    };
+    Node& leftEye = addEye("LeftEye", -1);
+    Node& rightEye = addEye("RightEye", 1);
+    const Mesh wing = Mesh::Named("rescue pig wing", Wing);
+    Node& rightWing = AddModel(look, "RightWing", wing, {kRightWing, {0, 0, kWingLift}}, skin);
+    Node& leftWing = AddModel(look, "LeftWing", wing, {kRightWing * Vec3(-1, 1, 1), {0, 180, kWingLift}}, skin);
+    return {look, head, leftEye, rightEye, leftWing, rightWing, left, right, tail};
+}
+
+/// Up and down once over the length; each wing's own z lifts it, whichever side it is on.
+Keys<Vec3> Flap(float seconds, float degrees)
+{
+    return {{0, {}}, {seconds / 2, {0, 0, degrees}}, {seconds, {}}};
+}
+
+/// Shut for an instant late in the idle loop.
+Keys<Vec3> Blink()
+{
+    return {{0, Vec3(1)}, {kBlinkAt, Vec3(1)}, {kBlinkAt + 0.06f, {1, 0.1f, 1}}, {kBlinkAt + 0.14f, Vec3(1)}};
 }
 
 /// Breathes, flicks its ears and wags, and blinks now and then by squinting its whole head for an instant.
@@ -139,7 +194,11 @@ Clip IdleClip(const PigRig& rig)
         .Offset(rig.Head, {{0, {}}, {k / 2, {0, 0.07f, 0.03f}}, {k, {}}})
         .Turn(rig.LeftEar, {{0, {}}, {0.2f, {0, 0, 18}}, {0.4f, {}}, {k, {}}})
         .Turn(rig.RightEar, {{0, {}}, {0.9f, {}}, {1.1f, {0, 0, -18}}, {1.3f, {}}, {k, {}}})
-        .Turn(rig.Tail, {{0, {}}, {k / 4, {0, 35, 0}}, {k * 3 / 4, {0, -35, 0}}, {k, {}}});
+        .Turn(rig.Tail, {{0, {}}, {k / 4, {0, 35, 0}}, {k * 3 / 4, {0, -35, 0}}, {k, {}}})
+        .Turn(rig.RightWing, Flap(k, kIdleFlap))
+        .Turn(rig.LeftWing, Flap(k, kIdleFlap))
+        .Stretch(rig.LeftEye, Blink())
+        .Stretch(rig.RightEye, Blink());
 }
 
 /// Trots with its ears flying.
@@ -152,7 +211,9 @@ Clip RunClip(const PigRig& rig)
         .Turn(rig.Look, {{0, {0, -6, 0}}, {k / 2, {0, 6, 0}}, {k, {0, -6, 0}}})
         .Turn(rig.LeftEar, {{0, {-30, 0, 0}}, {k / 2, {-10, 0, 0}}, {k, {-30, 0, 0}}})
         .Turn(rig.RightEar, {{0, {-30, 0, 0}}, {k / 2, {-10, 0, 0}}, {k, {-30, 0, 0}}})
-        .Turn(rig.Tail, {{0, {0, 50, 0}}, {k / 2, {0, -50, 0}}, {k, {0, 50, 0}}});
+        .Turn(rig.Tail, {{0, {0, 50, 0}}, {k / 2, {0, -50, 0}}, {k, {0, 50, 0}}})
+        .Turn(rig.RightWing, Flap(k, kRunFlap))
+        .Turn(rig.LeftWing, Flap(k, kRunFlap));
 }
 
 /// Hops and shakes its head: it has seen that the way is still shut.

@@ -5,6 +5,7 @@
 #include "game/art/scenery/clouds.h"
 #include "game/art/scenery/scenery.h"
 #include "game/minigames/animal_rescue/rules/yard.h"
+#include "game/minigames/animal_rescue/scene/meshes.h"
 #include "game/minigames/animal_rescue/scene/pieces.h"
 
 namespace game::animal_rescue {
@@ -17,7 +18,9 @@ namespace {
 constexpr float kHemY = -1.1f;
 constexpr float kHemScale = 1.25f;
 constexpr float kPathWidth = 2.4f;
-constexpr float kPathLength = 12;
+constexpr float kPathLength = 4.4f;
+/// Where the pig's run ends, just past the gate, and where its treat waits beyond that.
+constexpr float kTroughAhead = 2.5f;
 
 /// Where the yard floats: x and z of a puff, its size, and which of the puffs' shapes it takes.
 struct Puff {
@@ -77,7 +80,6 @@ void AddSurroundings(Node& root)
     for (const Puff& cloud : kDeepClouds) {
         art::AddCloud(surroundings, {cloud.X, kDeepY, cloud.Z}, cloud.Scale, cloud.Variant);
     }
-    art::AddEffect(surroundings, art::Effect::SparkleTrail, {0, 0.5f, 27}, {.Scale = 3});
 }
 
 void AddPath(Node& level, int doorColumn)
@@ -86,6 +88,9 @@ void AddPath(Node& level, int doorColumn)
     Node& path = level.AddChild("Path", {{x, -0.05f, yard::kZMax + 0.9f + kPathLength / 2}});
     path.Add<art::Scenery>();
     AddModel(path, "Carpet", Mesh::Named("rescue path", Path));
+    const Vec3 treat{x, 0, yard::kExitZ + kTroughAhead};
+    AddModel(path, "Trough", TroughMesh(), {path.ToLocal(treat)});
+    art::AddEffect(path, art::Effect::SparkleTrail, path.ToLocal(treat + Vec3(0, 0.6f, 0)));
 }
 
 }  // namespace game::animal_rescue
