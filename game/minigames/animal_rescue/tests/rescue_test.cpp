@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/testing/gestures.h"
 #include "game/core/data/game_data_manager.h"
+#include "game/face/manipulator.h"
 #include "game/minigames/animal_rescue/animal_rescue.h"
 #include "game/minigames/animal_rescue/rules/animal_rescue_level_behaviour.h"
 #include "game/minigames/animal_rescue/rules/animal_rescue_mini_game_manager.h"
@@ -113,6 +114,19 @@ TEST_F(Rescue, FreesThePigOnlyAfterASlideThenPaysOnceAndEnds)
 
     EXPECT_TRUE(PlayLevel());
     EXPECT_EQ(GameDataManager::Score(), AnimalRescueMiniGameManager::kReward);
+}
+
+TEST(RescueVariants, AreTakenRoundTheYardsWithoutTheirSign)
+{
+    const int yards = static_cast<int>(YardLayouts().size());
+    for (const auto& [variant, yard] : {std::pair{1, 1}, {yards + 2, 2}, {-(yards + 1), 1}, {-yards, 0}}) {
+        engine::TestApp app;
+        auto& manager = dynamic_cast<AnimalRescueMiniGameManager&>(TryOut(Entry().Build, variant));
+        app.Step();
+        EXPECT_EQ(manager.CurrentLevel, manager.LevelsList.at(static_cast<std::size_t>(yard))) << variant;
+        EXPECT_TRUE(manager.CurrentLevel->Node().IsActive());
+        EXPECT_EQ(app.Logs.Problems(), "");
+    }
 }
 
 TEST_F(Rescue, ChoosesTheYardOfTheVariant)
