@@ -19,10 +19,11 @@ constexpr float kGap = 0.3f;
 constexpr float kBlockWidth = yard::kCell - kGap;
 constexpr float kCrateHeight = 1.5f;
 constexpr float kBaleHeight = 1.4f;
+constexpr float kDaisyScale = 2.2f;
 
-constexpr Surface kPlank = art::Matte(Rgb(0xE8803A));
-constexpr Surface kLightPlank = art::Matte(Rgb(0xF89A48));
-constexpr Surface kFrame = art::Matte(Rgb(0x8C3C26));
+constexpr Surface kPlank = art::Matte(Rgb(0xF07A28));
+constexpr Surface kLightPlank = art::Matte(Rgb(0xFF9A38));
+constexpr Surface kFrame = art::Matte(Rgb(0xA8401E));
 constexpr Surface kHay = art::Matte(Rgb(0xFFC83C));
 constexpr Surface kLightHay = art::Matte(Rgb(0xFFE690));
 constexpr Surface kDarkHay = art::Matte(Rgb(0xE89A28));
@@ -165,6 +166,19 @@ MeshData Trough()
     return trough;
 }
 
+MeshData Daisy()
+{
+    constexpr int kPetals = 5;
+    constexpr Surface kPetal{kWhite, 0.1f, 0, 0.2f};
+    MeshData daisy = shapes::Sphere(0.08f, art::Matte(art::colors::kLemon), 8);
+    for (int petal = 0; petal < kPetals; ++petal) {
+        const float angle = 360.0f * static_cast<float>(petal) / kPetals;
+        daisy.Add(shapes::Ellipsoid({0.09f, 0.04f, 0.06f}, kPetal, 8),
+                  {{0.12f * CosDegrees(angle), 0, 0.12f * SinDegrees(angle)}, {0, -angle, 0}});
+    }
+    return daisy;
+}
+
 MeshData Lawn()
 {
     constexpr float kRim = 0.9f;
@@ -177,6 +191,15 @@ MeshData Lawn()
             const Vec3 centre = yard::CentreOf({{column, row}, BlockOrientation::Horizontal, 1});
             const Surface& grass = (column + row) % 2 == 0 ? kLawn : kLightLawn;
             lawn.Add(shapes::Box({yard::kCell, 0.06f, yard::kCell}, 0.02f, grass), {{centre.x, 0.03f, centre.z}});
+        }
+    }
+    // Daisies where four cells meet, in the gaps that the blocks leave between them.
+    const MeshData daisy = Daisy();
+    for (int column = 1; column < kColumns; ++column) {
+        for (int row = 1; row < kRows; ++row) {
+            const float x = yard::kXMin + yard::kCell * static_cast<float>(column);
+            const float z = yard::kZMin + yard::kCell * static_cast<float>(row);
+            lawn.Add(daisy, {{x, 0.06f, z}, {0, static_cast<float>(column * 40 + row * 25), 0}, Vec3(kDaisyScale)});
         }
     }
     return lawn;
