@@ -29,12 +29,13 @@ float ToHalfUnit(float value)
     return std::nearbyint(value * 2) / 2;
 }
 
-/// Whatever the thing in the way does when a block runs into it.
-void Jolt(const Node& obstacle)
+/// Lets a thing that was met answer, if it has the state: a wall or a block shakes as a block runs into it, and the
+/// gate opens as the pig runs for it.
+void Cue(const Node& met, const char* state)
 {
-    Animator* animator = obstacle.FindInChildren<Animator>();
-    if (animator != nullptr && animator->HasState("Shake")) {
-        animator->SetTrigger("Shake");
+    Animator* animator = met.FindInChildren<Animator>();
+    if (animator != nullptr && animator->HasState(state)) {
+        animator->SetTrigger(state);
     }
 }
 
@@ -148,8 +149,9 @@ void RescueBlockController::MoveToPosition()
 void RescueBlockController::OnSlideEnded()
 {
     PlayLook("Shake");
-    if (_vision) {
-        Jolt(_vision->Collider->Node());
+    // What was in the way may be gone by now.
+    if (_vision && _vision->Collider) {
+        Cue(_vision->Collider->Node(), "Shake");
     }
     art::PlayEffect(Manager->Node(), art::Effect::Puff, LeadingEnd(static_cast<float>(_directionFactor)),
                     {.Scale = kDustScale});
@@ -178,7 +180,9 @@ void RescueBlockController::StartLevelCompletedSequence()
     if (PigAnim) {
         PigAnim->SetTrigger("Run");
     }
-    Jolt(_vision->Collider->Node());
+    if (_vision->Collider) {
+        Cue(_vision->Collider->Node(), "Open");
+    }
     const Vec3 position = Node().Position();
     Tween::Move(Node(), {position.x, position.y, yard::kExitZ}, kRunSeconds).OwnedBy(*Manager).OnComplete([this] {
         if (PigAnim) {

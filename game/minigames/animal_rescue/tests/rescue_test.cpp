@@ -110,6 +110,7 @@ TEST_F(Rescue, FreesThePigOnlyAfterASlideThenPaysOnceAndEnds)
     EXPECT_TRUE(Level().IsLevelCompleted);
     EXPECT_FALSE(Manager().IsMoveAllowed);
     EXPECT_EQ(Level().Player->PigAnim->StateName(), "Run");
+    EXPECT_EQ(engine::gestures::FindShown("Door", Level().Node())->Get<engine::Animator>().StateName(), "Open");
     EXPECT_TRUE(Results.empty());
 
     EXPECT_TRUE(PlayLevel());
