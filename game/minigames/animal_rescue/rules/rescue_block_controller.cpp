@@ -22,6 +22,9 @@ constexpr const char* kDoorTag = "Door";
 /// A swipe must cover this share of the screen's width in one frame.
 constexpr float kSwipeShareOfWidth = 1.0f / 50;
 constexpr float kDustScale = 0.9f;
+/// The confetti bursts over the yard behind the freed pig, towards the camera and clear of the HUD.
+constexpr float kConfettiBehind = 6;
+constexpr float kConfettiScale = 2;
 
 /// To the nearest half unit, halves to the even one.
 float ToHalfUnit(float value)
@@ -182,6 +185,7 @@ void RescueBlockController::StartLevelCompletedSequence()
     }
     if (_vision->Collider) {
         Cue(_vision->Collider->Node(), "Open");
+        art::PlayEffect(Manager->Node(), art::Effect::Sparkles, _vision->Point);
     }
     const Vec3 position = Node().Position();
     Tween::Move(Node(), {position.x, position.y, yard::kExitZ}, kRunSeconds).OwnedBy(*Manager).OnComplete([this] {
