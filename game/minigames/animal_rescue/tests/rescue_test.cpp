@@ -130,12 +130,20 @@ TEST(RescueVariants, AreTakenRoundTheYardsWithoutTheirSign)
     }
 }
 
-TEST_F(Rescue, ChoosesTheYardOfTheVariant)
+TEST_F(Rescue, EveryYardIsItsVariantsAndIsWonByTouches)
 {
-    Open("AMc");
-    EXPECT_EQ(Manager().CurrentLevel, Manager().LevelsList.at(2));
-    EXPECT_EQ(Yard().Blocks, YardLayouts().at(2).Blocks);
-    EXPECT_TRUE(PlayLevel());
+    const std::string ids[] = {"AMa", "AMb", "AMc", "AMd"};
+    ASSERT_EQ(std::size(ids), YardLayouts().size());
+    for (std::size_t index = 0; index < std::size(ids); ++index) {
+        SCOPED_TRACE(ids[index]);
+        Open(ids[index]);
+        EXPECT_EQ(Manager().CurrentLevel, Manager().LevelsList.at(index));
+        EXPECT_EQ(Yard().Blocks, YardLayouts()[index].Blocks);
+        EXPECT_EQ(Yard().Pig, YardLayouts()[index].Pig);
+        const int before = GameDataManager::Score();
+        EXPECT_TRUE(PlayLevel());
+        EXPECT_EQ(GameDataManager::Score() - before, AnimalRescueMiniGameManager::kReward);
+    }
 }
 
 }  // namespace
