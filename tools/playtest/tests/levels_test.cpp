@@ -123,6 +123,7 @@ Stage PrototypeStage(const std::string& name)
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(GameLevels()), StageName);
 INSTANTIATE_TEST_SUITE_P(Template, EveryLevel, testing::ValuesIn(TemplateLevels()), StageName);
 INSTANTIATE_TEST_SUITE_P(MatchingCrates, EveryLevel, testing::Values(PrototypeStage("matching_crates")), StageName);
+INSTANTIATE_TEST_SUITE_P(AnimalRescue, EveryLevel, testing::Values(PrototypeStage("animal_rescue")), StageName);
 
 }  // namespace
 }  // namespace playtest
