@@ -16,6 +16,7 @@
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
+#include "game/minigames/wheel_of_fortune/wheel_of_fortune.h"
 
 namespace app {
 
@@ -44,6 +45,7 @@ game::Catalogue MiniGames()
         game::whac_a_mole::WhacAMole(),
         game::whac_a_mole::WhacAMoleHell(),
         game::rise_hell_fire::RiseHellFire(),
+        game::wheel_of_fortune::WheelOfFortune(),
     };
 }
 
