@@ -32,8 +32,8 @@ struct ButtonLook {
 };
 
 // Below the wheel, the spin button where the mega spin's takes its place, and "no thanks" under that.
-constexpr Vec3 kSpinPlace{0.35f, 0.85f, -10.8f};
-constexpr Vec3 kNoThanksPlace{0.35f, 0.25f, -11.2f};
+constexpr Vec3 kSpinPlace{0.6f, 0.85f, -10.8f};
+constexpr Vec3 kNoThanksPlace{0.6f, 0.25f, -11.2f};
 
 constexpr float kBreathSeconds = 1.4f;
 constexpr float kEnableSeconds = 0.35f;
@@ -111,9 +111,9 @@ Wheel3DButton& AddButton(Node& level, const ButtonLook& look, const Twin& twin)
 void AddButtons(Node& level, WheelOfFortuneLevelManager& wheels, const Twin& twin)
 {
     wheels.turnButton =
-        AddButton(level, {"TurnButton", "SPIN!", kSpinPlace, {2.1f, 0.8f, 0.4f}, colors::kLeaf, 0.5f}, twin);
+        AddButton(level, {"TurnButton", "SPIN!", kSpinPlace, {1.9f, 0.8f, 0.4f}, colors::kLeaf, 0.5f}, twin);
     wheels.rewardedButton = AddButton(
-        level, {"RewardedButton", "MEGA SPIN", kSpinPlace, {2.5f, 0.8f, 0.4f}, colors::kOrange, 0.42f, true}, twin);
+        level, {"RewardedButton", "MEGA SPIN", kSpinPlace, {2.2f, 0.8f, 0.4f}, colors::kOrange, 0.42f, true}, twin);
     wheels.noThanksButton = AddButton(
         level, {"NoThanksButton", "No thanks", kNoThanksPlace, {1.6f, 0.5f, 0.3f}, Rgb(0x9C8CD8), 0.28f}, twin);
 }

@@ -9,9 +9,9 @@ using namespace engine;
 namespace {
 
 /// Front left of the wheel, turned a little towards it, and as big as a host should be beside a prize.
-constexpr Vec3 kSpot{-1.8f, 0.1f, -10.1f};
-constexpr float kScale = 1.05f;
-constexpr Vec3 kTowardsTheWheel = art::kFacingCamera + Vec3(0, -24, 0);
+constexpr Vec3 kSpot{-1.25f, 0.1f, -10.6f};
+constexpr float kScale = 0.95f;
+constexpr Vec3 kTowardsTheWheel = art::kFacingCamera + Vec3(0, -8, 0);
 
 }  // namespace
 
@@ -43,7 +43,7 @@ Presenter& AddPresenter(Node& level, const Twin& twin)
 {
     Vec3 foot = kSpot;
     if (twin.IsHeaven) {
-        art::AddDais(level, kSpot, 0.95f);
+        art::AddDais(level, kSpot, 0.8f);
         foot.y += art::kDaisHeight * kScale;
     } else {
         art::AddRockIsle(level, kSpot + Vec3(0, 0.05f, 0), 0.95f, 2);

@@ -47,8 +47,8 @@ void AddStage(Node& level, const Twin& twin)
     art::AddGlow(level, kWheelCentre + Vec3(0, 0, 0.6f), 2 * kWheelRadius + 2.2f,
                  (twin.IsHeaven ? art::colors::kHolyLight : art::colors::kLavaOrange).WithAlpha(0.55f));
     // The treasure on offer, heaped on the right where the host's hand points.
-    art::AddPile(level, twin.Money, art::PileSize::Large, {.Position = {1.95f, 0, -10.6f}, .Euler = {0, 20, 0}});
-    art::AddPile(level, twin.Money, art::PileSize::Small, {.Position = {2.35f, 0, -9.1f}});
+    art::AddPile(level, twin.Money, art::PileSize::Large, {.Position = {2.05f, 0, -9.7f}, .Euler = {0, 20, 0}});
+    art::AddPile(level, twin.Money, art::PileSize::Small, {.Position = {-2.3f, 0, -9.2f}});
 }
 
 }  // namespace game::wheel_of_fortune
