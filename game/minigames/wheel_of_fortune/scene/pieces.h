@@ -36,6 +36,9 @@ public:
 
     void Watch(Wheel& wheel);
 
+protected:
+    void OnStart() override;
+
 private:
     void OnSpun();
     void OnPaid();

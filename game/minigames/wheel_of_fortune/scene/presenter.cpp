@@ -24,6 +24,11 @@ void Presenter::Watch(Wheel& wheel)
     }
 }
 
+void Presenter::OnStart()
+{
+    Figure->Play(art::Move::Greet);
+}
+
 void Presenter::OnSpun()
 {
     Figure->Play(art::Move::Dance);

@@ -156,7 +156,8 @@ Kind& BuildWheel(Node& level, const std::string& name, const Twin& twin, const S
     node.Add<InputEventHandler>();
     Kind& wheel = node.Add<Kind>();
 
-    Node& disc = node.AddChild("Disc");
+    // At rest the first slice stands under the pointer, rather than the peg between it and the last.
+    Node& disc = node.AddChild("Disc", {.Euler = {0, 0, -Wheel::kSliceDegrees / 2}});
     AddModel(disc, "Rim", Mesh::Named(side + (isMega ? "mega wheel rim" : "wheel rim"), [twin, isMega] {
                  return Rim(twin, isMega);
              }));
