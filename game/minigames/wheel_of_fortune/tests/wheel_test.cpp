@@ -172,10 +172,12 @@ TEST_F(Fortune, DecliningOrSkippingTheAdvertEndsTheLevelWonWithoutTheMegaSpin)
                 engine::gestures::AimAt(*engine::gestures::FindShown(services::advert_nodes::kSkipButton)).value());
         } else {
             if (answer == Answer::NoAdvert) {
-                // Nothing to watch: the player is told so, and may still decline.
-                Press(Level().rewardedButton->Node());
+                // Nothing to watch: the player is told so once for one touch, however far it drags, and may
+                // still decline.
+                Fling(*Level().rewardedWheel);
                 App().Run(1);
                 EXPECT_THAT(_recorder->Notices, ElementsAre("No video available!"));
+                EXPECT_EQ(std::ranges::count(_recorder->Events, "UI_Button_Rewarded_SpinMega"), 1);
                 EXPECT_FALSE(manager->IsFinished());
             }
             Press(Level().noThanksButton->Node());
