@@ -6,6 +6,7 @@
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "game/art/effects/effects.h"
 #include "game/art/palette.h"
 #include "game/art/ui/icons.h"
 #include "game/art/ui/text_styles.h"
@@ -103,6 +104,11 @@ Wheel3DButton& AddButton(Node& level, const ButtonLook& look, const Twin& twin)
         sprite.Size = icon.Size / icon.Size.y * look.Size.y * 0.75f;
     }
     AddClips(button, body);
+    // Every touch answers at once, also one that comes while the wheel is busy and asks for nothing.
+    button.OnTurnClicked.Add(&button, [&button, &level] {
+        button.ButtonClicked();
+        art::PlayEffect(level, art::Effect::Sparkles, button.Node().ToWorld({0, 0, -0.4f}), {.Scale = 0.7f});
+    });
     return button;
 }
 
