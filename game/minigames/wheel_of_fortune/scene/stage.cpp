@@ -1,3 +1,4 @@
+#include "engine/motion/tween.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "game/art/effects/glow.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr art::Stage kStage{.Center = {0, 0, -6}, .Size = {7, 12}, .HasLandmark = false, .HasRims = false};
 /// The wheel's stand: a round foot on the floor and a post up behind the disc.
 constexpr float kStandDepth = 0.45f;
+/// The light behind the wheel swells and ebbs, to draw the eye to it.
+constexpr float kGlowSwell = 1.12f;
+constexpr float kGlowSeconds = 1.3f;
 
 MeshData Stand(const Twin& twin)
 {
@@ -44,8 +48,10 @@ void AddStage(Node& level, const Twin& twin)
     const std::string side = twin.IsHeaven ? "heaven " : "hell ";
     AddModel(level, "Stand", Mesh::Named(side + "wheel stand", [twin] { return Stand(twin); }),
              {.Position = {0, 0, kWheelCentre.z}});
-    art::AddGlow(level, kWheelCentre + Vec3(0, 0, 0.6f), 2 * kWheelRadius + 2.2f,
-                 (twin.IsHeaven ? art::colors::kHolyLight : art::colors::kLavaOrange).WithAlpha(0.55f));
+    Node& glow = art::AddGlow(level, kWheelCentre + Vec3(0, 0, 0.6f), 2 * kWheelRadius + 2.2f,
+                              (twin.IsHeaven ? art::colors::kHolyLight : art::colors::kLavaOrange).WithAlpha(0.55f))
+                     .Node();
+    Tween::Scale(glow, Vec3(kGlowSwell), kGlowSeconds).Eased(Ease::InOutSine).PingPong();
     // The treasure on offer, heaped on the right where the host's hand points.
     art::AddPile(level, twin.Money, art::PileSize::Large, {.Position = {2.05f, 0, -9.7f}, .Euler = {0, 20, 0}});
     art::AddPile(level, twin.Money, art::PileSize::Small, {.Position = {-2.3f, 0, -9.2f}});

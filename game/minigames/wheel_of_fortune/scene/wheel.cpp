@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -40,6 +41,9 @@ constexpr float kFront = -0.1f;
 /// The pointer hangs from a pin above the rim, and its tip reaches in over the slices.
 constexpr Vec3 kPointerPin{0, kRimRadius + 0.22f, -0.25f};
 constexpr float kPointerLength = 0.62f;
+/// The lamps brighten and dim without end, as a fairground's do.
+constexpr float kLampBlinkSeconds = 0.45f;
+constexpr float kLampBlink = 0.55f;
 
 MeshData WedgeOutline()
 {
@@ -177,6 +181,13 @@ Kind& BuildWheel(Node& level, const std::string& name, const Twin& twin, const S
     return wheel;
 }
 
+void BlinkLamps(Node& wheel, MeshRenderer& lamps)
+{
+    Tween::Value(wheel, 0.0f, kLampBlink, kLampBlinkSeconds, [lamps = Ref(lamps)](float glow) {
+        lamps->Material.Flash = kWhite.WithAlpha(glow);
+    }).PingPong();
+}
+
 TextRenderer& AddHubText(Node& wheel, const std::string& text, const Twin& twin, float size)
 {
     auto& label = wheel.AddChild("HubText", {.Position = {0, 0.01f, -0.26f}}).Add<TextRenderer>();
@@ -215,14 +226,16 @@ SoftWheel& AddSoftWheel(Node& level, const Twin& twin, const SliceMoney& money, 
     wheel.GreenMat = {.Tint = colors::kLeaf, .CastsShadow = false};
     wheel.WhiteMat = {.Tint = kWhite, .CastsShadow = false};
     wheel.RemainingText = AddHubText(wheel.Node(), "", twin, 0.6f);
+    BlinkLamps(wheel.Node(), *wheel.Lamps);
     return wheel;
 }
 
 RewardedWheel& AddRewardedWheel(Node& level, const Twin& twin, const SliceMoney& money, MiniGameManager& manager)
 {
     RewardedWheel& wheel = BuildWheel<RewardedWheel>(level, "MegaWheel", twin, money, twin.MegaPaint, manager);
-    AddModel(wheel.Node(), "Lamps", Mesh::Named("wheel lamps", Lamps), {},
-             {.Tint = colors::kLemon, .CastsShadow = false});
+    Node& lamps = AddModel(wheel.Node(), "Lamps", Mesh::Named("wheel lamps", Lamps), {},
+                           {.Tint = colors::kLemon, .CastsShadow = false});
+    BlinkLamps(wheel.Node(), lamps.Get<MeshRenderer>());
     AddHubText(wheel.Node(), "MEGA", twin, 0.3f);
     AddShine(wheel);
     return wheel;
