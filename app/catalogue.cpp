@@ -18,6 +18,7 @@
 #include "game/minigames/throw_halo/throw_halo.h"
 #include "game/minigames/throw_match/throw_match.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
+#include "game/minigames/wheel_of_fortune/wheel_of_fortune.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ game::Catalogue MiniGames()
         game::rise_hell_fire::RiseHellFire(),
         game::throw_match::ThrowMatch(),
         game::demon_wing_shoot::DemonWingShoot(),
+        game::wheel_of_fortune::WheelOfFortune(),
     };
 }
 
