@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kLeastAnimatorSpeed = 0.75f;
 constexpr float kMostAnimatorSpeed = 1.25f;
-/// The finger hides less of the halo that it carries when the halo rides above it.
-constexpr float kFingerLift = 180;
 constexpr float kRiseDelay = 0.5f;
 constexpr float kRiseHeight = 30;
 constexpr float kRiseSeconds = 1;

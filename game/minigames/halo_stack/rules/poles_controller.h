@@ -23,6 +23,8 @@ public:
     static constexpr const char* kHeaven = "Heaven";
     /// The trigger of the animator when the pole is filled with one colour.
     static constexpr const char* kChime = "Chime";
+    /// A carried halo rides this many pixels above the finger, so that the finger hides less of it.
+    static constexpr float kFingerLift = 180;
 
     engine::Ref<RingStackMiniGameManager> Manager;
     /// The slots for halos, bottom first: slot i is where a halo lands on i others.

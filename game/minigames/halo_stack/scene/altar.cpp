@@ -23,7 +23,7 @@ void AddScenery(Node& root)
 {
     art::AddHeavenBackdrop(root, {.Center = {0, -1.5f, 1}, .Size = {8, 10}, .HasLandmark = false});
     art::AddRays(root, {0, 2.4f, 4.5f}, 10, art::colors::kPaleGold.WithAlpha(0.3f));
-    art::AddCloudPlatform(root, {0, 0.6f, 3.2f}, 1.3f);
+    art::AddCloudPlatform(root, {0, 0.4f, 3.4f}, 1.5f);
     art::AddRoundStep(root, {0, -0.5f, 0}, kAltarRadius + 0.4f, art::colors::kHeavenBlue)
         .SetLocalScale({1, 1, kAltarDepth + 0.05f});
     art::AddDais(root, -kUp * art::kDaisHeight, kAltarRadius, art::colors::kPink).SetLocalScale({1, 1, kAltarDepth});

@@ -7,8 +7,8 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec3 kAngelPlace{0, 0.7f, 3.2f};
-constexpr float kAngelScale = 1.05f;
+constexpr Vec3 kAngelPlace{0, 0.5f, 3.4f};
+constexpr float kAngelScale = 1.25f;
 constexpr float kLiftSparkle = 0.5f;
 constexpr float kLandPuff = 0.45f;
 constexpr float kRefusalKnock = 0.5f;

@@ -11,8 +11,11 @@
 // The pieces that the cloud altar is put together from. The poles stand in a row along x at z = 0, on y = 0.
 namespace game::halo_stack {
 
-inline constexpr art::Shot kShot{.Target = {0, 1.45f, 0}, .Distance = 14.8f, .Pitch = 22};
+inline constexpr art::Shot kShot{.Target = {0, 1.95f, 0}, .Distance = 14.8f, .Pitch = 22};
 
+/// The halos, and their ghosts, lie round the pole in rings of this radius and thickness.
+inline constexpr float kRingRadius = 0.5f;
+inline constexpr float kRingThickness = 0.15f;
 /// How far apart the slots of a pole are, and how far above the altar the lowest one is.
 inline constexpr float kSlotPitch = 0.36f;
 inline constexpr float kFirstSlot = 0.32f;

@@ -61,7 +61,8 @@ Mesh OrbMesh()
 
 Mesh GhostMesh()
 {
-    return Mesh::Named("halo ghost", [] { return shapes::Ring(0.5f, 0.15f, art::Glowing(kWhite), 28, 8); });
+    return Mesh::Named("halo ghost",
+                       [] { return shapes::Ring(kRingRadius, kRingThickness, art::Glowing(kWhite), 28, 8); });
 }
 
 std::array<Material, kRingColorCount> GhostMaterials()

@@ -10,8 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr float kRingRadius = 0.5f;
-constexpr float kRingThickness = 0.15f;
 /// Lit a little from within, so that each colour reads clear even on the shaded side.
 constexpr float kRingGlow = 0.3f;
 constexpr float kRingShine = 0.55f;

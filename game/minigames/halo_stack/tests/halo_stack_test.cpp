@@ -19,7 +19,6 @@ using engine::Vec2;
 using engine::Vec3;
 using enum RingColors;
 
-constexpr float kFingerLift = 180;
 constexpr int kCarryFrames = 12;
 constexpr float kTolerance = 0.01f;
 
@@ -56,7 +55,7 @@ protected:
     void Carry(int from, int to)
     {
         const Vec2 press = OnScreen(Pole(from).TopRing()->Node().Position());
-        const Vec2 over = OnScreen(Pole(to).ControlTransform->Position()) - Vec2(0, kFingerLift);
+        const Vec2 over = OnScreen(Pole(to).ControlTransform->Position()) - Vec2(0, PolesController::kFingerLift);
         TouchFeed::Press(0, press);
         App().Step();
         for (int frame = 1; frame <= kCarryFrames; ++frame) {

@@ -93,8 +93,6 @@ using engine::gestures::kThumb;
 constexpr float kLookSeconds = 0.5f;
 constexpr int kCarryFrames = 20;
 constexpr float kHoldSeconds = 0.25f;
-/// A carried halo rides this far above the finger.
-constexpr float kFingerLift = 180;
 
 /// The board as it stands now, read from the poles.
 BoardLayout Seen(const RingStackLevelHandler& level)
@@ -131,7 +129,8 @@ engine::Routine MoveARing(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/)
     const PolesController& from = *level.LevelPoles.at(move.From);
     const PolesController& to = *level.LevelPoles.at(move.To);
     const Vec2 press(camera.WorldToScreen(from.TopRing()->Node().Position()));
-    const Vec2 over = Vec2(camera.WorldToScreen(to.ControlTransform->Position())) - Vec2(0, kFingerLift);
+    const Vec2 over =
+        Vec2(camera.WorldToScreen(to.ControlTransform->Position())) - Vec2(0, PolesController::kFingerLift);
     TouchFeed::Press(kThumb, press);
     for (int frame = 1; frame <= kCarryFrames; ++frame) {
         co_await engine::NextFrame();
