@@ -14,8 +14,9 @@ using namespace engine;
 
 constexpr float kAltarRadius = 3.7f;
 /// The round altar is pressed into an oval that holds the row of poles.
-constexpr float kAltarDepth = 0.42f;
+constexpr float kAltarDepth = 0.34f;
 constexpr float kHandSeconds = 1.1f;
+constexpr int kTwinkles = 14;
 
 }  // namespace
 
@@ -28,6 +29,7 @@ void AddScenery(Node& root)
         .SetLocalScale({1, 1, kAltarDepth + 0.05f});
     art::AddDais(root, -kUp * art::kDaisHeight, kAltarRadius, art::colors::kPink).SetLocalScale({1, 1, kAltarDepth});
     art::AddCloudBank(root, {-4.6f, -1.4f, -1.6f}, {4.6f, -1.4f, -1.6f}, 1.1f);
+    art::AddTwinkles(root, {0, 1.6f, 0.5f}, {7, 2.4f, 2}, kTwinkles);
 }
 
 namespace {

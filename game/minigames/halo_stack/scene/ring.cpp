@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
 #include "game/minigames/halo_stack/scene/pieces.h"
@@ -14,9 +15,10 @@ using namespace engine;
 constexpr float kRingGlow = 0.3f;
 constexpr float kRingShine = 0.55f;
 constexpr float kHoverGlowSize = 2.2f;
-constexpr float kHoverGlowAlpha = 0.85f;
+constexpr float kHoverGlowAlpha = 1;
 constexpr float kGlowResponse = 12;
 constexpr float kLiftedSwell = 1.15f;
+constexpr float kTrailScale = 0.7f;
 
 Mesh RingMesh(RingColors color)
 {
@@ -31,6 +33,7 @@ public:
     Ref<RingController> Ring;
     Ref<SpriteRenderer> Glow;
     Ref<engine::Node> Model;
+    Ref<engine::Node> Trail;
     Color Tint;
 
 private:
@@ -41,6 +44,7 @@ private:
         Glow->Tint = Tint.WithAlpha(kHoverGlowAlpha * _strength);
         Glow->SetEnabled(_strength > 0.01f);
         Model->SetLocalScale(Vec3(Lerp(1.0f, kLiftedSwell, _strength)));
+        Trail->SetActive(Ring->IsSelected());
     }
 
     float _strength = 0;
@@ -74,6 +78,7 @@ RingController& AddRing(Node& board, RingColors color, Vec3 position)
     glow.Tint = ColorOf(color);
     glow.Glow = art::AddGlow(root, Vec3(0), kHoverGlowSize, kTransparent);
     glow.Glow->Size = {kHoverGlowSize, kHoverGlowSize * 0.6f};
+    glow.Trail = art::AddEffect(root, art::Effect::SparkleTrail, Vec3(0), {.Scale = kTrailScale}).Node();
     return ring;
 }
 
