@@ -128,6 +128,27 @@ TEST_F(HaloStack, AHaloDroppedWhereItCannotGoReturnsToItsOwnSlot)
     }
 }
 
+TEST_F(HaloStack, AHaloHalfwayBetweenTwoPolesThatTakeItGoesToTheEarlier)
+{
+    Move(0, 2);
+    Move(1, 0);
+    // Pink tops the middle pole, which has room, and the right one; the right one's halo is carried to halfway.
+    Carry(2, 2);
+    // Long enough still for what is left of its glide to be smaller than the last digit of its place.
+    App().Run(2);
+    RingController& ring = *Pole(2).TopRing();
+    const Vec3 halfway = (Pole(1).ControlTransform->Position() + Pole(2).ControlTransform->Position()) / 2.0f;
+    ring.Node().SetPosition(halfway);
+    ring.Move(halfway);
+    App().Step();
+    EXPECT_EQ(ring.TargetPole(), &Pole(1));
+    EXPECT_TRUE(Pole(1).GhostRing->IsEnabled());
+
+    TouchFeed::Release(0);
+    App().Run(0.6);
+    EXPECT_EQ(Colours(1), (std::vector{Blue, Pink, Pink}));
+}
+
 TEST_F(HaloStack, PaysOnceWhenNoColourIsLeftOnTwoPolesAndLocksTheHalosAtTheWin)
 {
     std::vector<int> payments;
