@@ -59,7 +59,6 @@ void PolesController::AddTheRing(RingController& ring)
 {
     _ringStack.emplace_back(ring);
     UpdateValues();
-    RingAdded.Raise(ring);
     if (IsFull && _cleaned) {
         PlayCompleteAnimation();
     }

@@ -48,8 +48,7 @@ public:
     RingColors TopRingColor = RingColors::None;
     engine::Ref<engine::Node> PossibleTransform;
 
-    /// Raised when a halo lands on the pole, and when the pole comes to hold a full set of one colour.
-    engine::Event<RingController&> RingAdded;
+    /// Raised when the pole comes to hold a full set of one colour.
     engine::Event<> Completed;
 
     void Initialize();

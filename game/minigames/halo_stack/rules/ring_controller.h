@@ -37,7 +37,6 @@ public:
     void LevelCompletedMovement(PolesController& pole);
 
     bool IsSelected() const { return _isSelected; }
-    bool IsLifted() const { return !_isReleased; }
     engine::Ref<PolesController> TargetPole() const { return _targetPole; }
 
 private:
