@@ -5,6 +5,7 @@
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/demon_wing_shoot/demon_wing_shoot.h"
 #include "game/minigames/escape_from_hell/escape_from_hell.h"
+#include "game/minigames/halo_stack/halo_stack.h"
 #include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
@@ -33,6 +34,7 @@ game::Catalogue MiniGames()
         game::judge_the_soul::HeavenOrHell(),
         game::judge_the_soul::HellOrHeaven(),
         game::throw_halo::ThrowHalo(),
+        game::halo_stack::HaloStack(),
         game::planet_keyboard::HeavenComputer(),
         game::planet_keyboard::HellComputer(),
         game::pray_letters::PrayLetters(),
