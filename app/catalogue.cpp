@@ -9,6 +9,7 @@
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
+#include "game/minigames/open_the_gate/open_the_gate.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
@@ -48,6 +49,7 @@ game::Catalogue MiniGames()
         game::rise_hell_fire::RiseHellFire(),
         game::throw_match::ThrowMatch(),
         game::demon_wing_shoot::DemonWingShoot(),
+        game::open_the_gate::OpenTheGate(),
     };
 }
 
