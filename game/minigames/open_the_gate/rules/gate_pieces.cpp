@@ -163,7 +163,7 @@ void DragObject::ShakeCamera()
         .Eased(Ease::Shake)
         .OwnedBy(*this)
         .OnComplete([this, camera = engine::Ref(camera)] {
-            camera->SetRotation(Manager->DefCameraRot());
+            camera->SetLocalRotation(Manager->DefCameraRot());
             _isCameraShaking = false;
         });
 }

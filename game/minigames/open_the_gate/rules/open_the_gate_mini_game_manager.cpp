@@ -21,7 +21,7 @@ void OpenTheGateMiniGameManager::InitializeMiniGame()
     _currentLevel->Node().SetActive(true);
     Camera = _currentLevel->LevelCamera;
     _currentLevel->StartTutorial();
-    _defCameraRot = Camera->Node().Rotation();
+    _defCameraRot = Camera->Node().LocalRotation();
     StartMiniGame();
 }
 

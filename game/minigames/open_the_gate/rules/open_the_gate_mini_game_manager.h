@@ -29,7 +29,7 @@ public:
     LevelController& CurrentLevel() const { return *_currentLevel; }
     int CurrentLevelIndex() const { return _currentLevelIndex; }
     int CurrentCorrectPlacement() const { return _currentCorrectPlacement; }
-    /// The camera's rotation when the level started, which every shake comes back to.
+    /// The camera's rotation in its rig when the level started, which every shake comes back to.
     engine::Quat DefCameraRot() const { return _defCameraRot; }
 
     /// Starts the chosen variant.

@@ -15,7 +15,7 @@ using namespace engine;
 
 constexpr float kEmblemRadius = 0.6f;
 constexpr float kEmblemDepth = 0.2f;
-constexpr float kGrabRadius = 0.75f;
+constexpr float kGrabRadius = 0.6f;
 /// A resting piece leans back towards the camera, so that its face reads from above.
 constexpr Vec3 kLying{35, 0, 0};
 /// How far the cloud under a piece sits below it.

@@ -21,7 +21,7 @@ constexpr float kBarHalfLength = 1.9f;
 /// The lock stands just in front of the shut doors.
 constexpr float kLockLead = 0.35f;
 /// A socket's trigger reaches towards the camera, where a carried piece passes.
-constexpr Vec3 kSlotSize{1, 1.3f, 1.8f};
+constexpr Vec3 kSlotSize{0.4f, 1.3f, 1.8f};
 constexpr float kSlotLead = 0.3f;
 constexpr float kSeatLead = 0.16f;
 constexpr float kGhostPulseSeconds = 0.45f;
