@@ -12,11 +12,11 @@ const std::vector<GateLayout>& GateLayouts()
         {{Star, Diamond, Hexagon},
          {{Diamond, 2, {-1.3f, -2.2f}}, {Star, 1, {0.1f, -2.9f}}, {Hexagon, 3, {1.4f, -2.2f}}}},
         {{Hexagon, Star, Diamond},
-         {{Star, 2, {-1.55f, -1.9f}},
-          {Triangle, 0, {0, -1.7f}},
-          {Diamond, 3, {1.55f, -1.9f}},
-          {Moon, 0, {-0.8f, -3.1f}},
-          {Hexagon, 1, {0.85f, -3.1f}}}},
+         {{Star, 2, {-1.6f, -1.45f}},
+          {Triangle, 0, {0, -1.35f}},
+          {Diamond, 3, {1.6f, -1.45f}},
+          {Moon, 0, {-0.85f, -3.45f}},
+          {Hexagon, 1, {0.85f, -3.45f}}}},
     };
     return layouts;
 }

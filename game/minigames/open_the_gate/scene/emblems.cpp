@@ -35,22 +35,43 @@ std::vector<Vec2> OutlineOf(Emblem emblem)
         case Emblem::Hexagon: return shapes::PolygonOutline(6, kEmblemRadius * 0.92f);
         case Emblem::Triangle: return shapes::PolygonOutline(3, kEmblemRadius);
         case Emblem::Moon: {
-            // A crescent: the outer arc and, back the other way, a smaller one cut from its side.
+            // A crescent opening to the right: the outer arc, and back the other way a smaller one nearer that side.
             std::vector<Vec2> outline;
             constexpr int kSteps = 12;
             for (int i = 0; i <= kSteps; ++i) {
-                const float angle = Lerp(40.0f, 320.0f, static_cast<float>(i) / kSteps);
-                outline.push_back(Vec2(-SinDegrees(angle), CosDegrees(angle)) * kEmblemRadius);
+                const float angle = Lerp(50.0f, 310.0f, static_cast<float>(i) / kSteps);
+                outline.push_back(Vec2(CosDegrees(angle), SinDegrees(angle)) * kEmblemRadius);
             }
             for (int i = kSteps - 1; i > 0; --i) {
                 const float angle = Lerp(62.0f, 298.0f, static_cast<float>(i) / kSteps);
-                outline.push_back(Vec2(-SinDegrees(angle) * 0.72f + 0.22f, CosDegrees(angle) * 0.8f) * kEmblemRadius);
+                outline.push_back(Vec2(0.32f + CosDegrees(angle) * 0.74f, SinDegrees(angle) * 0.74f) * kEmblemRadius);
             }
             return outline;
         }
     }
     return {};
 }
+
+/// Glints round a piece in the hand, sparkles as it is taken and a puff where it is turned away.
+class PieceShine : public Component {
+public:
+    Ref<DragObject> Piece;
+    Ref<engine::Node> Trail;
+
+private:
+    void OnStart() override
+    {
+        Piece->Lifted.Add(this, [this] { Burst(art::Effect::Sparkles); });
+        Piece->Refused.Add(this, [this] { Burst(art::Effect::Puff); });
+    }
+
+    void OnUpdate() override { Trail->SetActive(Piece->IsHeld()); }
+
+    void Burst(art::Effect effect) const
+    {
+        art::PlayEffect(*Piece->Node().Parent(), effect, Piece->Node().Position(), {.Scale = 0.7f});
+    }
+};
 
 MeshData BuildEmblem(Emblem emblem)
 {
@@ -104,6 +125,9 @@ DragObject& AddPiece(Node& level, const PieceLayout& piece, const Gate& gate, in
     auto& drag = root.Add<DragObject>();
     drag.IsDroppable = piece.TriggerId > 0;
     drag.InputManager = root.Add<GateInputManager>();
+    auto& shine = root.Add<PieceShine>();
+    shine.Piece = drag;
+    shine.Trail = art::AddEffect(root, art::Effect::SparkleTrail, Vec3(0), {.Tint = EmblemColor(piece.Shape)}).Node();
     if (drag.IsDroppable) {
         const int slot = piece.TriggerId - 1;
         fit.PlacedLocation = gate.Seats.at(slot);

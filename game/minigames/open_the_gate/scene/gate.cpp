@@ -25,6 +25,7 @@ constexpr Vec3 kSlotSize{0.4f, 1.3f, 1.8f};
 constexpr float kSlotLead = 0.3f;
 constexpr float kSeatLead = 0.16f;
 constexpr float kGhostPulseSeconds = 0.45f;
+constexpr float kHollowPulseSeconds = 1.1f;
 
 constexpr float kExitSeconds = 3;
 constexpr float kSwingAt = 0.35f;
@@ -50,8 +51,9 @@ MeshData BuildBar()
 void AddHollow(Node& socket, Emblem shape)
 {
     AddModel(socket, "Hollow", EmblemMesh(shape), {-kForward * 0.14f, {}, Vec3(0.9f)},
-             {.Tint = Rgb(0x5A5A9A), .CastsShadow = false});
-    art::AddGlow(socket, -kForward * 0.2f, 2, EmblemColor(shape).WithAlpha(0.75f));
+             {.Tint = Rgb(0x9C9CD8), .CastsShadow = false});
+    auto& glow = art::AddGlow(socket, -kForward * 0.2f, 2.2f, EmblemColor(shape).WithAlpha(0.8f));
+    Tween::Scale(glow.Node(), Vec3(1.25f), kHollowPulseSeconds).Eased(Ease::InOutSine).PingPong();
 }
 
 Node& AddGhost(Node& socket, Emblem shape)
@@ -80,7 +82,7 @@ Clip ExitClip(Node& lock, Node& light, art::HeavenGate& doors)
     return Clip(kExitSeconds)
         .Scale(lock, Keys<float>{{0, 1}, {0.2f, 1.15f}, {kSwingAt + 0.2f, 0, Ease::InBack}})
         .Active(light, {{0, false}, {kSwingAt, true}})
-        .Scale(light, Keys<float>{{0, 0.2f}, {kSwingAt, 0.2f}, {kSwingAt + kSwingSeconds, 1.4f, Ease::OutCubic}})
+        .Scale(light, Keys<float>{{0, 0.2f}, {kSwingAt, 0.2f}, {kSwingAt + kSwingSeconds, 1, Ease::OutCubic}})
         .Event(kSwingAt, [doors = Ref(doors)] { doors->Swing(1, kSwingSeconds); });
 }
 
@@ -102,9 +104,9 @@ Gate AddGate(Node& level, const GateLayout& layout)
     gate.Doors->SetOpenness(0);
 
     Node& light = court.AddChild("GateLight", {{0, kSocketHeight - 0.4f, kGateDepth + 0.4f}});
-    art::AddRays(light, Vec3(0), 7, art::colors::kPaleGold);
-    art::AddGlow(light, Vec3(0), 6, kWhite.WithAlpha(0.9f));
-    AddEffectOnEnable(light, art::Effect::HolyBeam, -kUp * 1.6f, {.Scale = 2}).SetActive(true);
+    art::AddRays(light, Vec3(0), 4.6f, art::colors::kPaleGold);
+    art::AddGlow(light, Vec3(0), 5, kWhite.WithAlpha(0.9f));
+    AddEffectOnEnable(light, art::Effect::Sparkles, -kForward * 0.6f, {.Scale = 2.2f}).SetActive(true);
 
     Node& lock = court.AddChild("Lock", {{0, kSocketHeight, kGateDepth - kLockLead}});
     AddModel(lock, "Bar", Mesh::Named("gate lock bar", BuildBar), {kForward * 0.1f});
