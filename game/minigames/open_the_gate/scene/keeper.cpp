@@ -12,7 +12,7 @@ using art::Expression;
 using art::Move;
 
 /// Beside the gate and in front of it, turned half towards the pieces.
-constexpr Pose kKeeperPose{{-2.5f, 0, 1.1f}, {0, 180 + 35, 0}, Vec3(1.05f)};
+constexpr Pose kKeeperPose{{-2.1f, 0, 0.2f}, {0, 180 + 35, 0}, Vec3(1.1f)};
 
 /// Gapes at a piece in the hand, hops at each seat, shakes its head at a miss, and cheers the open gate.
 class Keeper : public Component {
