@@ -17,6 +17,7 @@
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 #include "game/minigames/throw_match/throw_match.h"
+#include "game/minigames/vending_machine/vending_machine.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
 
 namespace app {
@@ -48,6 +49,7 @@ game::Catalogue MiniGames()
         game::rise_hell_fire::RiseHellFire(),
         game::throw_match::ThrowMatch(),
         game::demon_wing_shoot::DemonWingShoot(),
+        game::vending_machine::VendingMachine(),
     };
 }
 
