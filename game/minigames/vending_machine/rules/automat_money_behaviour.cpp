@@ -73,7 +73,8 @@ void AutomatMoneyBehaviour::SetControllerActive()
 Vec3 AutomatMoneyBehaviour::PlanePoint(engine::Vec2 screenPosition) const
 {
     const engine::Plane plane{{0, kPositionY, 0}, engine::kUp};
-    return plane.Intersect(Manager->MiniGameCamera()->ScreenPointToRay(screenPosition)).value_or(_targetMovementPosition);
+    return plane.Intersect(Manager->MiniGameCamera()->ScreenPointToRay(screenPosition))
+        .value_or(_targetMovementPosition);
 }
 
 void AutomatMoneyBehaviour::ObjectSelected(const engine::PointerEvent& pointer)

@@ -9,10 +9,10 @@ namespace game::vending_machine {
 int StackIndexOf(AutomatPriceTypes value)
 {
     switch (value) {
-    case AutomatPriceTypes::Price_10: return 0;
-    case AutomatPriceTypes::Price_20: return 1;
-    case AutomatPriceTypes::Price_50: return 2;
-    case AutomatPriceTypes::Price_100: return 3;
+        case AutomatPriceTypes::Price_10: return 0;
+        case AutomatPriceTypes::Price_20: return 1;
+        case AutomatPriceTypes::Price_50: return 2;
+        case AutomatPriceTypes::Price_100: return 3;
     }
     throw std::invalid_argument("No pile holds notes of that value");
 }

@@ -16,23 +16,23 @@ namespace {
 using namespace engine;
 using Manager = AutomatShoppingMiniGameManager;
 
-constexpr Vec3 kCabinet{3.2f, 4.1f, 1.6f};
+constexpr Vec3 kCabinet{2.8f, 4.0f, 1.5f};
 constexpr float kPlinth = 0.32f;
 /// The front face, in the machine's own space: the camera looks at -z.
 constexpr float kFront = -kCabinet.z / 2;
-constexpr Vec3 kWindowCentre{0, 2.85f, kFront};
-constexpr Vec2 kWindow{2.5f, 1.45f};
-constexpr Vec3 kPriceCentre{0, 4.0f, kFront - 0.06f};
-constexpr Vec2 kPriceScreen{2.3f, 0.62f};
-constexpr Vec3 kSlotCentre{-0.45f, 1.62f, kFront - 0.07f};
-constexpr Vec2 kSlit{1.5f, 0.12f};
-constexpr Vec3 kCountCentre{1.0f, 1.62f, kFront - 0.06f};
-constexpr Vec2 kCountScreen{0.85f, 0.5f};
+constexpr Vec3 kWindowCentre{0, 2.8f, kFront};
+constexpr Vec2 kWindow{2.2f, 1.4f};
+constexpr Vec3 kPriceCentre{0, 3.9f, kFront - 0.1f};
+constexpr Vec2 kPriceScreen{2.0f, 0.6f};
+constexpr Vec3 kSlotCentre{-0.38f, 1.62f, kFront - 0.07f};
+constexpr Vec2 kSlit{1.25f, 0.12f};
+constexpr Vec3 kCountCentre{0.85f, 1.62f, kFront - 0.1f};
+constexpr Vec2 kCountScreen{0.72f, 0.46f};
 constexpr Vec3 kTrayCentre{0, 0.78f, kFront};
-constexpr Vec2 kTray{2.2f, 0.5f};
+constexpr Vec2 kTray{1.9f, 0.5f};
 /// Where a carried note counts as in the slot: from before the front face to inside, around the carrying plane.
 constexpr Vec3 kSlotReach{2.4f, 1.3f, 1.4f};
-constexpr Vec3 kShelfPlace{0, 2.45f, 0.1f};
+constexpr Vec3 kShelfPlace{0, 2.35f, kFront - 0.45f};
 
 constexpr Color kPearl = Rgb(0xF6F2FF);
 constexpr Color kScreenInk = Rgb(0x1A1F5C);
@@ -46,17 +46,19 @@ MeshData Cabinet()
 {
     MeshData cabinet = shapes::Box(kCabinet, 0.28f, art::Glossy(kPearl));
     cabinet.Edit([](Vertex& vertex) { vertex.Position.y += kCabinet.y / 2 + kPlinth; });
-    cabinet.Add(shapes::Box({kCabinet.x + 0.3f, kPlinth, kCabinet.z + 0.3f}, 0.1f, art::surfaces::kGold), {{0, kPlinth / 2, 0}});
+    cabinet.Add(shapes::Box({kCabinet.x + 0.3f, kPlinth, kCabinet.z + 0.3f}, 0.1f, art::surfaces::kGold),
+                {{0, kPlinth / 2, 0}});
     cabinet.Add(shapes::Box({kCabinet.x + 0.16f, 0.16f, kCabinet.z + 0.16f}, 0.07f, art::surfaces::kGold),
                 {{0, kPlinth + kCabinet.y, 0}});
     // Gold rims round the window, the display and the tray.
     cabinet.Add(shapes::Box({kWindow.x + 0.24f, kWindow.y + 0.24f, 0.1f}, 0.05f, art::surfaces::kGold),
                 {kWindowCentre + Vec3(0, 0, -0.01f)});
     cabinet.Add(shapes::Box({kPriceScreen.x + 0.2f, kPriceScreen.y + 0.2f, 0.1f}, 0.05f, art::surfaces::kGold),
-                {kPriceCentre + Vec3(0, 0, 0.03f)});
-    cabinet.Add(shapes::Box({kSlit.x + 0.3f, 0.46f, 0.14f}, 0.05f, art::surfaces::kGold), {kSlotCentre + Vec3(0, 0, 0.04f)});
+                {kPriceCentre + Vec3(0, 0, 0.08f)});
+    cabinet.Add(shapes::Box({kSlit.x + 0.3f, 0.46f, 0.14f}, 0.05f, art::surfaces::kGold),
+                {kSlotCentre + Vec3(0, 0, 0.04f)});
     cabinet.Add(shapes::Box({kCountScreen.x + 0.16f, kCountScreen.y + 0.16f, 0.1f}, 0.05f, art::surfaces::kGold),
-                {kCountCentre + Vec3(0, 0, 0.03f)});
+                {kCountCentre + Vec3(0, 0, 0.08f)});
     return cabinet.Add(shapes::Box({kTray.x + 0.24f, kTray.y + 0.24f, 0.1f}, 0.05f, art::surfaces::kGold),
                        {kTrayCentre + Vec3(0, 0, -0.01f)});
 }
@@ -72,15 +74,21 @@ MeshData Faces()
     faces.Add(shapes::Box({kSlit, 0.06f}, 0.03f, art::Matte(Rgb(0x1A1030))), {kSlotCentre + Vec3(0, 0, -0.05f)});
     faces.Add(shapes::Box({kTray, 0.06f}, 0.03f, art::Matte(Rgb(0x2A2050))), {kTrayCentre + Vec3(0, 0, -0.05f)});
     // The shelf that the prize stands on, behind the glass.
-    return faces.Add(shapes::Box({2.1f, 0.1f, 0.7f}, 0.03f, art::surfaces::kGold), {kShelfPlace + Vec3(0, -0.12f, 0)});
+    return faces.Add(shapes::Box({1.9f, 0.1f, 0.8f}, 0.03f, art::surfaces::kGold),
+                     {kShelfPlace + Vec3(0, -0.05f, 0.3f)});
 }
 
 /// An arrow under the slot that points into it.
 Node& AddArrow(Node& machine)
 {
     const Mesh arrow = Mesh::Named("slot arrow", [] {
-        return shapes::Prism({{0, 0.16f}, {0.2f, -0.06f}, {0.07f, -0.06f}, {0.07f, -0.2f}, {-0.07f, -0.2f},
-                              {-0.07f, -0.06f}, {-0.2f, -0.06f}},
+        return shapes::Prism({{0, 0.16f},
+                              {0.2f, -0.06f},
+                              {0.07f, -0.06f},
+                              {0.07f, -0.2f},
+                              {-0.07f, -0.2f},
+                              {-0.07f, -0.06f},
+                              {-0.2f, -0.06f}},
                              0.05f, 0.015f, art::Glowing(art::colors::kLemon, 0.8f));
     });
     return AddModel(machine, "Arrow", arrow, {kSlotCentre + Vec3(0, -0.5f, -0.08f)}, kFlat);
@@ -101,7 +109,7 @@ void AddCrown(Node& machine)
     for (const bool isLeft : {true, false}) {
         const float side = isLeft ? -1.0f : 1.0f;
         AddModel(machine, "Wing", art::WingMesh(art::WingStyle::Feathered, isLeft),
-                 {{side * (kCabinet.x / 2 + 0.1f), top - 0.9f, 0.1f}, {0, 0, side * 18}, Vec3(1.1f)},
+                 {{side * (kCabinet.x / 2 + 0.05f), top - 1.7f, 0.1f}, {0, 0, side * 14}, Vec3(0.95f)},
                  {.Outline = art::kFigureOutline});
     }
 }
@@ -119,8 +127,9 @@ void DefineClips(Animator& animator, Node& cabinet, const Machine& machine, cons
 {
     const Color slotGlow = lights.Slot->Tint;
     const Color hot = slotGlow.WithAlpha(0.95f);
-    animator.AddState("Idle", Clip(1.2f).Loop().Offset(arrow, {{0, {}}, {0.6f, {0, 0.08f, 0}, Ease::InOutSine},
-                                                                 {1.2f, {}, Ease::InOutSine}}));
+    animator.AddState("Idle",
+                      Clip(1.2f).Loop().Offset(
+                          arrow, {{0, {}}, {0.6f, {0, 0.08f, 0}, Ease::InOutSine}, {1.2f, {}, Ease::InOutSine}}));
     animator.AddTriggeredState(
         Manager::kMoneyRaised,
         Clip(0.5f)
@@ -136,21 +145,23 @@ void DefineClips(Animator& animator, Node& cabinet, const Machine& machine, cons
     const Vec3 shelf = prize.LocalPosition();
     const Vec3 tray = kTrayCentre + Vec3(0, 0.05f, 0.35f);
     const Vec3 out = kTrayCentre + Vec3(0, 0.35f, -0.7f);
-    animator.AddTriggeredState(
-        Manager::kLevelCompleted,
-        Clip(1.4f)
-            .Position(prize, {{0, shelf}, {0.15f, shelf + Vec3(0, 0.12f, 0)}, {0.55f, tray, Ease::InQuad},
-                              {0.9f, out, Ease::OutBack}, {1.4f, out}})
-            .Tint(*machine.PriceTag, machine.PriceTag->Tint,
-                  {{0, kWhite}, {0.1f, art::colors::kLeaf}, {1.4f, art::colors::kLeaf}})
-            .Event(0, [figure = Ref(customer)] { figure->Play(art::Move::Jump); })
-            .Event(0.55f, [puff = lights.Sparkles] { puff->Play(); })
-            .Event(0.9f,
-                   [confetti = lights.Confetti, figure = Ref(customer)] {
-                       confetti->Play();
-                       figure->Play(art::Move::Cheer);
-                   }),
-        "Paid");
+    animator.AddTriggeredState(Manager::kLevelCompleted,
+                               Clip(1.4f)
+                                   .Position(prize, {{0, shelf},
+                                                     {0.15f, shelf + Vec3(0, 0.12f, 0)},
+                                                     {0.55f, tray, Ease::InQuad},
+                                                     {0.9f, out, Ease::OutBack},
+                                                     {1.4f, out}})
+                                   .Tint(*machine.PriceTag, machine.PriceTag->Tint,
+                                         {{0, kWhite}, {0.1f, art::colors::kLeaf}, {1.4f, art::colors::kLeaf}})
+                                   .Event(0, [figure = Ref(customer)] { figure->Play(art::Move::Jump); })
+                                   .Event(0.55f, [puff = lights.Sparkles] { puff->Play(); })
+                                   .Event(0.9f,
+                                          [confetti = lights.Confetti, figure = Ref(customer)] {
+                                              confetti->Play();
+                                              figure->Play(art::Move::Cheer);
+                                          }),
+                               "Paid");
     animator.AddState("Paid", Clip(1.6f).Loop().Euler(prize, {{0, {0, 0, 0}}, {1.6f, {0, 360, 0}}}));
 
     const Vec3 left{-0.06f, 0, 0};
@@ -158,12 +169,21 @@ void DefineClips(Animator& animator, Node& cabinet, const Machine& machine, cons
     animator.AddTriggeredState(
         Manager::kLevelFailed,
         Clip(0.9f)
-            .Offset(cabinet, {{0, {}}, {0.06f, left}, {0.12f, right}, {0.18f, left}, {0.24f, right}, {0.3f, left},
-                              {0.36f, right}, {0.42f, {}}})
+            .Offset(cabinet, {{0, {}},
+                              {0.06f, left},
+                              {0.12f, right},
+                              {0.18f, left},
+                              {0.24f, right},
+                              {0.3f, left},
+                              {0.36f, right},
+                              {0.42f, {}}})
             .Active(lights.Failure->Node(), {{0, true}, {0.9f, false}})
             .Tint(*lights.Failure, lights.Failure->Tint,
-                  {{0, kFailure.WithAlpha(0)}, {0.1f, kFailure.WithAlpha(0.8f)}, {0.3f, kFailure.WithAlpha(0.3f)},
-                   {0.45f, kFailure.WithAlpha(0.8f)}, {0.9f, kFailure.WithAlpha(0)}})
+                  {{0, kFailure.WithAlpha(0)},
+                   {0.1f, kFailure.WithAlpha(0.8f)},
+                   {0.3f, kFailure.WithAlpha(0.3f)},
+                   {0.45f, kFailure.WithAlpha(0.8f)},
+                   {0.9f, kFailure.WithAlpha(0)}})
             .Tint(*machine.InsertedMoney, machine.InsertedMoney->Tint, {{0, kFailure}, {0.9f, kFailure}})
             .Event(0,
                    [smoke = lights.Smoke, figure = Ref(customer)] {
@@ -173,7 +193,7 @@ void DefineClips(Animator& animator, Node& cabinet, const Machine& machine, cons
             .Event(0.9f, [figure = Ref(customer)] { figure->Play(art::Move::Cry); }),
         "Broken");
     animator.AddState("Broken", Clip(1).Loop().Tint(*machine.InsertedMoney, machine.InsertedMoney->Tint,
-                                                     {{0, kFailure}, {0.5f, kFailure.WithAlpha(0.4f)}, {1, kFailure}}));
+                                                    {{0, kFailure}, {0.5f, kFailure.WithAlpha(0.4f)}, {1, kFailure}}));
 }
 
 }  // namespace
@@ -195,7 +215,8 @@ Machine AddMachine(Node& parent, art::Figure& customer)
 
     parts.SlotMouth = machine.AddChild("SlotMouth", {kSlotCentre + Vec3(0, 0, -0.1f)});
     parts.SlotEnd = machine.AddChild("SlotEnd", {kSlotCentre + Vec3(0, 0, 1.0f)});
-    Node& slot = machine.AddChild("Slot", {{kSlotCentre.x, AutomatMoneyBehaviour::kPositionY, kFront}}).SetLayer(kSlotLayer);
+    Node& slot =
+        machine.AddChild("Slot", {{kSlotCentre.x, AutomatMoneyBehaviour::kPositionY, kFront}}).SetLayer(kSlotLayer);
     slot.Add<BoxCollider>(kSlotReach).IsTrigger = true;
     slot.Add<MachineSlot>();
 

@@ -13,10 +13,10 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec3 kNoteSize{1.3f, 0.05f, 0.66f};
+constexpr Vec3 kNoteSize{1.14f, 0.05f, 0.62f};
 /// Between one note and the next up the pile; each lies a little nearer the camera than the one below, so that a
 /// touch anywhere on the pile meets the top note first.
-constexpr float kNoteRise = 0.045f;
+constexpr float kNoteRise = 0.06f;
 constexpr float kNoteStagger = 0.012f;
 /// The piles lean towards the camera, so that the notes read from the front.
 constexpr float kPileTilt = -22;
@@ -91,9 +91,12 @@ AutomatStackContainerBehaviour& AddMoneyHolder(Node& parent, Side side, AutomatS
 {
     const float x = (static_cast<float>(side) - 1) * kPileSpacing;
     Node& node = parent.AddChild("MoneyStack", {{x, kCounterHeight + 0.05f, kPileDepth}, {kPileTilt, 0, 0}});
-    AddModel(node, "Tray", Mesh::Named("note tray", [] {
-                 return shapes::Box({kNoteSize.x + 0.2f, 0.06f, kNoteSize.z + 0.22f}, 0.03f, art::surfaces::kGold);
-             }),
+    AddModel(node, "Tray",
+             Mesh::Named(
+                 "note tray",
+                 [] {
+                     return shapes::Box({kNoteSize.x + 0.2f, 0.06f, kNoteSize.z + 0.22f}, 0.03f, art::surfaces::kGold);
+                 }),
              {{0, -0.04f, 0}});
     auto& holder = node.Add<AutomatStackContainerBehaviour>();
     holder._side = side;

@@ -13,13 +13,13 @@ namespace game::vending_machine {
 
 /// The slot's trigger, which pointers pass through.
 inline constexpr engine::Layer kSlotLayer = 8;
-inline constexpr art::Shot kShot{.Target = {0, 1.75f, 0.4f}, .Distance = 13.4f, .Pitch = 27};
+inline constexpr art::Shot kShot{.Target = {0, 2.5f, 0.2f}, .Distance = 13.4f, .Pitch = 27};
 
 /// Where the machine stands, and where its slot takes notes: the middle of its trigger lies in the carrying plane.
-inline constexpr engine::Vec3 kMachineFoot{0.55f, 0, 2.3f};
+inline constexpr engine::Vec3 kMachineFoot{0.45f, 0, 2.3f};
 /// The piles lie on a counter at this depth, well in front of the slot.
-inline constexpr float kPileDepth = -1.35f;
-inline constexpr float kPileSpacing = 1.62f;
+inline constexpr float kPileDepth = -2.5f;
+inline constexpr float kPileSpacing = 1.4f;
 
 /// What the rules need of the machine.
 struct Machine {
@@ -42,5 +42,7 @@ AutomatStackContainerBehaviour& AddMoneyHolder(engine::Node& parent, Side side,
                                                AutomatShoppingMiniGameManager& manager);
 /// The counter that the piles lie on.
 void AddCounter(engine::Node& parent);
+/// The whole shop, with its manager.
+AutomatShoppingMiniGameManager& BuildShop(engine::Node& root);
 
 }  // namespace game::vending_machine

@@ -20,8 +20,12 @@ MeshData Star()
 MeshData Gem(Color color)
 {
     const Surface surface{color, 0.9f, 0, 0.3f};
-    return shapes::Lathe({{0, -0.5f}, {kGemRadius, 0.05f}, {kGemRadius, 0.05f}, {kGemRadius * 0.62f, 0.32f},
-                          {kGemRadius * 0.62f, 0.32f}, {0, 0.32f}},
+    return shapes::Lathe({{0, -0.5f},
+                          {kGemRadius, 0.05f},
+                          {kGemRadius, 0.05f},
+                          {kGemRadius * 0.62f, 0.32f},
+                          {kGemRadius * 0.62f, 0.32f},
+                          {0, 0.32f}},
                          surface, 8);
 }
 

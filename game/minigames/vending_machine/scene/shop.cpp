@@ -12,7 +12,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Pose kCustomerPose{{-2.35f, 0, 0.9f}, {0, 200, 0}, Vec3(1.05f)};
+constexpr Pose kCustomerPose{{-1.95f, 0, 0.1f}, {0, 160, 0}};
 constexpr float kHandSeconds = 1.4f;
 
 void AddScenery(Node& root)
@@ -25,7 +25,9 @@ void AddScenery(Node& root)
     AddCounter(root);
 }
 
-MiniGameManager& BuildShop(Node& root)
+}  // namespace
+
+AutomatShoppingMiniGameManager& BuildShop(Node& root)
 {
     auto& manager = root.Add<AutomatShoppingMiniGameManager>();
     manager.Lighting = {.CustomSkyBox = art::HeavenSky(), .CustomSun = art::AddHeavenSun(root)};
@@ -45,17 +47,16 @@ MiniGameManager& BuildShop(Node& root)
     for (const Side side : {Side::Left, Side::Mid, Side::Right}) {
         manager._moneyStacks.at(static_cast<std::size_t>(side)) = AddMoneyHolder(root, side, manager);
     }
-    manager._tutorial = AddTutorial(root, {{manager._automatShoppingCamera, HandActionTypes::Drag,
-                                            manager._moneyStacks.front()->Node(), machine.SlotMouth,
-                                            LoopTypes::Normal, kHandSeconds}});
+    manager._tutorial =
+        AddTutorial(root, {{manager._automatShoppingCamera, HandActionTypes::Drag, manager._moneyStacks.front()->Node(),
+                            machine.SlotMouth, LoopTypes::Normal, kHandSeconds}});
     return manager;
 }
 
-}  // namespace
-
 MiniGameEntry VendingMachine()
 {
-    return {MiniGameTypes::AutomatGame, static_cast<int>(AutomatShoppingLevels().size()), BuildShop};
+    return {MiniGameTypes::AutomatGame, static_cast<int>(AutomatShoppingLevels().size()),
+            [](Node& root) -> MiniGameManager& { return BuildShop(root); }};
 }
 
 }  // namespace game::vending_machine

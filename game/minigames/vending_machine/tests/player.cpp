@@ -81,9 +81,8 @@ bool IsNoteOnItsWay(const AutomatShoppingMiniGameManager& manager)
 {
     return std::ranges::any_of(manager._moneyStacks, [](const auto& holder) {
         const auto& notes = holder->ActiveStack()._moneyBehaviours;
-        return std::ranges::any_of(notes, [](const auto& note) {
-            return note->Node().IsActive() && note->IsDroppedToMachine();
-        });
+        return std::ranges::any_of(
+            notes, [](const auto& note) { return note->Node().IsActive() && note->IsDroppedToMachine(); });
     });
 }
 
