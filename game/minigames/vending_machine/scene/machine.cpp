@@ -119,7 +119,8 @@ struct Lights {
     Ref<SpriteRenderer> Failure;
     Ref<ParticleSystem> Sparkles;
     Ref<ParticleSystem> Confetti;
-    Ref<ParticleSystem> Smoke;
+    Ref<ParticleSystem> Buzz;
+    Ref<MeshRenderer> Body;
 };
 
 void DefineClips(Animator& animator, Node& cabinet, const Machine& machine, const Lights& lights, Node& arrow,
@@ -185,15 +186,27 @@ void DefineClips(Animator& animator, Node& cabinet, const Machine& machine, cons
                    {0.45f, kFailure.WithAlpha(0.8f)},
                    {0.9f, kFailure.WithAlpha(0)}})
             .Tint(*machine.InsertedMoney, machine.InsertedMoney->Tint, {{0, kFailure}, {0.9f, kFailure}})
+            .Tint(*lights.Body, lights.Body->Material.Flash,
+                  {{0, kFailure.WithAlpha(0)},
+                   {0.1f, kFailure.WithAlpha(0.6f)},
+                   {0.3f, kFailure.WithAlpha(0.15f)},
+                   {0.45f, kFailure.WithAlpha(0.6f)},
+                   {0.9f, kFailure.WithAlpha(0.2f)}})
             .Event(0,
-                   [smoke = lights.Smoke, figure = Ref(customer)] {
-                       smoke->Play();
+                   [buzz = lights.Buzz, figure = Ref(customer)] {
+                       buzz->Play();
                        figure->Play(art::Move::Flinch);
                    })
             .Event(0.9f, [figure = Ref(customer)] { figure->Play(art::Move::Cry); }),
         "Broken");
-    animator.AddState("Broken", Clip(1).Loop().Tint(*machine.InsertedMoney, machine.InsertedMoney->Tint,
-                                                    {{0, kFailure}, {0.5f, kFailure.WithAlpha(0.4f)}, {1, kFailure}}));
+    animator.AddState(
+        "Broken",
+        Clip(1)
+            .Loop()
+            .Tint(*machine.InsertedMoney, machine.InsertedMoney->Tint,
+                  {{0, kFailure}, {0.5f, kFailure.WithAlpha(0.4f)}, {1, kFailure}})
+            .Tint(*lights.Body, lights.Body->Material.Flash,
+                  {{0, kFailure.WithAlpha(0.2f)}, {0.5f, kFailure.WithAlpha(0.05f)}, {1, kFailure.WithAlpha(0.2f)}}));
 }
 
 }  // namespace
@@ -202,7 +215,7 @@ Machine AddMachine(Node& parent, art::Figure& customer)
 {
     Node& machine = parent.AddChild("VendingMachine", {kMachineFoot});
     Node& cabinet = machine.AddChild("Cabinet");
-    AddModel(cabinet, "Body", Mesh::Named("vending machine", Cabinet));
+    const Ref body = AddModel(cabinet, "Body", Mesh::Named("vending machine", Cabinet)).Get<MeshRenderer>();
     AddModel(cabinet, "Faces", Mesh::Named("vending machine faces", Faces), {}, kFlat);
     AddCrown(cabinet);
     Node& arrow = AddArrow(cabinet);
@@ -221,13 +234,16 @@ Machine AddMachine(Node& parent, art::Figure& customer)
     slot.Add<MachineSlot>();
 
     Lights lights;
+    lights.Body = body;
     lights.Slot = art::AddGlow(cabinet, kSlotCentre + Vec3(0, 0, -0.15f), 2.2f, art::colors::kLemon.WithAlpha(0.55f));
     lights.Failure = art::AddGlow(cabinet, {0, 2.4f, kFront - 0.3f}, 6, kFailure.WithAlpha(0));
     lights.Failure->Node().SetActive(false);
     art::AddGlow(cabinet, kPriceCentre + Vec3(0, 0, -0.1f), 3, kDisplay.WithAlpha(0.3f));
     lights.Sparkles = art::AddEffect(cabinet, art::Effect::Sparkles, kTrayCentre + Vec3(0, 0.2f, -0.5f));
     lights.Confetti = art::AddEffect(cabinet, art::Effect::Confetti, kTrayCentre + Vec3(0, 0.6f, -0.9f));
-    lights.Smoke = art::AddEffect(cabinet, art::Effect::Smoke, kSlotCentre + Vec3(0, 0.3f, -0.3f));
+    lights.Buzz = art::AddEffect(cabinet, art::Effect::Hit, kCountCentre + Vec3(0, 0.1f, -0.3f), {.Tint = kFailure});
+    parts.SlotSparkle =
+        art::AddEffect(cabinet, art::Effect::Sparkles, kSlotCentre + Vec3(0, 0, -0.2f), {.Scale = 0.6f});
 
     auto& animator = machine.Add<Animator>();
     parts.Animator = animator;

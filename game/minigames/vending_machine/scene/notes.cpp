@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "game/art/effects/effects.h"
 #include "game/art/palette.h"
 #include "game/art/ui/text_styles.h"
 #include "game/minigames/vending_machine/scene/pieces.h"
@@ -23,7 +24,7 @@ constexpr float kPileTilt = -22;
 constexpr float kCounterHeight = 0.78f;
 /// A note's collider reaches down to the foot of its pile, so that no note below can be touched through the side.
 constexpr float kColliderDepth = kNoteRise * kNotesPerPile + 0.12f;
-constexpr float kTextSize = 0.4f;
+constexpr float kTextSize = 0.36f;
 
 struct NoteLook {
     AutomatPriceTypes Price;
@@ -62,9 +63,9 @@ AutomatMoneyBehaviour& AddNote(Node& place, const NoteLook& look, AutomatShoppin
         .IsTrigger = true;
     AddModel(node, "Paper", NoteMesh(look));
 
-    auto& value = node.AddChild("Value", {{0.14f, 0.045f, 0}, {90, 0, 0}}).Add<TextRenderer>();
+    auto& value = node.AddChild("Value", {{0.19f, 0.045f, 0}, {90, 0, 0}}).Add<TextRenderer>();
     value.Text = std::to_string(AmountOf(look.Price));
-    value.Box = {0.8f, 0.5f};
+    value.Box = {0.7f, 0.5f};
     value.Style = art::ui::CaptionStyle(look.Ink, kTextSize);
 
     auto& money = node.Add<AutomatMoneyBehaviour>();
@@ -100,8 +101,12 @@ AutomatStackContainerBehaviour& AddMoneyHolder(Node& parent, Side side, AutomatS
              {{0, -0.04f, 0}});
     auto& holder = node.Add<AutomatStackContainerBehaviour>();
     holder._side = side;
+    const Ref grab = art::AddEffect(node, art::Effect::Sparkles, {0, kColliderDepth, 0}, {.Scale = 0.7f});
     for (std::size_t i = 0; i < kNoteLooks.size(); ++i) {
         holder._stacks.at(i) = AddStack(node, kNoteLooks.at(i), manager);
+        for (const auto& money : holder._stacks.at(i)->_moneyBehaviours) {
+            money->MoneyRaised.Add(&holder, [grab] { grab->Play(); });
+        }
     }
     return holder;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/motion/animator.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text_renderer.h"
 #include "game/art/characters/figure.h"
 #include "game/art/scenery/stage_camera.h"
@@ -30,6 +31,8 @@ struct Machine {
     std::array<engine::Ref<engine::Node>, 3> Prizes;
     engine::Ref<engine::Node> SlotMouth;
     engine::Ref<engine::Node> SlotEnd;
+    /// Bursts as a note goes in.
+    engine::Ref<engine::ParticleSystem> SlotSparkle;
 };
 
 /// A glossy machine with a lit price display, a window with the prize and a slot, and an animator whose clips make

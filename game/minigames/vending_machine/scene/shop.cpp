@@ -45,7 +45,14 @@ AutomatShoppingMiniGameManager& BuildShop(Node& root)
     manager._insertMoneyInitialTransform = machine.SlotMouth;
     manager._insertMoneyEndTransform = machine.SlotEnd;
     for (const Side side : {Side::Left, Side::Mid, Side::Right}) {
-        manager._moneyStacks.at(static_cast<std::size_t>(side)) = AddMoneyHolder(root, side, manager);
+        auto& holder = AddMoneyHolder(root, side, manager);
+        manager._moneyStacks.at(static_cast<std::size_t>(side)) = holder;
+        for (const auto& stack : holder._stacks) {
+            for (const auto& money : stack->_moneyBehaviours) {
+                money->moneyPlacedToMachine.Add(
+                    &holder, [sparkle = machine.SlotSparkle](AutomatPriceTypes, Side) { sparkle->Play(); });
+            }
+        }
     }
     manager._tutorial =
         AddTutorial(root, {{manager._automatShoppingCamera, HandActionTypes::Drag, manager._moneyStacks.front()->Node(),
