@@ -1,5 +1,6 @@
 #include "game/art/characters/look.h"
 #include "game/art/effects/glow.h"
+#include "game/art/props/treasure.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/clouds.h"
 #include "game/art/scenery/marble.h"
@@ -22,6 +23,8 @@ void AddScenery(Node& root)
     art::AddCarpet(root, {{-2.3f, 0.01f, -0.2f}, {-2.3f, 0.01f, 2.2f}, {0.55f, 0.01f, 2.2f}}, 1.5f);
     art::AddColumn(root, {3.1f, 0, 3.4f}, 2.6f, 0.8f);
     art::AddColumn(root, {-3.3f, 0, 3.6f}, 2.6f, 0.8f);
+    // Heaven's money, spilt beside the machine.
+    art::AddPile(root, art::Money::Coin, art::PileSize::Small, {{2.45f, 0, 0.7f}});
     AddCounter(root);
 }
 

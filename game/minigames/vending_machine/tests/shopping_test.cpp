@@ -145,10 +145,12 @@ TEST_F(Shopping, ARemainderThatNoNoteFitsOrNoNoteIsLeftForFailsAndClosesTheMachi
         const char* Level;
         bool HasSingleNotes;
         std::vector<Side> Notes;
+        /// A pile that still has a note after the failure.
+        Side Later;
     };
     using enum Side;
     // 90 less four twenties leaves 10; with a note a pile, 60 less 10 and 20 leaves 30 that only the 50 could reach.
-    for (const Case& purchase : {Case{"Db", false, {Mid, Mid, Mid, Mid}}, Case{"Da", true, {Left, Right}}}) {
+    for (const Case& purchase : {Case{"Db", false, {Mid, Mid, Mid, Mid}, Left}, Case{"Da", true, {Left, Right}, Mid}}) {
         SCOPED_TRACE(purchase.Level);
         StartShop(purchase.Level, purchase.HasSingleNotes ? ShopOfSingleNotes() : VendingMachine());
         for (const Side side : purchase.Notes) {
@@ -157,6 +159,10 @@ TEST_F(Shopping, ARemainderThatNoNoteFitsOrNoNoteIsLeftForFailsAndClosesTheMachi
         }
         EXPECT_TRUE(Game().LevelEnds());
         EXPECT_TRUE(Game().machineClosed);
+        const int sum = Game().InsertedSum();
+        Insert(purchase.Later);
+        App().Run(kCountingSeconds + 0.1);
+        EXPECT_EQ(Game().InsertedSum(), sum);
         EXPECT_TRUE(App().RunUntil(IsOfferUp, 1.5));
     }
 }
