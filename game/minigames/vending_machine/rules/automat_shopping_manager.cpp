@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "game/face/second_chance.h"
 #include "game/face/vibration_manager.h"
@@ -101,14 +102,24 @@ void AutomatShoppingMiniGameManager::OnMoneyPlacedToMachine(AutomatPriceTypes va
     UpdateMoneyInputControllers(side);
     _sceneAnimator->ResetTrigger(kMoneyReleased);
 
-    _moneyEntrenceCoroutine.Cancel();
-    const int sum = _tempResultMoneyAmount;
-    _moneyEntrenceCoroutine = Tween::Value(Node(), 0.0f, 1.0f, kCountingSeconds, [this, start, sum](float t) {
-                                  ShowMoneyAmount(start + static_cast<int>(t * static_cast<float>(sum - start)));
-                              }).OnComplete([this] {
+    // A count that is still running is started again from what it shows, and only the new one is evaluated.
+    _moneyEntrence = {.Start = start, .Elapsed = 0, .IsRunning = true};
+}
+
+void AutomatShoppingMiniGameManager::OnFixedUpdate()
+{
+    if (!_moneyEntrence.IsRunning) {
+        return;
+    }
+    _moneyEntrence.Elapsed += engine::Time::kFixedStep;
+    const float t = std::clamp(_moneyEntrence.Elapsed / kCountingSeconds, 0.0f, 1.0f);
+    const int start = _moneyEntrence.Start;
+    ShowMoneyAmount(start + static_cast<int>(t * static_cast<float>(_tempResultMoneyAmount - start)));
+    if (t >= 1) {
+        _moneyEntrence.IsRunning = false;
         VibrationManager::Vibrate(HapticPreset::MediumImpact);
         EvaluateResult();
-    });
+    }
 }
 
 void AutomatShoppingMiniGameManager::UpdateMoneyInputControllers(Side side)

@@ -63,6 +63,7 @@ protected:
     void OnJustBeforeMiniGameActivated(int miniGameLevelIndex) override;
     void OnJustAfterMiniGameActivated() override;
     void OnJustBeforeMiniGameDeActivated() override;
+    void OnFixedUpdate() override;
 
 private:
     void InitializeMiniGame(int levelIndex);
@@ -84,7 +85,13 @@ private:
     int _tempResultMoneyAmount = 0;
     bool _levelEnds = false;
     bool _firstInputTaken = false;
-    engine::Tween _moneyEntrenceCoroutine;
+    /// The count-up of the display to the sum, advanced in physics steps.
+    struct Counting {
+        int Start = 0;
+        float Elapsed = 0;
+        bool IsRunning = false;
+    };
+    Counting _moneyEntrence;
 };
 
 }  // namespace game::vending_machine
