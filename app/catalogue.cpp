@@ -19,6 +19,7 @@
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 #include "game/minigames/throw_match/throw_match.h"
+#include "game/minigames/vending_machine/vending_machine.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
 #include "game/minigames/wheel_of_fortune/wheel_of_fortune.h"
 
@@ -54,6 +55,7 @@ game::Catalogue MiniGames()
         game::demon_wing_shoot::DemonWingShoot(),
         game::wheel_of_fortune::WheelOfFortune(),
         game::open_the_gate::OpenTheGate(),
+        game::vending_machine::VendingMachine(),
     };
 }
 
