@@ -41,8 +41,9 @@ constexpr Tower kTowers[] = {
     {{-9.6f, -0.8f, 17}, 1.8f, 1.8f}, {{-6.6f, -1, 22}, 2.4f, 1.5f},   {{-3.2f, -1, 27}, 1.6f, 1.3f},
     {{0.8f, -1, 21}, 2, 1.7f},        {{3.4f, -0.8f, 16}, 1.4f, 1.8f},
 };
-constexpr float kTowerCloud = 1.5f;
-constexpr float kTowerCloudCoarseBelow = 0.05f;
+/// The puff at a tower's foot, for each unit of the tower's scale.
+constexpr float kTowerCloud = 0.8f;
+constexpr int kCloudVariants = 3;
 constexpr float kShaftSize = 6;
 
 /// Heaven's towers stand on the clouds far behind the wings, each in a shaft of light, so that the sky has depth.
@@ -50,9 +51,10 @@ void AddSkyline(Node& root)
 {
     Node& skyline = root.AddChild("Skyline");
     skyline.Add<art::Scenery>();
+    int variant = 0;
     for (const Tower& tower : kTowers) {
         art::AddColumn(skyline, tower.Foot, tower.Height, tower.Scale);
-        art::AddCloudPlatform(skyline, tower.Foot, kTowerCloud * tower.Scale, kTowerCloudCoarseBelow);
+        art::AddPuff(skyline, tower.Foot, kTowerCloud * tower.Scale, variant++ % kCloudVariants);
         const Vec3 top = tower.Foot + engine::kUp * ((tower.Height + 1) * tower.Scale);
         art::AddRays(skyline, top, kShaftSize * tower.Scale, art::colors::kPaleGold.WithAlpha(0.3f));
     }
