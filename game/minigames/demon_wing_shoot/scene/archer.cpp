@@ -40,10 +40,13 @@ constexpr Vec3 kArrowCatcher{0.15f, 0.15f, 1.3f};
 constexpr float kLaserLength = 15;
 constexpr float kLaserWidth = 0.1f;
 constexpr float kBeamLength = 10.5f;
+constexpr float kBowCant = -30;
 constexpr float kCrosshairSize = 0.9f;
 constexpr float kArcherScale = 0.95f;
-/// Side on to the lane, as archers stand, which shows the face in profile.
-constexpr float kArcherYaw = 72;
+/// Turned from the camera by three quarters, towards the bow: his back, his cheek and the bow all read.
+constexpr float kArcherYaw = 55;
+/// Sits on his curls: the camera looks across the top of his head, where a halo as high as usual would float free.
+constexpr Pose kHaloOnCurls{.Position = {0, 0.17f, -0.04f}, .Euler = {-8, 0, 0}};
 constexpr float kArcherWingScale = 0.6f;
 constexpr float kDaisRadius = 1.2f;
 constexpr float kCloudRadius = 1.7f;
@@ -52,6 +55,11 @@ constexpr float kArcherFollows = 0.5f;
 constexpr float kCheeringYaw = 160;
 /// The share of the way to its heading that the archer turns in a second.
 constexpr float kTurnRate = 6;
+
+/// A grey puff and a ring where a missed arrow passed.
+constexpr float kWhiffScale = 2.2f;
+constexpr float kWhiffRing = 0.5f;
+constexpr Color kWhiffTint = Rgb(0xD8D2EA);
 
 /// The string snaps most of the way forward at once, and slows as it straightens.
 Curve ReleaseCurve()
@@ -66,10 +74,16 @@ public:
 
     void OnHit() { _archer->Play(Move::Nod); }
 
-    void OnMiss(Vec3 where)
+    /// The arrow met the backstop far away, where a puff would hardly show: the whiff is where it crossed the lane.
+    void OnMiss(const engine::Node& arrow)
     {
         _archer->Play(Move::Flinch);
-        art::PlayEffect(*Node().Parent(), Effect::Puff, where, {.Scale = 1.4f});
+        const Vec3 where = arrow.Position();
+        const Vec3 heading = arrow.Forward();
+        const Vec3 onLane = heading.z > 0 ? where - heading * ((where.z - kLaneZ) / heading.z) : where;
+        engine::Node& range = *Node().Parent();
+        art::PlayEffect(range, Effect::Puff, onLane, {.Scale = kWhiffScale, .Tint = kWhiffTint});
+        art::PlayEffect(range, Effect::Shockwave, onLane, {.Scale = kWhiffRing, .Tint = kWhiffTint});
     }
 
 private:
@@ -125,8 +139,11 @@ ArrowBehaviour& AddArrow(Node& quiver, Node& spawnPoint, WingCannonController& b
 WingCannonController& AddBow(Node& root, InputEventHandler& surface, const RangeLayout& layout)
 {
     Node& node = root.AddChild("Bow", {.Position = kBowPlace});
-    AddModel(node, "Limbs", BowMesh(), {}, {.Outline = art::kFigureOutline});
-    Node& string = node.AddChild("String");
+    // Tipped over about the arrow, which the tipping leaves where it is, so that the camera above sees the limbs'
+    // curve and the string's draw rather than their edge.
+    Node& canted = node.AddChild("Canted", {.Euler = {0, 0, kBowCant}});
+    AddModel(canted, "Limbs", BowMesh(), {}, {.Outline = art::kFigureOutline});
+    Node& string = canted.AddChild("String");
     auto& drawn = string.Add<BlendShapeRenderer>(StringShape(false), StringShape(true));
     drawn.Material.CastsShadow = false;
 
@@ -168,6 +185,7 @@ void AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const RangeLa
         root, art::AngelLook(), {.Position = kArcherPlace, .Euler = {0, kArcherYaw, 0}, .Scale = Vec3(kArcherScale)});
     // Folded small, so that they do not hide the bow from the camera behind.
     archer.Node().FindInChildren<art::Wings>(Search::IncludeInactive)->Node().SetLocalScale(kArcherWingScale);
+    archer.HeadTop->Find("Halo")->SetLocalPose(kHaloOnCurls);
     archer.On("Idle", Move::Hold);
     Clip cheer = archer.MakeClip(Move::Cheer);
     cheer.Event(0, [&root, &archer] {
@@ -180,7 +198,7 @@ void AddArcher(Node& root, DemonWingShootMiniGameManager& manager, const RangeLa
     manager.Player = bow;
     auto& reactions = root.AddChild("Reactions").Add<ArcherReactions>(archer, bow);
     for (const Ref<ArrowBehaviour>& arrow : bow.Arrows) {
-        arrow->WingMissed.Add(&reactions, [&reactions, arrow] { reactions.OnMiss(arrow->Node().Position()); });
+        arrow->WingMissed.Add(&reactions, [&reactions, arrow] { reactions.OnMiss(arrow->Node()); });
     }
     for (const Ref<WingBehaviour>& wing : manager.Spawner->Wings) {
         wing->WingDown.Add(&reactions, [&reactions](bool /*isBonus*/) { reactions.OnHit(); });

@@ -10,11 +10,12 @@ namespace game::demon_wing_shoot {
 class DemonWingShootMiniGameManager;
 
 inline constexpr float kLaneZ = 0.6f;
-inline constexpr engine::Vec3 kArcherPlace{-0.4f, 0, -9.7f};
-/// The bow's pivot, in the archer's hands.
-inline constexpr engine::Vec3 kBowPlace{0.3f, 1.05f, -9.35f};
-/// Nearly level, from behind the archer: the lane fills the middle of the picture, the archer the bottom third.
-inline constexpr art::Shot kShot{.Target = {0.3f, 1.62f, 0.32f}, .Distance = 18, .Pitch = 5.4f};
+inline constexpr engine::Vec3 kArcherPlace{1.5f, 0, -9.7f};
+/// The bow's pivot, in the archer's hands and clear of his head from the camera behind.
+inline constexpr engine::Vec3 kBowPlace{2.1f, 1.0f, -9.1f};
+/// A little above the archer, behind him and to his right: he stands in the bottom third, the bow and its arrow are
+/// seen from the side, and the lane crosses the middle of the picture.
+inline constexpr art::Shot kShot{.Target = {0, 1.6f, 0.6f}, .Distance = 20, .Pitch = 6.5f, .Yaw = -12};
 
 /// The archer on a dais, with the bow, its arrows and their lasers, and the crosshair; the bow's stick is on the
 /// manager's canvas. The archer reacts to the spawner's wings, so it comes after them.

@@ -3,6 +3,8 @@
 #include "game/art/effects/glow.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/clouds.h"
+#include "game/art/scenery/marble.h"
+#include "game/art/scenery/scenery.h"
 #include "game/face/easy_tutorial_handler.h"
 #include "game/face/layers.h"
 #include "game/face/second_chance.h"
@@ -24,14 +26,45 @@ void AddClouds(Node& root)
     art::AddCloud(root, {-4.6f, 2.5f, kLaneZ + 1.2f}, 1.5f, 0);
     art::AddCloud(root, {-4.2f, 3.6f, kLaneZ + 1.8f}, 1.1f, 1);
     art::AddCloud(root, {4.8f, 2.2f, kLaneZ + 1.4f}, 1.6f, 2);
-    art::AddCloud(root, {2.2f, 0.4f, -6}, 1.2f, 1);
-    art::AddPuff(root, {1.9f, -0.1f, -10.2f}, 1.1f, 0);
+    art::AddCloud(root, {-2.6f, 0.2f, -6}, 1.2f, 1);
+    art::AddPuff(root, {3.3f, -0.2f, -10.6f}, 1.1f, 0);
 }
-constexpr Vec3 kHandFrom{0.6f, 0.2f, -8.4f};
-constexpr Vec3 kHandTo{1.4f, 0.9f, -8.4f};
+/// A far tower of heaven: a domed column on a cloud, beyond the lane.
+struct Tower {
+    Vec3 Foot;
+    float Height;
+    float Scale;
+};
+
+/// Beside the lane from the camera, which looks a little to the left, and low enough to stay under the HUD.
+constexpr Tower kTowers[] = {
+    {{-9.6f, -0.8f, 17}, 1.8f, 1.8f}, {{-6.6f, -1, 22}, 2.4f, 1.5f},   {{-3.2f, -1, 27}, 1.6f, 1.3f},
+    {{0.8f, -1, 21}, 2, 1.7f},        {{3.4f, -0.8f, 16}, 1.4f, 1.8f},
+};
+/// The puff at a tower's foot, for each unit of the tower's scale.
+constexpr float kTowerCloud = 0.8f;
+constexpr int kCloudVariants = 3;
+constexpr float kShaftSize = 6;
+
+/// Heaven's towers stand on the clouds far behind the wings, each in a shaft of light, so that the sky has depth.
+void AddSkyline(Node& root)
+{
+    Node& skyline = root.AddChild("Skyline");
+    skyline.Add<art::Scenery>();
+    int variant = 0;
+    for (const Tower& tower : kTowers) {
+        art::AddColumn(skyline, tower.Foot, tower.Height, tower.Scale);
+        art::AddPuff(skyline, tower.Foot, kTowerCloud * tower.Scale, variant++ % kCloudVariants);
+        const Vec3 top = tower.Foot + engine::kUp * ((tower.Height + 1) * tower.Scale);
+        art::AddRays(skyline, top, kShaftSize * tower.Scale, art::colors::kPaleGold.WithAlpha(0.3f));
+    }
+}
+
+constexpr Vec3 kHandFrom{2.8f, 0.2f, -8.4f};
+constexpr Vec3 kHandTo{3.4f, 0.9f, -8.4f};
 constexpr float kHandSeconds = 1.1f;
 
-/// The hand drags a stick out from under the archer, until the first press.
+/// The hand drags a stick out on the clouds beside the archer, until the first press.
 void AddHint(Node& root, DemonWingShootMiniGameManager& manager)
 {
     manager.Tutorial = AddTutorial(
@@ -50,6 +83,7 @@ MiniGameManager& BuildRange(Node& root)
     art::AddHeavenBackdrop(root, {.Center = {0, 0, -3}, .Size = {7, 16}, .HasLandmark = false});
     art::AddRays(root, {0.3f, 3.2f, 4}, 13, art::colors::kPaleGold.WithAlpha(0.25f));
 
+    AddSkyline(root);
     AddClouds(root);
     AddWings(root, manager, layout);
     AddArcher(root, manager, layout);

@@ -15,6 +15,8 @@ namespace {
 constexpr float kLimbBulge = 0.3f;
 constexpr int kStringRings = 12;
 constexpr float kStringRadius = 0.012f;
+/// Thick enough to read as a line from the arrow's tip to the lane.
+constexpr float kBeamRadius = 0.03f;
 
 /// The limbs arc forward from the tips to the grip, and curl back a little at the tips.
 shapes::TubePath Limb(float side)
@@ -80,7 +82,7 @@ Mesh LaserMesh(Color color, float length)
 {
     return Mesh::Named(fmt::format("wing shoot laser {} {} {} {}", color.r, color.g, color.b, length), [color, length] {
         MeshData beam;
-        beam.Add(shapes::Rod({{0, 0, 0}, 0.018f}, {{0, 0, length}, 0.018f}, art::Glowing(color), 5));
+        beam.Add(shapes::Rod({{0, 0, 0}, kBeamRadius}, {{0, 0, length}, kBeamRadius}, art::Glowing(color), 5));
         return beam;
     });
 }
@@ -89,16 +91,25 @@ Mesh WingCoreMesh(bool isBonus)
 {
     return Mesh::Named(fmt::format("wing shoot core {}", isBonus), [isBonus] {
         MeshData core;
-        const Surface body = isBonus ? surfaces::kBrightGold : art::Glowing(art::colors::kImpRed, 0.45f);
-        core.Add(shapes::Ellipsoid({0.24f, 0.3f, 0.22f}, body, 14));
+        const Surface body = isBonus ? surfaces::kBrightGold : art::Glowing(art::colors::kImpRed, 0.6f);
+        core.Add(shapes::Ellipsoid({0.3f, 0.33f, 0.26f}, body, 16));
         const Surface horn = isBonus ? art::Glowing(art::colors::kPaleGold, 0.6f) : Surface{Rgb(0x3C0C26), 0.5f};
+        const Surface ink{Rgb(0x2A0818), 0.3f};
+        const Surface fang{Rgb(0xFFF6E8), 0.4f};
+        // The face glares at the archer, who looks along +z at it: its front is at -z.
         for (const float side : {1.0f, -1.0f}) {
-            core.Add(shapes::Cone(0.07f, 0.22f, horn, 8),
-                     {.Position = {side * 0.12f, 0.22f, 0}, .Euler = {0, 0, -side * 28}});
-            // Eyes that glare at the archer, who looks along +z at their backs' other side.
-            core.Add(shapes::Ellipsoid({0.05f, 0.035f, 0.02f}, art::Glowing(art::colors::kLemon), 8),
-                     {.Position = {side * 0.09f, 0.06f, -0.2f}, .Euler = {0, 0, side * 15}});
+            core.Add(shapes::Cone(0.08f, 0.26f, horn, 8),
+                     {.Position = {side * 0.15f, 0.26f, 0}, .Euler = {0, 0, -side * 28}});
+            core.Add(shapes::Ellipsoid({0.085f, 0.07f, 0.03f}, art::Glowing(art::colors::kLemon), 10),
+                     {.Position = {side * 0.11f, 0.07f, -0.225f}, .Euler = {0, 0, side * 12}});
+            core.Add(shapes::Ellipsoid({0.03f, 0.05f, 0.02f}, ink, 8), {.Position = {side * 0.1f, 0.06f, -0.25f}});
+            // Brows slanted down to the middle make the glare a scowl.
+            core.Add(shapes::Ellipsoid({0.09f, 0.022f, 0.02f}, ink, 8),
+                     {.Position = {side * 0.11f, 0.165f, -0.205f}, .Euler = {0, 0, side * 22}});
+            core.Add(shapes::Cone(0.025f, 0.06f, fang, 6),
+                     {.Position = {side * 0.05f, -0.1f, -0.25f}, .Euler = {180, 0, 0}});
         }
+        core.Add(shapes::Ellipsoid({0.12f, 0.035f, 0.02f}, ink, 10), {.Position = {0, -0.09f, -0.245f}});
         return core;
     });
 }

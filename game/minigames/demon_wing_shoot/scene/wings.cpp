@@ -1,5 +1,7 @@
+#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/art/characters/attributes.h"
 #include "game/art/effects/effects.h"
@@ -17,7 +19,16 @@ namespace {
 using namespace engine;
 using art::Effect;
 
-constexpr float kWingScale = 0.85f;
+/// Big and bright enough to be the eye's target across the middle of the picture.
+constexpr float kWingScale = 1.3f;
+/// Lifts the dark bat wings towards their glow.
+constexpr Color kWingSheen = art::colors::kPink.WithAlpha(0.22f);
+constexpr Color kHitFlash = kWhite.WithAlpha(0.9f);
+constexpr float kHitFlashSeconds = 0.22f;
+/// The camera's start at a hit: a short jolt that dies away.
+constexpr float kNudgeHeight = 0.12f;
+constexpr float kNudgeSeconds = 0.28f;
+constexpr float kNudgeWobbles = 2.5f;
 /// Round the core and the wings' inner halves, in the wing's own space.
 constexpr Vec3 kWingBox{2.6f, 1.4f, 0.7f};
 constexpr Vec3 kWingBoxCenter{0, 0.25f, 0};
@@ -51,7 +62,33 @@ Animator& AddFlight(Node& node, Node& model, WingBehaviour& wing)
     return node.Add<Animator>().AddState("Fly", std::move(fly)).AddTriggeredState(WingBehaviour::kHit, std::move(hit));
 }
 
-WingBehaviour& AddWing(Node& flock, Node& root, bool isBonus)
+/// Mixes every model of the wing towards a colour, by the colour's alpha.
+void Tint(const std::vector<Ref<MeshRenderer>>& models, Color flash)
+{
+    for (const Ref<MeshRenderer>& model : models) {
+        model->Material.Flash = flash;
+    }
+}
+
+/// A white flash on the wing that fades back to its sheen.
+void FlashAtHit(Node& model)
+{
+    auto models = model.FindAllInChildren<MeshRenderer>(Search::IncludeInactive);
+    Tween::Value(model, kHitFlash, kWingSheen, kHitFlashSeconds, [models](Color flash) { Tint(models, flash); });
+}
+
+/// Jolts the camera up and lets it settle back where it stands.
+void NudgeCamera(Node& view)
+{
+    const Vec3 rest = kShot.ToPose().Position;
+    Tween::CancelAll(view);
+    Tween::Value(view, 1.0f, 0.0f, kNudgeSeconds, [&view, rest](float left) {
+        const float wobble = SinDegrees(360 * kNudgeWobbles * (1 - left));
+        view.SetPosition(rest + kUp * (kNudgeHeight * left * wobble));
+    }).OnComplete([&view, rest] { view.SetPosition(rest); });
+}
+
+WingBehaviour& AddWing(Node& flock, Node& root, Node& view, bool isBonus)
 {
     Node& node = flock.AddChild(isBonus ? "BonusWing" : "Wing", {.Scale = Vec3(kWingScale)})
                      .SetTag(ArrowBehaviour::kWingTag)
@@ -68,7 +105,8 @@ WingBehaviour& AddWing(Node& flock, Node& root, bool isBonus)
     wings.Effort = 1;
     wings.Node().SetLocalPosition({0, 0.1f, 0.05f});
     const Color glow = isBonus ? art::colors::kGold : art::colors::kPink;
-    art::AddGlow(model, {0, 0.1f, 0.3f}, 3.2f, glow.WithAlpha(0.55f));
+    art::AddGlow(model, {0, 0.1f, 0.3f}, 3.4f, glow.WithAlpha(0.7f));
+    Tint(model.FindAllInChildren<MeshRenderer>(Search::IncludeInactive), kWingSheen);
     if (isBonus) {
         art::AddEffect(model, Effect::SparkleTrail);
     }
@@ -77,11 +115,15 @@ WingBehaviour& AddWing(Node& flock, Node& root, bool isBonus)
     wing.IsBonusWing = isBonus;
     wing.Collider = box;
     wing.WingAnimator = AddFlight(node, model, wing);
-    wing.WingDown.Add(&wing, [&root, &node, isBonus](bool /*isBonus*/) {
+    wing.WingDown.Add(&wing, [&root, &node, &model, &view, isBonus](bool /*isBonus*/) {
         const Vec3 where = node.Position();
-        art::PlayEffect(root, Effect::Hit, where, {.Scale = 1.3f});
+        FlashAtHit(model);
+        NudgeCamera(view);
+        art::PlayEffect(root, Effect::Hit, where, {.Scale = 2.2f});
+        // The wing bursts into violet shards and feathers.
+        art::PlayEffect(root, Effect::Confetti, where, {.Scale = 0.55f, .Tint = art::colors::kViolet});
         art::PlayEffect(root, Effect::Sparkles, where, {.Tint = isBonus ? art::colors::kGold : art::colors::kLilac});
-        art::PlayEffect(root, Effect::Puff, where, {.Scale = 0.8f, .Tint = art::colors::kViolet});
+        art::PlayEffect(root, Effect::Puff, where, {.Scale = 1.3f, .Tint = art::colors::kViolet});
         art::PlayEffect(root, Effect::Coins, where);
     });
     return wing;
@@ -97,7 +139,7 @@ void AddWings(Node& root, DemonWingShootMiniGameManager& manager, const RangeLay
     }
     Node& flock = root.AddChild("Wings");
     for (const bool isBonus : layout.Wings) {
-        spawner.Wings.emplace_back(AddWing(flock, root, isBonus));
+        spawner.Wings.emplace_back(AddWing(flock, root, manager.WingShootCamera->Node(), isBonus));
     }
     manager.Spawner = spawner;
     AddBackstop(root);
