@@ -16,7 +16,7 @@ inline constexpr float kBedMiddleZ = -0.35f;
 /// The top of the dock that the crates roll on, and the middle of their row. The row stands far enough beyond the
 /// cab that its roof hides none of a crate, and low enough that a carried fruit clears the crates' walls.
 inline constexpr float kDockTop = 0.75f;
-inline constexpr float kRowZ = 3.4f;
+inline constexpr float kRowZ = 3.2f;
 /// The row stands a little to the right, leaving room for the angel at its left end.
 inline constexpr float kRowX = 0.62f;
 inline constexpr float kDockZ = kRowZ + 1;
