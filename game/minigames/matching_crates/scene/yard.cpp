@@ -25,9 +25,9 @@ constexpr float kLaneX = kRowX - 10 * kLaneScale;
 constexpr float kFirstWaitingZ = 14;
 constexpr float kWaitingGap = 1.2f;
 /// The angel hovers at the left end of the row, clear of the crates that come in from the right and of those that
-/// drive off behind it, and turns a little towards them.
+/// drive off behind it, and turns a little towards them and the truck.
 constexpr Vec3 kLoaderSpot{kRowX - 1.5f * kLaneScale - 0.45f, kDockTop, kRowZ - 0.3f};
-constexpr float kLoaderYaw = 200;
+constexpr float kLoaderYaw = 158;
 constexpr float kLoaderScale = 0.74f;
 
 // The fruit lie on a grid over the bed, a little askew, in an order that the variant's number keeps the same.
