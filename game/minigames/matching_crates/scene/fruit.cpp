@@ -73,7 +73,7 @@ public:
     static constexpr float kSpread = 0.25f;
 
     Ref<MoveableObject> Fruit;
-    Ref<MeshRenderer> Picture;
+    Ref<MeshRenderer> Patch;
 
 private:
     void OnLateUpdate() override
@@ -93,13 +93,11 @@ private:
         const float z = std::clamp(place.z + kOffset.y, kBedMiddleZ - reach.y, kBedMiddleZ + reach.y);
         Node().SetLocalPosition({x, kBedTop + 0.03f, z});
         Node().SetLocalScale(Vec3(kSize * (1 + kSpread * lift)));
-        Picture->Material.Tint.a = Fruit->IsComplete() || !overBed ? 0 : kStrength * (1 - (1 - kFaintest) * lift);
+        Patch->Material.Tint.a = Fruit->IsComplete() || !overBed ? 0 : kStrength * (1 - (1 - kFaintest) * lift);
     }
 };
 
 constexpr Color kShade = Rgb(0x18307A);
-
-}  // namespace
 
 /// Flat discs of unit diameter and less in the xz plane, one over another, so that the shade that each adds deepens
 /// towards the middle and the edge stays soft.
@@ -115,6 +113,8 @@ MeshData SoftDisc()
     return disc;
 }
 
+}  // namespace
+
 void AddFruitShadow(Node& parent, MoveableObject& fruit)
 {
     Node& node =
@@ -126,7 +126,7 @@ void AddFruitShadow(Node& parent, MoveableObject& fruit)
                   .IsDoubleSided = true});
     auto& shadow = node.Add<FruitShadow>();
     shadow.Fruit = fruit;
-    shadow.Picture = node.Get<MeshRenderer>();
+    shadow.Patch = node.Get<MeshRenderer>();
 }
 
 Color FruitColor(Fruit kind)

@@ -5,8 +5,8 @@
 #include "game/minigames/matching_crates/layouts.h"
 #include "game/minigames/matching_crates/rules/match_duplicates_mini_game_manager.h"
 
-// The pieces that the loading yard is put together from. The truck stands with its bed open towards the crates, which
-// roll along a dock behind it, from the right to the left of the screen.
+// The pieces that the loading yard is put together from. The truck is seen from behind, its tailgate nearest; the
+// crates roll along a dock beyond its cab, from the right to the left of the screen.
 namespace game::matching_crates {
 
 /// The top of the truck bed's floor, and the inside of its walls. The tailgate is its near edge, the cab its far one.

@@ -19,7 +19,7 @@ using engine::Vec3;
 
 constexpr art::Shot kShot{.Target = {0, 1.1f, 2.4f}, .Distance = 14.5f, .Pitch = 44};
 constexpr art::Stage kStage{.Center = {0, 0, 2.5f}, .Size = {7, 14}, .HasLandmark = false, .HasRims = false};
-/// Where the lane's z of 0 lies, so that the middle slot is in the middle of the picture.
+/// Where the lane's z of 0 lies, so that the middle slot stands at kRowX.
 constexpr float kLaneX = kRowX - 10 * kLaneScale;
 /// Waiting crates queue up off the right of the picture.
 constexpr float kFirstWaitingZ = 14;
