@@ -89,6 +89,9 @@ void MatchDuplicatesMiniGameManager::CheckThisObjectToCases(MoveableObject& frui
 void MatchDuplicatesMiniGameManager::OnFruitCollected()
 {
     VibrationManager::Vibrate(HapticPreset::HeavyImpact);
+    if (Loader) {
+        Loader->Play(art::Move::Nod);
+    }
 }
 
 void MatchDuplicatesMiniGameManager::OnCaseFinished(ReleaseCase& crate, int slot)

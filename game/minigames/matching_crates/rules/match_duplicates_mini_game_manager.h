@@ -43,7 +43,7 @@ public:
     engine::Ref<engine::Collider> _releaseArea;
     engine::Ref<engine::Collider> _truckArea;
     engine::Ref<engine::Collider> _truckBackCollider;
-    /// The angel who loads the truck, and cheers each crate off; optional.
+    /// The angel beside the row, who nods at every fruit that lands and cheers each crate off; optional.
     engine::Ref<art::Figure> Loader;
 
     engine::Ref<engine::Camera> MiniGameCamera() const override { return _camera; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -55,7 +57,77 @@ MeshData BuildFruit(Fruit kind)
     return fruit;
 }
 
+/// A soft blue shadow on the bed under a fruit, in the space of the yard, which fades and spreads as the fruit is
+/// lifted, so that the finger sees where it will land. A fruit that has gone off the bed, into a crate or over the
+/// side, casts none here.
+class FruitShadow : public Component {
+public:
+    static constexpr float kSize = 3.2f * kFruitRadius;
+    /// The shade that each of its discs adds.
+    static constexpr float kStrength = 0.15f;
+    /// It falls a little towards the camera and the right, away from the sun, so that it shows beside the fruit.
+    static constexpr Vec2 kOffset{0.06f, -0.13f};
+    /// How high a fruit is lifted before its shadow has faded to its faintest.
+    static constexpr float kFadeHeight = 2;
+    static constexpr float kFaintest = 0.3f;
+    static constexpr float kSpread = 0.25f;
+
+    Ref<MoveableObject> Fruit;
+    Ref<MeshRenderer> Patch;
+
+private:
+    void OnLateUpdate() override
+    {
+        if (!Fruit) {
+            Node().Destroy();
+            return;
+        }
+        // The shadows lie in the yard's own space, as the bed does.
+        const Vec3 place = Node().Parent()->ToLocal(Fruit->Node().Position());
+        const bool overBed = std::abs(place.x) < kBedHalfSize.x && std::abs(place.z - kBedMiddleZ) < kBedHalfSize.y;
+        const float height = std::max(0.0f, place.y - kBedTop - kFruitRadius);
+        const float lift = Clamp01(height / kFadeHeight);
+        // It stays on the floor, clear of the walls, which it would otherwise darken.
+        const Vec2 reach = kBedHalfSize - Vec2(kSize / 2);
+        const float x = std::clamp(place.x + kOffset.x, -reach.x, reach.x);
+        const float z = std::clamp(place.z + kOffset.y, kBedMiddleZ - reach.y, kBedMiddleZ + reach.y);
+        Node().SetLocalPosition({x, kBedTop + 0.03f, z});
+        Node().SetLocalScale(Vec3(kSize * (1 + kSpread * lift)));
+        Patch->Material.Tint.a = Fruit->IsComplete() || !overBed ? 0 : kStrength * (1 - (1 - kFaintest) * lift);
+    }
+};
+
+constexpr Color kShade = Rgb(0x18307A);
+
+/// Flat discs of unit diameter and less in the xz plane, one over another, so that the shade that each adds deepens
+/// towards the middle and the edge stays soft.
+MeshData SoftDisc()
+{
+    constexpr float kRadii[] = {0.5f, 0.43f, 0.36f, 0.29f, 0.22f, 0.15f};
+    MeshData disc;
+    float lift = 0;
+    for (const float radius : kRadii) {
+        disc.Add(shapes::Disc(radius, art::Matte(kWhite), 20), {{0, lift, 0}});
+        lift += 0.004f;
+    }
+    return disc;
+}
+
 }  // namespace
+
+void AddFruitShadow(Node& parent, MoveableObject& fruit)
+{
+    Node& node =
+        AddModel(parent, "FruitShadow", Mesh::Named("fruit shadow", SoftDisc), {.Scale = Vec3(FruitShadow::kSize)},
+                 {.Shade = Shading::Unlit,
+                  .Blend = Blending::Alpha,
+                  .Tint = kShade,
+                  .CastsShadow = false,
+                  .IsDoubleSided = true});
+    auto& shadow = node.Add<FruitShadow>();
+    shadow.Fruit = fruit;
+    shadow.Patch = node.Get<MeshRenderer>();
+}
 
 Color FruitColor(Fruit kind)
 {

@@ -5,20 +5,25 @@
 #include "game/minigames/matching_crates/layouts.h"
 #include "game/minigames/matching_crates/rules/match_duplicates_mini_game_manager.h"
 
-// The pieces that the loading yard is put together from. The truck stands with its bed open towards the crates, which
-// roll along a dock behind it, from the right to the left of the screen.
+// The pieces that the loading yard is put together from. The truck is seen from behind, its tailgate nearest; the
+// crates roll along a dock beyond its cab, from the right to the left of the screen.
 namespace game::matching_crates {
 
-/// The top of the truck bed's floor, and the inside of its walls.
+/// The top of the truck bed's floor, and the inside of its walls. The tailgate is its near edge, the cab its far one.
 inline constexpr float kBedTop = 0.7f;
-inline constexpr engine::Vec2 kBedHalfSize{1.75f, 1.4f};
-inline constexpr float kBedMiddleZ = -0.1f;
-/// The top of the dock that the crates roll on, and the middle of their row.
-inline constexpr float kDockTop = 0.55f;
-inline constexpr float kRowZ = 2.45f;
+inline constexpr engine::Vec2 kBedHalfSize{1.6f, 1.4f};
+inline constexpr float kBedMiddleZ = -0.35f;
+/// The top of the dock that the crates roll on, and the middle of their row. The row stands far enough beyond the
+/// cab that its roof hides none of a crate, and low enough that a carried fruit clears the crates' walls.
+inline constexpr float kDockTop = 0.75f;
+inline constexpr float kRowZ = 3.2f;
+/// The row stands a little to the right, leaving room for the angel at its left end.
+inline constexpr float kRowX = 0.62f;
+inline constexpr float kDockZ = kRowZ + 1;
+inline constexpr float kDockDepth = 3.7f;
 /// The crates' row is their parent's z axis, turned to run along the world's x and enlarged by this much.
-inline constexpr float kLaneScale = 1.2f;
-inline constexpr float kFruitRadius = 0.25f;
+inline constexpr float kLaneScale = 1.45f;
+inline constexpr float kFruitRadius = 0.26f;
 /// Walls and areas that no touch should meet.
 inline constexpr engine::Layer kFrameLayer = 9;
 
@@ -40,6 +45,8 @@ engine::Mesh FruitMesh(Fruit kind);
 engine::Color FruitColor(Fruit kind);
 /// A loose fruit lying on the bed.
 MoveableObject& AddFruit(engine::Node& parent, Fruit kind, engine::Vec3 position, float yaw);
+/// Its soft shadow on the bed, which follows it about.
+void AddFruitShadow(engine::Node& parent, MoveableObject& fruit);
 
 /// The crate's own space: it faces -z, stands on y = 0 and is at most 1 unit wide and deep.
 ReleaseCase& AddCrate(engine::Node& lane, const CrateLayout& layout, float waitingZ);

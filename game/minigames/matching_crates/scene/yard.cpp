@@ -17,28 +17,31 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-constexpr art::Shot kShot{.Target = {0, 1.1f, 2.1f}, .Distance = 12, .Pitch = 44};
+constexpr art::Shot kShot{.Target = {0, 1.1f, 2.4f}, .Distance = 14.5f, .Pitch = 44};
 constexpr art::Stage kStage{.Center = {0, 0, 2.5f}, .Size = {7, 14}, .HasLandmark = false, .HasRims = false};
-/// Where the lane's z of 0 lies, so that the middle slot is in the middle of the picture.
-constexpr float kLaneX = -10 * kLaneScale;
+/// Where the lane's z of 0 lies, so that the middle slot stands at kRowX.
+constexpr float kLaneX = kRowX - 10 * kLaneScale;
 /// Waiting crates queue up off the right of the picture.
 constexpr float kFirstWaitingZ = 14;
 constexpr float kWaitingGap = 1.2f;
-/// The angel hovers over the row, where it sees every crate and each one drives off beneath it.
-constexpr Vec3 kLoaderSpot{0.2f, kDockTop - 0.2f, 3.75f};
+/// The angel hovers at the left end of the row, clear of the crates that come in from the right and of those that
+/// drive off behind it, and turns a little towards them and the truck.
+constexpr Vec3 kLoaderSpot{kRowX - 1.5f * kLaneScale - 0.45f, kDockTop, kRowZ - 0.3f};
+constexpr float kLoaderYaw = 158;
+constexpr float kLoaderScale = 0.74f;
 
 // The fruit lie on a grid over the bed, a little askew, in an order that the variant's number keeps the same.
 constexpr int kColumns = 6;
 constexpr int kRows = 5;
-constexpr float kColumnGap = 0.56f;
+constexpr float kColumnGap = 0.52f;
 constexpr float kRowGap = 0.53f;
-constexpr float kJitter = 0.06f;
+constexpr float kJitter = 0.04f;
 constexpr float kDropHeight = 0.04f;
 
 constexpr float kHintDelay = 1.2f;
 constexpr float kHintSeconds = 1.3f;
 
-void AddFruitOnBed(Node& fruitParent, const LevelLayout& layout, std::uint64_t seed)
+void AddFruitOnBed(Node& fruitParent, Node& shadows, const LevelLayout& layout, std::uint64_t seed)
 {
     engine::RandomGenerator random(seed);
     std::vector<int> cells(kColumns * kRows);
@@ -60,7 +63,7 @@ void AddFruitOnBed(Node& fruitParent, const LevelLayout& layout, std::uint64_t s
             (static_cast<float>(column) - (kColumns - 1) / 2.0f) * kColumnGap + random.Range(-kJitter, kJitter),
             kBedTop + kFruitRadius + kDropHeight,
             kBedMiddleZ + (static_cast<float>(row) - (kRows - 1) / 2.0f) * kRowGap + random.Range(-kJitter, kJitter));
-        AddFruit(fruitParent, kinds[i], place, random.Range(0.0f, 360.0f));
+        AddFruitShadow(shadows, AddFruit(fruitParent, kinds[i], place, random.Range(0.0f, 360.0f)));
     }
 }
 
@@ -73,7 +76,7 @@ void AddHint(Node& level, engine::Camera& camera, MatchDuplicatesLevelData& data
     if (first == fruit.end()) {
         return;
     }
-    const float slotX = data.ReleaseCases.size() < 2 ? 0 : -kLaneScale;
+    const float slotX = kRowX + (data.ReleaseCases.size() < 2 ? 0 : -kLaneScale);
     Node& target =
         level.AddChild("HintTarget", {{slotX, kBedTop + kFruitRadius + MoveableObject::_POSITION_Y_OFFSET, kRowZ}});
     GenericTutorialBehaviour& tutorial = AddTutorial(
@@ -105,8 +108,9 @@ MiniGameManager& BuildYard(Node& root)
     manager._resetTransform = root.AddChild("ResetPoint", {{0, kBedTop + kFruitRadius, kBedMiddleZ}});
     Node& fruitParent = root.AddChild("Fruit");
     manager._moveableParent = fruitParent;
-    art::Figure& loader = art::AddFigure(root, art::AngelLook(2),
-                                         {.Position = kLoaderSpot, .Euler = {0, 190, 0}, .Scale = engine::Vec3(0.72f)});
+    art::Figure& loader =
+        art::AddFigure(root, art::AngelLook(2),
+                       {.Position = kLoaderSpot, .Euler = {0, kLoaderYaw, 0}, .Scale = engine::Vec3(kLoaderScale)});
     manager.Loader = loader.On("Idle", art::Move::Hover);
 
     const auto& layouts = LevelLayouts();
@@ -132,7 +136,7 @@ MatchDuplicatesLevelData& BuildLevel(Node& level, const LevelLayout& layout, Nod
         data.ReleaseCases.emplace_back(AddCrate(lane, crate, waiting));
         waiting += kWaitingGap;
     }
-    AddFruitOnBed(fruitParent, layout, seed);
+    AddFruitOnBed(fruitParent, level.AddChild("Shadows"), layout, seed);
     return data;
 }
 
