@@ -16,8 +16,8 @@ namespace surfaces = art::surfaces;
 constexpr float kCloudTop = -2.95f;
 constexpr Vec3 kEaselFoot{-1.6f, kCloudTop, 4.7f};
 constexpr float kEaselScale = 1.3f;
-constexpr Vec3 kPainterFoot{2, kCloudTop, 4.4f};
-constexpr float kPainterScale = 1.3f;
+constexpr Vec3 kPainterFoot{2, kCloudTop, 4.2f};
+constexpr float kPainterScale = 1.4f;
 /// Turned a little towards the board.
 constexpr float kPainterYaw = 200;
 
