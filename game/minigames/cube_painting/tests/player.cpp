@@ -36,12 +36,19 @@ engine::Routine Paint(engine::Ref<MiniGameManager> /*miniGame*/, Goal /*goal*/)
         co_return;
     }
     co_await engine::Seconds(kLookingSeconds);
+    if (!manager || !manager->CubePaintController) {
+        co_return;
+    }
     const CubePaintController& board = *manager->CubePaintController;
     const auto due = static_cast<CubeColors>(board.GuideImageManager->Index());
     if (board.IsGameFinished() || board.PaintedColors() > board.GuideImageManager->Index()) {
         co_return;
     }
-    co_await engine::gestures::TapOn(CubeToTap(board, due));
+    // Cubes that are still dipping from a hint are left to come back first.
+    const engine::Ref<engine::Node> cube = CubeToTap(board, due);
+    if (cube) {
+        co_await engine::gestures::TapOn(cube);
+    }
 }
 
 }  // namespace
