@@ -3,6 +3,7 @@
 #include "game/core/levels/level_data.h"
 #include "game/minigames/border_gate/border_gate.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
+#include "game/minigames/cube_painting/cube_painting.h"
 #include "game/minigames/demon_wing_shoot/demon_wing_shoot.h"
 #include "game/minigames/escape_from_hell/escape_from_hell.h"
 #include "game/minigames/halo_stack/halo_stack.h"
@@ -56,6 +57,7 @@ game::Catalogue MiniGames()
         game::wheel_of_fortune::WheelOfFortune(),
         game::open_the_gate::OpenTheGate(),
         game::vending_machine::VendingMachine(),
+        game::cube_painting::GridPainter(),
     };
 }
 
