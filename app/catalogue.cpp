@@ -8,6 +8,7 @@
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
+#include "game/minigames/meteor_shower/meteor_shower.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
@@ -44,6 +45,7 @@ game::Catalogue MiniGames()
         game::whac_a_mole::WhacAMole(),
         game::whac_a_mole::WhacAMoleHell(),
         game::rise_hell_fire::RiseHellFire(),
+        game::meteor_shower::MeteorShower(),
     };
 }
 

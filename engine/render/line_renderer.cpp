@@ -18,6 +18,8 @@ constexpr int kDashRows = 32;
 /// The share of each repeat that the dash takes, and the soft share at either end of it.
 constexpr float kDashShare = 0.62f;
 constexpr float kDashSoftness = 0.12f;
+/// How strongly the gaps between dashes show, so that the line still reads as one.
+constexpr float kGapStrength = 0.3f;
 
 /// A ribbon one unit wide lying in the xz plane from z = 0 to z = 1, facing up, with v along it.
 Mesh Ribbon()
@@ -27,7 +29,7 @@ Mesh Ribbon()
     });
 }
 
-/// White with a soft edge across, and one rounded dash along.
+/// White with a soft edge across, and one rounded dash along over a fainter band.
 Bitmap PaintDash()
 {
     Bitmap dash(kDashColumns, kDashRows);
@@ -38,7 +40,7 @@ Bitmap PaintDash()
         for (int column = 0; column < kDashColumns; ++column) {
             const float across = std::abs((static_cast<float>(column) + 0.5f) / kDashColumns * 2 - 1);
             const float edge = 1 - SmoothStep(0.55f, 1, across);
-            dash.Set(column, row, Color(1, 1, 1, inDash * edge));
+            dash.Set(column, row, Color(1, 1, 1, Lerp(kGapStrength, 1.0f, inDash) * edge));
         }
     }
     return dash;

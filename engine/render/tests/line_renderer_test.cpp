@@ -66,7 +66,7 @@ TEST_F(LineTest, FollowsBothPointsFacingTheCameraInOneCallOfTwoTriangles)
     EXPECT_EQ(Seen({0, 2.4f, 3.2f}), kRed);
 }
 
-TEST_F(LineTest, DashesLeaveGapsAndAPointlessLineDrawsNothing)
+TEST_F(LineTest, DashesShowOverAFainterBandAndAPointlessLineDrawsNothing)
 {
     LineRenderer& line = AddRedLine(SceneRoot().AddChild("Start", {.Position = {-3, 0, 0}}), 1.5f);
     line.SetPosition(1, {3, 0, 0});
@@ -75,7 +75,7 @@ TEST_F(LineTest, DashesLeaveGapsAndAPointlessLineDrawsNothing)
     for (float x = -2.9f; x < 3; x += 0.2f) {
         const Color seen = Seen({x, 0, 0});
         red += seen.r > 0.9f ? 1 : 0;
-        gaps += seen == kBlue ? 1 : 0;
+        gaps += seen.b > 0.5f && seen.r > 0.1f ? 1 : 0;
     }
     EXPECT_GT(red, 8);
     EXPECT_GT(gaps, 6);
