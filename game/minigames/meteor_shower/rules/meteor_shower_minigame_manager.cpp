@@ -1,5 +1,7 @@
 #include "game/minigames/meteor_shower/rules/meteor_shower_minigame_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
 #include "game/face/second_chance.h"
@@ -11,6 +13,8 @@ namespace game::meteor_shower {
 namespace {
 
 constexpr float kHandDelay = 0.8f;
+/// The hand is moved onto the first meteor this often, since the meteor flies on.
+constexpr float kHandPeriod = 1.2f;
 
 }  // namespace
 
@@ -31,7 +35,9 @@ void MeteorShowerMinigameManager::OnJustBeforeMiniGameActivated(int miniGameLeve
         meteor->Popped.Add(this, &MeteorShowerMinigameManager::OnMeteorPopped);
         meteor->Crashed.Add(this, &MeteorShowerMinigameManager::OnMeteorCrashed);
     }
-    ShowHandOn(*meteors.front());
+    if (Tutorial) {
+        _handTween = engine::Tween::Repeat(Node(), kHandDelay, kHandPeriod, [this] { ShowHand(); }).OwnedBy(*this);
+    }
 }
 
 void MeteorShowerMinigameManager::OnJustAfterMiniGameActivated()
@@ -39,15 +45,25 @@ void MeteorShowerMinigameManager::OnJustAfterMiniGameActivated()
     StartMiniGame();
 }
 
-void MeteorShowerMinigameManager::ShowHandOn(const MeteorShowerMeteors& meteor)
+void MeteorShowerMinigameManager::ShowHand()
 {
-    if (!Tutorial) {
+    const auto& meteors = _currentLevelData->MeteorList;
+    const auto flying = std::ranges::find_if(meteors, [](const auto& meteor) { return !meteor->IsPopped(); });
+    if (flying == meteors.end()) {
         return;
     }
     HandMovementDataWithTransforms& tap = Tutorial->Handler().TutorialPhases.at(0);
-    tap.FromObject = meteor.Node();
-    tap.ToObject = meteor.Node();
-    Tutorial->StartTutorial(kHandDelay);
+    tap.FromObject = (*flying)->Node();
+    tap.ToObject = (*flying)->Node();
+    Tutorial->StartTutorial(0);
+}
+
+void MeteorShowerMinigameManager::EndHand()
+{
+    _handTween.Cancel();
+    if (Tutorial) {
+        Tutorial->EndTutorial();
+    }
 }
 
 void MeteorShowerMinigameManager::Unsubscribe(MeteorShowerMeteors& meteor)
@@ -59,9 +75,7 @@ void MeteorShowerMinigameManager::Unsubscribe(MeteorShowerMeteors& meteor)
 void MeteorShowerMinigameManager::OnMeteorPopped(MeteorShowerMeteors& meteor)
 {
     Unsubscribe(meteor);
-    if (Tutorial) {
-        Tutorial->EndTutorial();
-    }
+    EndHand();
     if (_gameFinished) {
         return;
     }
@@ -84,9 +98,7 @@ void MeteorShowerMinigameManager::OnMeteorCrashed(MeteorShowerMeteors& meteor)
         return;
     }
     _gameFinished = true;
-    if (Tutorial) {
-        Tutorial->EndTutorial();
-    }
+    EndHand();
     Family->Mourn();
     OpenRewardedPopup();
 }

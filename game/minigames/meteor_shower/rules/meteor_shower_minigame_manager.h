@@ -24,7 +24,7 @@ public:
     /// One for each variant.
     std::vector<engine::Template<MeteorShowerLevelData>> AllLevels;
     engine::Ref<Villagers> Family;
-    /// A tap shown on the first meteor.
+    /// A tap shown on the first meteor that is still flying, until the first break or landing.
     engine::Ref<GenericTutorialBehaviour> Tutorial;
 
     engine::Ref<engine::Camera> MiniGameCamera() const override { return Camera; }
@@ -42,7 +42,8 @@ protected:
 private:
     void OnMeteorPopped(MeteorShowerMeteors& meteor);
     void OnMeteorCrashed(MeteorShowerMeteors& meteor);
-    void ShowHandOn(const MeteorShowerMeteors& meteor);
+    void ShowHand();
+    void EndHand();
     void FinishLater(bool isSuccessful);
     void Unsubscribe(MeteorShowerMeteors& meteor);
 
@@ -50,6 +51,7 @@ private:
     bool _gameFinished = false;
     int _poppedMeteorCount = 0;
     TweenWrapper _delayTween;
+    TweenWrapper _handTween;
 };
 
 }  // namespace game::meteor_shower

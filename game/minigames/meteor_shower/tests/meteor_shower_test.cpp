@@ -7,6 +7,7 @@
 #include "game/face/input_event_handler.h"
 #include "game/minigames/meteor_shower/rules/meteor_shower_minigame_manager.h"
 #include "game/minigames/meteor_shower/scene/pieces.h"
+#include "game/screens/overlays/tutorial_hand_overlay_ui.h"
 #include "game/testing/play_test.h"
 
 namespace game::meteor_shower {
@@ -53,6 +54,28 @@ TEST_F(Shower, EachVariantIsWonByTouchesAndPaysTenAMeteorOnlyAtTheWin)
         EXPECT_EQ(gains, std::vector{10 * meteors});
         EXPECT_EQ(GameDataManager::Score(), total += 10 * meteors);
     }
+}
+
+TEST_F(Shower, TheHandTapsTheFirstMeteorAsItFliesUntilOneIsBroken)
+{
+    StartLevel("Oa");
+    const engine::Node& hand = *GameManager::UIManager()
+                                    .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
+                                    ->HandTransform;
+    MeteorShowerMeteors& first = *Meteors().front();
+    const auto handToMeteor = [&] {
+        const engine::Vec2 meteor(Game().Camera->WorldToScreen(first.Node().Position()));
+        return glm::distance(engine::Vec2(hand.Position()), meteor);
+    };
+    ASSERT_TRUE(App().RunUntil([&] { return hand.IsActive(); }, 1.5));
+    const float nearAtFirst = handToMeteor();
+    App().Run(4);
+    EXPECT_TRUE(hand.IsActive());
+    EXPECT_LT(handToMeteor(), nearAtFirst + 60) << "the hand stays with the meteor";
+
+    Touch(*Meteors().back());
+    App().Run(3);
+    EXPECT_FALSE(hand.IsActive());
 }
 
 TEST_F(Shower, TheLastBreakFinishesHalfASecondLaterAndTapsOnABrokenMeteorDoNothing)
