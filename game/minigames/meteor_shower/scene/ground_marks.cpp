@@ -1,4 +1,5 @@
 #include "engine/motion/tween.h"
+#include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/minigames/meteor_shower/scene/meteor_meshes.h"
 #include "game/minigames/meteor_shower/scene/pieces.h"
@@ -12,6 +13,10 @@ constexpr float kMarkerSize = 1.5f;
 constexpr float kPulse = 1.18f;
 constexpr float kPulseSeconds = 0.45f;
 constexpr engine::Color kMarkerGlow = engine::Rgb(0xFF4030, 0.45f);
+/// The cloud floor's quilting stands this high over y = 0, and would bury a crater's rim.
+constexpr float kCraterLift = 0.4f;
+constexpr float kCraterSize = 1.3f;
+constexpr float kSmokeScale = 0.55f;
 
 }  // namespace
 
@@ -30,7 +35,11 @@ engine::Node& AddMarker(engine::Node& parent, engine::Vec3 at)
 
 engine::Node& AddCrater(engine::Node& parent, engine::Vec3 at)
 {
-    engine::Node& crater = engine::AddModel(parent, "Crater", CraterMesh(), {.Position = at, .Scale = engine::Vec3(0)});
+    engine::Node& crater =
+        parent.AddChild("Crater", {.Position = at + engine::kUp * kCraterLift, .Scale = engine::Vec3(0)});
+    // A lathe's faces look away from its axis, as a vase's do; the hollow's inner slope looks towards it.
+    engine::AddModel(crater, "Hollow", CraterMesh(), {.Scale = engine::Vec3(kCraterSize)}, {.IsDoubleSided = true});
+    art::AddEffect(crater, art::Effect::RisingSmoke, engine::Vec3(0), {.Scale = kSmokeScale});
     crater.SetActive(false);
     return crater;
 }
