@@ -29,6 +29,13 @@ Mesh Ribbon()
     });
 }
 
+/// The strength of a column of the picture: full along the middle of the ribbon, fading out at its edges.
+float EdgeStrength(int column)
+{
+    const float across = std::abs((static_cast<float>(column) + 0.5f) / kDashColumns * 2 - 1);
+    return 1 - SmoothStep(0.55f, 1, across);
+}
+
 /// White with a soft edge across, and one rounded dash along over a fainter band.
 Bitmap PaintDash()
 {
@@ -38,9 +45,7 @@ Bitmap PaintDash()
         const float inDash =
             SmoothStep(0, kDashSoftness, along) * (1 - SmoothStep(kDashShare - kDashSoftness, kDashShare, along));
         for (int column = 0; column < kDashColumns; ++column) {
-            const float across = std::abs((static_cast<float>(column) + 0.5f) / kDashColumns * 2 - 1);
-            const float edge = 1 - SmoothStep(0.55f, 1, across);
-            dash.Set(column, row, Color(1, 1, 1, Lerp(kGapStrength, 1.0f, inDash) * edge));
+            dash.Set(column, row, Color(1, 1, 1, Lerp(kGapStrength, 1.0f, inDash) * EdgeStrength(column)));
         }
     }
     return dash;
@@ -51,8 +56,7 @@ Bitmap PaintBand()
 {
     Bitmap band(kDashColumns, 1);
     for (int column = 0; column < kDashColumns; ++column) {
-        const float across = std::abs((static_cast<float>(column) + 0.5f) / kDashColumns * 2 - 1);
-        band.Set(column, 0, Color(1, 1, 1, 1 - SmoothStep(0.55f, 1, across)));
+        band.Set(column, 0, Color(1, 1, 1, EdgeStrength(column)));
     }
     return band;
 }
