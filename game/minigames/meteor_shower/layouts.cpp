@@ -5,7 +5,9 @@ namespace game::meteor_shower {
 // Each row is {start, landing on the floor (x, z), seconds to land}. The camera sees the floor from z = -6.5 to 10,
 // and the sky below the HUD's band reaches only some 3.5 above the village. So the first meteors of a variant start in
 // view, high up, and the later ones low over the camera's shoulders, out of sight, where their paths already show:
-// they streak in a few seconds later. Each variant is quicker and more crowded than the one before.
+// they streak in a few seconds later. The first variant's last three come in slowly, some 7 to 9 s after the start,
+// so that a newcomer who has broken the first two has time to see them coming. Each variant is quicker and more
+// crowded than the one before.
 
 const std::vector<ShowerLayout>& ShowerLayouts()
 {
@@ -13,9 +15,9 @@ const std::vector<ShowerLayout>& ShowerLayouts()
         {
             {{-2.4f, 3.65f, 1}, {1.4f, 4}, 9},
             {{2.6f, 3.45f, 0}, {-1.5f, 1.6f}, 11},
-            {{-5, 3.75f, -2}, {1.9f, 0.6f}, 14},
-            {{-4.5f, 3.85f, -3}, {0.3f, 3}, 15},
-            {{4.5f, 3.75f, -2}, {-0.6f, 4.6f}, 16},
+            {{-5, 3.75f, -2}, {1.9f, 0.6f}, 20},
+            {{-4.5f, 3.85f, -3}, {0.3f, 3}, 22},
+            {{4.5f, 3.75f, -2}, {-0.6f, 4.6f}, 26},
         },
         {
             {{-2.2f, 3.35f, 2}, {1.8f, 5}, 7},
