@@ -51,6 +51,19 @@ Bitmap PaintDash()
     return dash;
 }
 
+/// A ribbon with soft edges that fades out along its length.
+Bitmap PaintFade()
+{
+    Bitmap fade(kDashColumns, kDashRows);
+    for (int row = 0; row < kDashRows; ++row) {
+        const float left = 1 - (static_cast<float>(row) + 0.5f) / kDashRows;
+        for (int column = 0; column < kDashColumns; ++column) {
+            fade.Set(column, row, Color(1, 1, 1, left * EdgeStrength(column)));
+        }
+    }
+    return fade;
+}
+
 /// A plain white ribbon with soft edges, for a line without dashes.
 Bitmap PaintBand()
 {
@@ -59,6 +72,14 @@ Bitmap PaintBand()
         band.Set(column, 0, Color(1, 1, 1, EdgeStrength(column)));
     }
     return band;
+}
+
+Texture PictureOf(const LineLook& look)
+{
+    if (look.DashLength > 0) {
+        return Texture::Tiling("line dash", PaintDash);
+    }
+    return look.Fades ? Texture::Named("line fade", PaintFade) : Texture::Named("line band", PaintBand);
 }
 
 }  // namespace
@@ -122,8 +143,7 @@ LineRenderer& AddLine(Node& parent, const LineLook& look)
                      .Tint = look.Color,
                      .CastsShadow = false,
                      .IsDoubleSided = true,
-                     .Picture = look.DashLength > 0 ? Texture::Tiling("line dash", PaintDash)
-                                                    : Texture::Named("line band", PaintBand)};
+                     .Picture = PictureOf(look)};
     line.SetPosition(0, parent.Position());
     line.SetPosition(1, parent.Position());
     return line;

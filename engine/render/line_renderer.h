@@ -49,6 +49,8 @@ struct LineLook {
     /// As LineRenderer's.
     float DashLength = 0;
     float DashSpeed = 0;
+    /// Fades out from the first point to the second, as a trail does; dashes are not faded.
+    bool Fades = false;
     Blending Blend = Blending::Alpha;
 };
 

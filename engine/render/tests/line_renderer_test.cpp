@@ -84,5 +84,19 @@ TEST_F(LineTest, DashesShowOverAFainterBandAndAPointlessLineDrawsNothing)
     EXPECT_EQ(Seen({-3, 0, 0}), kBlue);
 }
 
+TEST_F(LineTest, ATrailFadesFromItsFirstPointToNothing)
+{
+    LineRenderer& trail = AddLine(SceneRoot(), {.Width = 0.8f, .Color = kRed, .Fades = true});
+    trail.FacedCamera = _camera;
+    trail.SetPosition(0, {-3, 0, 0});
+    trail.SetPosition(1, {3, 0, 0});
+    const float nearHead = Seen({-2.7f, 0, 0}).r;
+    const float midway = Seen({0, 0, 0}).r;
+    const float nearEnd = Seen({2.8f, 0, 0}).r;
+    EXPECT_GT(nearHead, 0.8f);
+    EXPECT_GT(nearHead, midway + 0.2f);
+    EXPECT_LT(nearEnd, 0.05f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,7 +7,12 @@ namespace game::meteor_shower {
 
 void MeteorShowerMeteors::Initialize()
 {
-    _lineRenderer = Node().FindInChildren<engine::LineRenderer>(engine::Search::IncludeInactive);
+    // Its own line is on a child of its own; what it carries deeper may draw lines of its own, such as a trail.
+    for (const engine::Ref<engine::Node>& child : Node().Children()) {
+        if (auto* line = child->TryGet<engine::LineRenderer>()) {
+            _lineRenderer = *line;
+        }
+    }
     _lineRenderer->SetPosition(0, Node().Position());
     _lineRenderer->SetPosition(1, CrashCircle->Position());
 

@@ -6,6 +6,7 @@
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
 #include "game/face/input_event_handler.h"
+#include "game/minigames/meteor_shower/rules/meteor_tail.h"
 #include "game/minigames/meteor_shower/scene/meteor_meshes.h"
 #include "game/minigames/meteor_shower/scene/pieces.h"
 
@@ -24,6 +25,9 @@ constexpr engine::Color kFlash = engine::Rgb(0xFFF6C8, 1);
 constexpr float kSpinSeconds = 1.6f;
 constexpr float kFireScale = 1.4f;
 constexpr engine::Color kHeat = engine::Rgb(0xFF6A1A, 0.5f);
+
+constexpr engine::LineLook kStreak{.Width = 0.9f, .Color = engine::Rgb(0xFFC040), .Fades = true};
+constexpr float kStreakLength = 2.2f;
 
 constexpr engine::LineLook kPath{
     .Width = 0.3f, .Color = engine::Rgb(0xFF3A1A, 0.95f), .DashLength = 0.6f, .DashSpeed = 1.4f};
@@ -95,6 +99,11 @@ MeteorShowerMeteors& AddMeteor(Node& parent, const MeteorLayout& layout, Node& m
         {.Shade = engine::Shading::Unlit, .Blend = engine::Blending::Alpha, .Tint = kHeat, .CastsShadow = false});
     Node& fire = meteor.AddChild("Fire");
     art::AddEffect(fire, art::Effect::FireTrail, Vec3(0), {.Scale = kFireScale});
+    auto& tail = fire.Add<MeteorTail>();
+    tail.Line = engine::AddLine(fire, kStreak);
+    tail.Line->FacedCamera = camera;
+    tail.Start = layout.Start;
+    tail.Length = kStreakLength;
     engine::SpriteRenderer& glow = art::AddGlow(meteor, Vec3(0), kGlowSize, kGlow);
     std::vector<engine::Ref<Node>> shards;
     for (std::size_t i = 0; i < kShardWays.size(); ++i) {

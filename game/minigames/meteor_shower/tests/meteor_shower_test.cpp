@@ -1,4 +1,6 @@
 #include "game/minigames/meteor_shower/meteor_shower.h"
+#include <algorithm>
+
 #include "engine/ui/pointer.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/game_manager.h"
@@ -76,6 +78,25 @@ TEST_F(Shower, TheHandTapsTheFirstMeteorAsItFliesUntilOneIsBroken)
     Touch(*Meteors().back());
     App().Run(3);
     EXPECT_FALSE(hand.IsActive());
+}
+
+TEST_F(Shower, EachPathRunsFromItsMeteorToItsMarkerUntilTheMeteorBreaks)
+{
+    StartLevel("Oc");
+    App().Run(2);
+    for (const auto& meteor : Meteors()) {
+        const engine::Vec3 at = meteor->Node().Position();
+        const auto lines = meteor->Node().FindAllInChildren<engine::LineRenderer>();
+        const auto path = std::ranges::find_if(lines, [&](const auto& line) {
+            return glm::distance(line->GetPosition(0), at) < 0.05f &&
+                   glm::distance(line->GetPosition(1), meteor->TargetPosition()) < 1e-3f;
+        });
+        ASSERT_NE(path, lines.end());
+        EXPECT_EQ(meteor->TargetPosition(), meteor->CrashCircle->Position());
+        Touch(*meteor);
+        EXPECT_FALSE((*path)->Node().IsActive());
+        EXPECT_FALSE(meteor->CrashCircle->IsActive());
+    }
 }
 
 TEST_F(Shower, TheLastBreakFinishesHalfASecondLaterAndTapsOnABrokenMeteorDoNothing)
