@@ -82,6 +82,29 @@ Clip Explode(Node& rock, Node& fire, engine::SpriteRenderer& glow, const std::ve
     return clip;
 }
 
+/// The rock, wrapped in a see-through ball of heat.
+Node& AddRock(Node& meteor)
+{
+    Node& rock = engine::AddModel(meteor, "Rock", RockMesh());
+    engine::AddModel(
+        rock, "Heat", HeatMesh(), {},
+        {.Shade = engine::Shading::Unlit, .Blend = engine::Blending::Alpha, .Tint = kHeat, .CastsShadow = false});
+    return rock;
+}
+
+/// Flames on the rock, and a streak behind it back towards where it started.
+Node& AddFire(Node& meteor, Vec3 start, engine::Camera& camera)
+{
+    Node& fire = meteor.AddChild("Fire");
+    art::AddEffect(fire, art::Effect::FireTrail, Vec3(0), {.Scale = kFireScale});
+    auto& tail = fire.Add<MeteorTail>();
+    tail.Line = engine::AddLine(fire, kStreak);
+    tail.Line->FacedCamera = camera;
+    tail.Start = start;
+    tail.Length = kStreakLength;
+    return fire;
+}
+
 }  // namespace
 
 MeteorShowerMeteors& AddMeteor(Node& parent, const MeteorLayout& layout, Node& marker, engine::Camera& camera)
@@ -93,17 +116,8 @@ MeteorShowerMeteors& AddMeteor(Node& parent, const MeteorLayout& layout, Node& m
     rules.CrashTime = layout.CrashTime;
     rules.CrashCircle = marker;
 
-    Node& rock = engine::AddModel(meteor, "Rock", RockMesh());
-    engine::AddModel(
-        rock, "Heat", HeatMesh(), {},
-        {.Shade = engine::Shading::Unlit, .Blend = engine::Blending::Alpha, .Tint = kHeat, .CastsShadow = false});
-    Node& fire = meteor.AddChild("Fire");
-    art::AddEffect(fire, art::Effect::FireTrail, Vec3(0), {.Scale = kFireScale});
-    auto& tail = fire.Add<MeteorTail>();
-    tail.Line = engine::AddLine(fire, kStreak);
-    tail.Line->FacedCamera = camera;
-    tail.Start = layout.Start;
-    tail.Length = kStreakLength;
+    Node& rock = AddRock(meteor);
+    Node& fire = AddFire(meteor, layout.Start, camera);
     engine::SpriteRenderer& glow = art::AddGlow(meteor, Vec3(0), kGlowSize, kGlow);
     std::vector<engine::Ref<Node>> shards;
     for (std::size_t i = 0; i < kShardWays.size(); ++i) {
