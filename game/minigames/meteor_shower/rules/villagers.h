@@ -11,7 +11,7 @@ class Figure;
 namespace game::meteor_shower {
 
 /// The angel family whose village the meteors fall on. They look up, duck at every landing, cheer each meteor broken,
-/// and cheer or weep at the end.
+/// and cheer under confetti or weep at the end.
 class Villagers : public engine::Component {
 public:
     std::vector<engine::Ref<art::Figure>> Family;

@@ -1,6 +1,7 @@
 #include "game/minigames/meteor_shower/meteor_shower.h"
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/ui/pointer.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/game_manager.h"
@@ -8,6 +9,7 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/face/input_event_handler.h"
 #include "game/minigames/meteor_shower/rules/meteor_shower_minigame_manager.h"
+#include "game/minigames/meteor_shower/rules/missed_taps.h"
 #include "game/minigames/meteor_shower/scene/pieces.h"
 #include "game/screens/overlays/tutorial_hand_overlay_ui.h"
 #include "game/testing/play_test.h"
@@ -97,6 +99,16 @@ TEST_F(Shower, EachPathRunsFromItsMeteorToItsMarkerUntilTheMeteorBreaks)
         EXPECT_FALSE((*path)->Node().IsActive());
         EXPECT_FALSE(meteor->CrashCircle->IsActive());
     }
+}
+
+TEST_F(Shower, ATapInTheEmptySkyBreaksNothingButAnswersWithAPuff)
+{
+    StartLevel("Oa");
+    const engine::Node& backstop = Find<MissedTaps>().Backstop->Node();
+    const int before = backstop.ChildCount();
+    App().Tap({60, engine::Screen::Size().y / 2});
+    EXPECT_EQ(backstop.ChildCount(), before + 1);
+    EXPECT_EQ(Game().PoppedMeteorCount(), 0);
 }
 
 TEST_F(Shower, TheLastBreakFinishesHalfASecondLaterAndTapsOnABrokenMeteorDoNothing)
