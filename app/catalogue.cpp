@@ -3,6 +3,7 @@
 #include "game/core/levels/level_data.h"
 #include "game/minigames/border_gate/border_gate.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
+#include "game/minigames/demon_wing_shoot/demon_wing_shoot.h"
 #include "game/minigames/escape_from_hell/escape_from_hell.h"
 #include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/harvester/harvester.h"
@@ -16,7 +17,9 @@
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/throw_halo/throw_halo.h"
+#include "game/minigames/throw_match/throw_match.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
+#include "game/minigames/wheel_of_fortune/wheel_of_fortune.h"
 
 namespace app {
 
@@ -45,6 +48,9 @@ game::Catalogue MiniGames()
         game::whac_a_mole::WhacAMole(),
         game::whac_a_mole::WhacAMoleHell(),
         game::rise_hell_fire::RiseHellFire(),
+        game::throw_match::ThrowMatch(),
+        game::demon_wing_shoot::DemonWingShoot(),
+        game::wheel_of_fortune::WheelOfFortune(),
         game::meteor_shower::MeteorShower(),
     };
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/motion/rope_contacts.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,13 @@ void Rope::Pluck(Vec3 velocity)
     }
 }
 
+void Rope::OnEnable()
+{
+    if (_isLaidOut) {
+        JoinRopeContacts(*this);
+    }
+}
+
 void Rope::OnStart()
 {
     const engine::Node* start = TargetOf(RopeAttachment::kStart);
@@ -44,6 +52,8 @@ void Rope::OnStart()
         _points[i] = Lerp(from, to, Along(i, _points.size()));
     }
     Advance(kSettlingSeconds, kSettlingDrag);
+    _isLaidOut = true;
+    JoinRopeContacts(*this);
 }
 
 void Rope::OnLateUpdate()

@@ -28,7 +28,8 @@ public:
 };
 
 /// A chain of particles that hangs and swings between its attachments, and stretches when they are farther apart than
-/// it is long. It collides with nothing. Its fields may be changed at any time.
+/// it is long. It passes through everything, but it notices the ropes that it touches. Its fields may be changed at any
+/// time.
 class Rope : public Component {
 public:
     /// A rope of this length, as a chain of this many links.
@@ -41,8 +42,15 @@ public:
     /// The share of its speed that it loses in a second, roughly.
     float Drag = 1.2f;
 
+    /// Two ropes touch while a link of one comes within the sum of their reaches of a link of the other; a rope that
+    /// reaches 0 touches none.
+    float Reach = 0;
+
     /// Raised late in each frame, once the particles have moved.
     Event<> Moved;
+    /// Raised once when another rope's particles come within reach of this one's, after every rope has moved in the
+    /// frame, and not again until the two have parted.
+    Event<Rope&> ContactEntered;
 
     /// The particles in the world, from start to end. They are laid out, already at rest, before the first update.
     const std::vector<Vec3>& Points() const { return _points; }
@@ -50,6 +58,7 @@ public:
     void Pluck(Vec3 velocity);
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
 
 private:
@@ -61,6 +70,8 @@ private:
 
     std::vector<Vec3> _points;
     std::vector<Vec3> _velocities;
+    /// Until its first frame its particles are all at the origin, where they would seem to touch every rope.
+    bool _isLaidOut = false;
 };
 
 }  // namespace engine

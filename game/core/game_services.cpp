@@ -4,11 +4,13 @@
 #include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/levels/level_analytics.h"
 #include "game/core/tutorial/tutorial_manager.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/face/mini_game_services.h"
 #include "game/meta/keys/rewarded_keys_manager.h"
 #include "game/screens/popups/rewarded_option_popup_ui.h"
+#include "sdk/core/quillox_sdk.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,12 @@ public:
     engine::Event<>& WatchRewardedButtonClicked() override { return RewardedOptionPopupUI::WatchRewardedButtonClicked; }
     engine::Event<>& NoThanksClicked() override { return RewardedOptionPopupUI::NoThanksClicked; }
 
+    void ShowFeedBackText(const std::string& text) override { GameManager::UIManager().ShowFeedBackText(text); }
+    void SendLevelEvent(const std::string& name) override
+    {
+        sdk::QuilloxSDK::SendAnalyticEvent(name, LevelParameters());
+    }
+
     bool IsVibrateEnabled() const override { return GameDataManager::IsVibrateEnabled(); }
 
     /// A mini-game tried in the Manipulator has no managers around it.
@@ -44,6 +52,7 @@ public:
     {
         return GameConfig::GetMiniGameConfig(type);
     }
+    int WheelTurnChance() const override { return GameConfig::Table().WheelTurnChance; }
 };
 
 }  // namespace

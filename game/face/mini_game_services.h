@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/delegate.h"
 #include "engine/core/event.h"
@@ -19,7 +20,7 @@ struct HandMovementData;
 /// second-chance popup, the haptics switch and the tuning table. The game installs its own when it boots.
 ///
 /// Until then a mini-game runs alone, as under the Manipulator, and these defaults hold: no hand shows, no key is on
-/// offer, no popup opens, the haptics are on and no mini-game has settings.
+/// offer, no popup opens, no line is shown and no event sent, the haptics are on and no mini-game has settings.
 class MiniGameServices {
 public:
     virtual ~MiniGameServices() = default;
@@ -39,12 +40,19 @@ public:
     virtual engine::Event<>& WatchRewardedButtonClicked() { return _watchRewardedButtonClicked; }
     virtual engine::Event<>& NoThanksClicked() { return _noThanksClicked; }
 
+    /// A short line over the play, such as "No video available!".
+    virtual void ShowFeedBackText(const std::string& /*text*/) {}
+    /// Sends an analytics event that names the running level by its number and its id.
+    virtual void SendLevelEvent(const std::string& /*name*/) {}
+
     virtual bool IsVibrateEnabled() const { return true; }
     /// Where the haptics keep their timers, so that these outlive the mini-game that started them.
     virtual engine::Node& TimerNode() const;
 
     /// Null for a mini-game without settings.
     virtual const MiniGameConfig* GetMiniGameConfig(MiniGameTypes /*type*/) const { return nullptr; }
+    /// How many times the wheel of fortune may be spun for free.
+    virtual int WheelTurnChance() const { return 1; }
 
 private:
     engine::Event<> _watchRewardedButtonClicked;

@@ -4,6 +4,7 @@
 
 #include "app/catalogue.h"
 #include "app/command_line.h"
+#include "tools/playtest/prototypes.h"
 #include "tools/playtest/session.h"
 
 namespace playtest {
@@ -31,8 +32,11 @@ void DescribeOptions(CLI::App& line, Options& options)
                                                     {"idle", PlayerKind::Idle}};
 
     app::DescribeLaunchOptions(line, options.Launch);
-    line.add_option("--level", options.Level, "Make this id the whole level order")
-        ->check(CLI::IsMember(app::LevelIds()).description(""));
+    CLI::Option* level = line.add_option("--level", options.Level, "Make this id the whole level order")
+                             ->check(CLI::IsMember(app::LevelIds()).description(""));
+    line.add_option("--prototype", options.Prototype, "Play this prototype in place of the level order")
+        ->check(CLI::IsMember(PrototypeNames()).description(""))
+        ->excludes(level);
     line.add_option("--levels", options.Levels, "Stop after this many finished levels (default 1)")
         ->check(CLI::PositiveNumber);
     line.add_option("--seconds", options.Seconds, "Stop after this many seconds of play")->check(CLI::PositiveNumber);
@@ -45,7 +49,8 @@ void DescribeOptions(CLI::App& line, Options& options)
         "--size", [&options](const std::string& text) { options.Size = ParseSize(text); },
         "WxH of the screen (default 540x960)");
     line.add_option("--shots", options.ShotsFolder, "Draw, and save a PNG in this folder each second of play");
-    line.add_flag("--bench", options.Bench, "Draw every frame, and report what each level costs");
+    line.add_flag("--bench", options.Bench,
+                  "Draw every frame, and report what each level costs, also one that the seconds cut short");
     line.add_flag("--hud-band", options.HudBand, "Report the models of each level seen in the HUD's top band");
 }
 
@@ -67,10 +72,10 @@ int Run(const Options& options)
     return inTime && isSaved && session.ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int List()
+int List(const std::vector<std::string>& names)
 {
-    for (const std::string& id : app::LevelIds()) {
-        std::puts(id.c_str());
+    for (const std::string& name : names) {
+        std::puts(name.c_str());
     }
     return EXIT_SUCCESS;
 }
@@ -83,9 +88,16 @@ int main(int argc, char** argv)
     CLI::App line("Plays Tesmir with no display, and prints a line of JSON for each finished level.",
                   "tesmir-playtest");
     playtest::Options options;
-    bool lists = false;
-    line.add_flag("--list", lists, "Print the ids of the levels that exist");
+    bool listsLevels = false;
+    bool listsPrototypes = false;
+    line.add_flag("--list", listsLevels, "Print the ids of the levels that exist");
+    line.add_flag("--list-prototypes", listsPrototypes, "Print the names of the pieces that no mini-game type selects");
     playtest::DescribeOptions(line, options);
 
-    return app::RunProgram(line, argc, argv, [&] { return lists ? playtest::List() : playtest::Run(options); });
+    return app::RunProgram(line, argc, argv, [&] {
+        if (listsLevels || listsPrototypes) {
+            return playtest::List(listsLevels ? app::LevelIds() : playtest::PrototypeNames());
+        }
+        return playtest::Run(options);
+    });
 }

@@ -19,6 +19,8 @@ struct Options {
     app::LaunchOptions Launch;
     /// If not empty, the whole level order.
     std::string Level;
+    /// If not empty, the prototype played in place of the level order, and the name that its reports give.
+    std::string Prototype;
     /// The run ends at whichever of these comes first; with neither, after one level.
     std::optional<int> Levels;
     std::optional<double> Seconds;

@@ -1,5 +1,6 @@
 #include "tools/playtest/session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -13,10 +14,13 @@
 #include "engine/ui/input.h"
 #include "game/art/ui/text_styles.h"
 #include "game/core/data/game_data_manager.h"
+#include "game/core/levels/level_data.h"
+#include "game/core/levels/level_ids.h"
 #include "game/core/levels/level_manager.h"
 #include "game/testing/autoplayer.h"
 #include "tools/playtest/all_players.h"
 #include "tools/playtest/masher.h"
+#include "tools/playtest/prototypes.h"
 
 namespace playtest {
 namespace {
@@ -33,6 +37,19 @@ void PlayOnly(const std::string& level)
     values = values.value_or(engine::SettingTable());
     std::erase_if(*values, [](const auto& entry) { return entry.first == "LevelOrder"; });
     values->emplace_back("LevelOrder", level);
+}
+
+/// Boots the game with the prototype as its one mini-game, played by its own players from its first level.
+void StagePrototype(Options& options)
+{
+    const auto& prototypes = Prototypes();
+    const auto prototype = std::ranges::find(prototypes, options.Prototype, &Prototype::Name);
+    if (prototype == prototypes.end()) {
+        throw std::runtime_error(fmt::format("There is no prototype named {}", options.Prototype));
+    }
+    options.MiniGames = {prototype->Entry()};
+    options.Players = prototype->Players();
+    options.Level = game::NameOf(game::LevelsOf(options.MiniGames).at(0).LevelID);
 }
 
 }  // namespace
@@ -54,6 +71,9 @@ Session::Session(Options options)
         _options.Launch.DataFolder = _temporaryFolder.Path();
     }
     app::Prepare(_options.Launch);
+    if (!_options.Prototype.empty()) {
+        StagePrototype(_options);
+    }
     if (!_options.Level.empty()) {
         PlayOnly(_options.Level);
     }
@@ -98,6 +118,11 @@ bool Session::Play(PlayerKind player, std::optional<int> levels, std::optional<d
     bool inTime = true;
     for (int finished = 0; !levels || finished < *levels;) {
         if (seconds && _clock.Seconds() - start >= *seconds) {
+            // A piece that never ends, such as a prototype, is measured for as long as it was played.
+            if (_options.Bench && game::LevelManager::HasSession()) {
+                OnLevelCompleted(false);
+                ReportLevel();
+            }
             return true;
         }
         inTime = inTime && _clock.Seconds() - _levelStart <= kLevelTimeLimit;
@@ -170,7 +195,8 @@ void Session::WatchHudBand()
 void Session::OnLevelCompleted(bool success)
 {
     const game::LevelManager::SessionData& level = game::LevelManager::Session();
-    _finished = {.Number = level.LevelNumber(), .Id = level.LevelTag(), .Success = success};
+    const std::string id = _options.Prototype.empty() ? level.LevelTag() : _options.Prototype;
+    _finished = {.Number = level.LevelNumber(), .Id = id, .Success = success};
 }
 
 void Session::ReportLevel()

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/environment.h"
+#include "game/core/config/game_config.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/saga/saga_map_manager.h"
 #include "game/core/tests/flow_test_app.h"
+#include "game/face/mini_game_services.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "sdk/core/store/user_data.h"
 
@@ -215,6 +217,23 @@ TEST_F(LevelFlow, TheSagaMapManipulatorShowsAStageOverTheLevelAndHandsItBack)
     EXPECT_EQ(Logs.Count(engine::LogType::Log, "finished"), 1);
     EXPECT_EQ(engine::Environment::Current().Sky, sky);
     EXPECT_EQ(Logs.Problems(), "");
+}
+
+TEST_F(LevelFlow, AMiniGamesEventsNameTheRunningLevelAndItsFreeSpinsComeFromTheTuningTable)
+{
+    RemoteValues["LevelOrder"] = R"("Fb","Aa")";
+    Start();
+    ASSERT_TRUE(FinishLevel());
+    MiniGameServices& services = MiniGameServices::Current();
+    services.SendLevelEvent("GD_Wheel_LastSpin_Completed");
+    const std::vector<sdk::Parameters> sent = EventsNamed("GD_Wheel_LastSpin_Completed");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].At("LevelIndex").ToText(), "2");
+    EXPECT_EQ(sent[0].At("LevelTag").ToText(), "Aa");
+
+    EXPECT_EQ(services.WheelTurnChance(), 1);
+    GameConfig::Table().WheelTurnChance = 3;
+    EXPECT_EQ(services.WheelTurnChance(), 3);
 }
 
 }  // namespace

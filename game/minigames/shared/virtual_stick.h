@@ -34,10 +34,12 @@ private:
     engine::Vec2 _lastDeltaRatio{0};
 };
 
-/// A stick on the InputEventHandler of its node. It ignores further fingers, and resumes where it was left.
+/// A stick on the InputEventHandler of its node. It ignores further fingers, and by default resumes where it was left.
 class SingleFingerStick : public PlayerInputBase {
 public:
-    explicit SingleFingerStick(float widthDivisor) : _stick(widthDivisor, StickPress::Resumes) {}
+    explicit SingleFingerStick(float widthDivisor, StickPress press = StickPress::Resumes) : _stick(widthDivisor, press)
+    {
+    }
 
     /// With the movement of the pressing finger.
     engine::Event<engine::Vec3> OnSelected;

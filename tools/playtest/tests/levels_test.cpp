@@ -16,15 +16,22 @@ namespace {
 
 /// A level, and the mini-games and players that the game is booted with for it when they are not its own.
 struct Stage {
+    /// The id that its report gives: a prototype's is its name.
     std::string Level;
     game::Catalogue MiniGames;
     game::ScriptedPlayers Players;
+    std::string Prototype;
 
     /// Watching the HUD's band costs a projection of the scene every few frames, so only the plays that are judged
     /// by it ask for it.
     Options With(std::uint64_t seed = 1, bool watchHudBand = false) const
     {
-        return {.Level = Level, .Seed = seed, .HudBand = watchHudBand, .MiniGames = MiniGames, .Players = Players};
+        return {.Level = Prototype.empty() ? Level : std::string(),
+                .Prototype = Prototype,
+                .Seed = seed,
+                .HudBand = watchHudBand,
+                .MiniGames = MiniGames,
+                .Players = Players};
     }
 };
 
@@ -107,8 +114,16 @@ std::string StageName(const testing::TestParamInfo<Stage>& stage)
     return stage.param.Level;
 }
 
+/// A prototype that ends as a level does, booted by the driver as a game of its own.
+Stage PrototypeStage(const std::string& name)
+{
+    return {.Level = name, .Prototype = name};
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, testing::ValuesIn(GameLevels()), StageName);
 INSTANTIATE_TEST_SUITE_P(Template, EveryLevel, testing::ValuesIn(TemplateLevels()), StageName);
+INSTANTIATE_TEST_SUITE_P(MatchingCrates, EveryLevel, testing::Values(PrototypeStage("matching_crates")), StageName);
+INSTANTIATE_TEST_SUITE_P(AnimalRescue, EveryLevel, testing::Values(PrototypeStage("animal_rescue")), StageName);
 
 }  // namespace
 }  // namespace playtest
