@@ -17,7 +17,7 @@ constexpr engine::Color kCrust = engine::Rgb(0x5C2440);
 constexpr engine::Color kMolten = engine::Rgb(0xFF8A1C);
 constexpr engine::Color kScorch = engine::Rgb(0x6A4A7A);
 constexpr engine::Color kMarkerRed = engine::Rgb(0xFF3A3A);
-constexpr float kRockCell = 0.07f;
+constexpr float kRockCell = 0.085f;
 constexpr float kSeamWidth = 0.7f;
 constexpr float kHeatReach = 1.35f;
 /// The lumps below are laid out for a rock 0.62 in radius, and shrunk by this.
@@ -62,7 +62,7 @@ engine::Mesh RockMesh()
 engine::Mesh HeatMesh()
 {
     return engine::Mesh::Named("meteor/heat", [] {
-        return engine::shapes::Sphere(kRockRadius * kHeatReach, art::Glowing(engine::kWhite), 12);
+        return engine::shapes::Sphere(kRockRadius * kHeatReach, art::Glowing(engine::kWhite), 10);
     });
 }
 
@@ -83,8 +83,8 @@ engine::Mesh MarkerMesh()
 {
     return engine::Mesh::Named("meteor/marker", [] {
         const engine::Surface glow = art::Glowing(kMarkerRed);
-        engine::MeshData marker = engine::shapes::Ring(0.5f, 0.05f, glow, 28, 6);
-        marker.Add(engine::shapes::Ring(0.32f, 0.025f, glow, 24, 5));
+        engine::MeshData marker = engine::shapes::Ring(0.5f, 0.05f, glow, 22, 4);
+        marker.Add(engine::shapes::Ring(0.32f, 0.025f, glow, 18, 4));
         for (int arm = 0; arm < 4; ++arm) {
             const float angle = static_cast<float>(arm) * 90;
             marker.Add(engine::shapes::Box({0.05f, 0.02f, 0.16f}, 0.008f, glow),
