@@ -12,6 +12,7 @@
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/open_the_gate/open_the_gate.h"
+#include "game/minigames/meteor_shower/meteor_shower.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
@@ -58,6 +59,7 @@ game::Catalogue MiniGames()
         game::open_the_gate::OpenTheGate(),
         game::vending_machine::VendingMachine(),
         game::cube_painting::GridPainter(),
+        game::meteor_shower::MeteorShower(),
     };
 }
 
