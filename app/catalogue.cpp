@@ -9,6 +9,7 @@
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
+#include "game/minigames/lava_pipes/lava_pipes.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
@@ -48,6 +49,7 @@ game::Catalogue MiniGames()
         game::rise_hell_fire::RiseHellFire(),
         game::throw_match::ThrowMatch(),
         game::demon_wing_shoot::DemonWingShoot(),
+        game::lava_pipes::LavaPipes(),
     };
 }
 
