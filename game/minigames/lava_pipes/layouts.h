@@ -9,8 +9,8 @@ namespace game::lava_pipes {
 ///
 /// Each row is a line of glyphs, the top row first, every row as long as the first:
 /// `-` and `|` are straight pieces; `L`, `J`, `7` and `r` are bends that join north and east, north and west, west and
-/// south, south and east; `^`, `<`, `v` and `>` are tees whose stem points south, east, north and west (open on the
-/// other three sides). A space leaves the cell empty.
+/// south, south and east; `^`, `<`, `v` and `>` are tees whose stem points north, west, south and east, closed on the
+/// side opposite the stem. A space leaves the cell empty.
 struct BoardLayout {
     std::vector<std::string> Rows;
     /// The lava comes down into the top row's cell in this column, and leaves the bottom row's cell in that column

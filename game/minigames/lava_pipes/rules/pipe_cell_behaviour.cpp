@@ -1,5 +1,6 @@
 #include "game/minigames/lava_pipes/rules/pipe_cell_behaviour.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/motion/tween.h"

@@ -67,7 +67,7 @@ Clip Completed(Node& pot, Node& soup, Node& glow, WaterPipeMinigameManager& mana
 
 }  // namespace
 
-engine::Animator& AddCauldron(Node& parent, WaterPipeMinigameManager& manager, art::Figure& /*demon*/)
+engine::Animator& AddCauldron(Node& parent, WaterPipeMinigameManager& manager)
 {
     art::AddRock(parent, kCauldronSpot, kRockRadius, 2);
     Node& cauldron = parent.AddChild("Cauldron", {.Position = kCauldronSpot});

@@ -48,7 +48,7 @@ MiniGameManager& BuildForge(Node& root)
         manager.ShuffledPipeCounts.push_back(layout.ShuffledPipeCount);
         Celebrate(root, level.Node().Get<LavaFlow>(), demon);
     }
-    manager.KazanAnimator = AddCauldron(root, manager, demon);
+    manager.KazanAnimator = AddCauldron(root, manager);
     return manager;
 }
 

@@ -18,7 +18,7 @@ inline constexpr engine::Vec3 kDemonSpot{-1.5f, -0.35f, -2.1f};
 WaterPipeLevelBehaviour& AddBoard(engine::Node& wall, const BoardLayout& layout, WaterPipeMinigameManager& manager,
                                   art::Figure& demon);
 /// The cauldron and its animator, whose "LevelCompleted" sends the lava down the board being played.
-engine::Animator& AddCauldron(engine::Node& parent, WaterPipeMinigameManager& manager, art::Figure& demon);
+engine::Animator& AddCauldron(engine::Node& parent, WaterPipeMinigameManager& manager);
 /// The demon who keeps the forge.
 art::Figure& AddDemon(engine::Node& parent);
 /// The basalt wall behind the boards, and the rocks in the lava before it.
