@@ -22,7 +22,7 @@ constexpr float kSoupHeight = 0.74f;
 constexpr float kSoupRadius = 0.56f;
 constexpr float kBubbleSeconds = 1.6f;
 constexpr float kCompletedSeconds = 1.3f;
-constexpr float kDemonScale = 0.8f;
+constexpr float kDemonScale = 0.92f;
 /// The demon turns a little towards the wall.
 constexpr Vec3 kDemonEuler{0, 200, 0};
 

@@ -11,7 +11,7 @@ namespace game::lava_pipes {
 inline constexpr engine::Pose kWallPose{.Position = {0, 0.95f, 0.3f}, .Euler = {10, 0, 0}};
 /// Under the drain of every board, on a rock in front of the wall.
 inline constexpr engine::Vec3 kCauldronSpot{1.45f, -0.35f, -0.9f};
-inline constexpr engine::Vec3 kDemonSpot{-1.5f, -0.35f, -2.1f};
+inline constexpr engine::Vec3 kDemonSpot{-1.25f, -0.35f, -2.7f};
 
 /// A board of pieces on the wall, solved as its layout draws it, with the spout above its source column, the drain
 /// under its sink column and the lava that fills them at the end. The demon reacts to every tap.
