@@ -10,6 +10,7 @@
 #include "game/minigames/harvester/harvester.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
+#include "game/minigames/odd_one_out/odd_one_out.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
@@ -52,6 +53,7 @@ game::Catalogue MiniGames()
         game::throw_match::ThrowMatch(),
         game::demon_wing_shoot::DemonWingShoot(),
         game::wheel_of_fortune::WheelOfFortune(),
+        game::odd_one_out::FindTheOdd(),
     };
 }
 
