@@ -1,8 +1,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "game/art/characters/attributes.h"
-#include "game/art/effects/glow.h"
 #include "game/art/palette.h"
 #include "game/art/scenery/clouds.h"
 #include "game/face/input_event_handler.h"
@@ -20,9 +20,12 @@ constexpr float kHaloScale = 1.05f;
 constexpr float kCloudScale = 0.42f;
 constexpr float kForkScale = 0.85f;
 constexpr float kWingScale = 0.7f;
-constexpr float kHornsScale = 1.5f;
-constexpr float kOddGlowSize = 1.9f;
-constexpr float kOddGlowAlpha = 1;
+constexpr float kHornsScale = 1.15f;
+/// A red hoop behind each odd rider, which the plain ones lack.
+constexpr float kBadgeRadius = 0.52f;
+constexpr float kBadgeThickness = 0.07f;
+constexpr Vec3 kBadgePlace{0, 0.05f, 0.32f};
+constexpr Vec3 kBadgeTurn{-90, 0, 0};
 /// Face the camera, leaning back a little with the shot.
 constexpr Vec3 kHaloTurn{-62, 0, 12};
 constexpr Vec3 kForkTurn{0, 0, -28};
@@ -43,7 +46,7 @@ void AddLook(Node& node, Rider rider)
                      {.Position = {-0.45f, -0.55f, 0}, .Euler = {0, 180, 0}, .Scale = Vec3(kWingScale)});
             break;
         case Rider::Horns: {
-            Node& head = node.AddChild("Horns", {.Position = {0, -0.45f, 0}, .Scale = Vec3(kHornsScale)});
+            Node& head = node.AddChild("Horns", {.Position = {0, -0.05f, 0}, .Scale = Vec3(kHornsScale)});
             art::AddHorns(head, art::Detail::Middle);
             break;
         }
@@ -66,8 +69,14 @@ Node& AddRider(Node& belt, Rider rider, float x, const Shredding& shredding)
         node.Add<PickTheOddObject>();
         return node;
     }
-    // Red against the pale belt, so that the odd ones read at a glance.
-    art::AddGlow(node, {0, 0, 0.05f}, kOddGlowSize, art::colors::kImpRed.WithAlpha(kOddGlowAlpha));
+    // Red against the pale clouds and the deep belt, so that the odd ones read at a glance.
+    AddModel(node, "Badge",
+             Mesh::Named("odd rider badge",
+                         [] {
+                             return shapes::Ring(kBadgeRadius, kBadgeThickness,
+                                                 art::Glowing(art::colors::kImpRed, 0.6f), 24, 6);
+                         }),
+             {.Position = kBadgePlace, .Euler = kBadgeTurn}, {.CastsShadow = false});
     auto& pickable = node.Add<PickableObject>();
     pickable.MultiTouchSupport = true;
     pickable.Target = shredding.Target;
