@@ -10,8 +10,9 @@ namespace {
 using namespace engine;
 
 /// Behind the belt on the left, clear of the shredder.
-constexpr Vec3 kInspectorPlace{-1.7f, 0.3f, 2.8f};
-constexpr float kInspectorScale = 1.35f;
+/// Behind the belt on the left, under the shredder line.
+constexpr Vec3 kInspectorPlace{-1.45f, 0.2f, 2.3f};
+constexpr float kInspectorScale = 1.5f;
 constexpr Vec3 kInspectorTurn{0, 165, 0};
 constexpr float kTapSparkle = 0.55f;
 constexpr float kLandPuff = 0.4f;

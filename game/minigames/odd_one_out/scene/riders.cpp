@@ -15,7 +15,9 @@ namespace {
 using namespace engine;
 
 /// Wider than any rider, so that a quick finger still finds a moving one.
-constexpr float kTouchRadius = 0.6f;
+constexpr float kTouchRadius = 0.7f;
+/// Every rider is drawn this much larger than its prop, so that the belt is what the eye goes to.
+constexpr float kLookScale = 1.25f;
 constexpr float kHaloScale = 1.05f;
 constexpr float kCloudScale = 0.42f;
 constexpr float kForkScale = 0.85f;
@@ -64,13 +66,13 @@ Node& AddRider(Node& belt, Rider rider, float x, const Shredding& shredding)
     body.UsesGravity = false;
     node.Add<SphereCollider>(kTouchRadius).IsTrigger = true;
     node.Add<InputEventHandler>();
-    AddLook(node, rider);
+    AddLook(node.AddChild("Look", {.Scale = Vec3(kLookScale)}), rider);
     if (!BeltLayout::IsOdd(rider)) {
         node.Add<PickTheOddObject>();
         return node;
     }
     // Red against the pale clouds and the deep belt, so that the odd ones read at a glance.
-    AddModel(node, "Badge",
+    AddModel(node.Child(0), "Badge",
              Mesh::Named("odd rider badge",
                          [] {
                              return shapes::Ring(kBadgeRadius, kBadgeThickness,
