@@ -11,7 +11,7 @@ using namespace engine;
 
 /// Behind the belt on the left, clear of the shredder.
 /// Behind the belt on the left, under the shredder line.
-constexpr Vec3 kInspectorPlace{-1.45f, 0.2f, 2.3f};
+constexpr Vec3 kInspectorPlace{-1.45f, 0.05f, 2.3f};
 constexpr float kInspectorScale = 1.5f;
 constexpr Vec3 kInspectorTurn{0, 165, 0};
 constexpr float kTapSparkle = 0.55f;

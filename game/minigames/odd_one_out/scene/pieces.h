@@ -17,9 +17,9 @@ inline constexpr art::Shot kShot{.Target = {0, 2.5f, 0}, .Pitch = 12};
 /// The height of a rider's middle above the belt.
 inline constexpr float kRideHeight = 0.6f;
 /// Where a tapped rider lands on the shredder line, and how fast the line carries it into the shredder.
-inline constexpr engine::Vec3 kTargetPlace{-1.2f, 3.4f, 0};
+inline constexpr engine::Vec3 kTargetPlace{-1.2f, 3.9f, 0};
 inline constexpr float kShredderLineSpeed = 1.7f;
-inline constexpr engine::Vec3 kShredderPlace{1.95f, 3.5f, 0};
+inline constexpr engine::Vec3 kShredderPlace{1.95f, 4.0f, 0};
 /// Riders reach the pool area just out of sight on the right.
 inline constexpr float kPoolX = 4.2f;
 
