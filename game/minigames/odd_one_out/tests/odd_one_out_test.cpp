@@ -110,12 +110,17 @@ TEST_F(OddOneOut, UntappedRidersCountAndEveryOnePastTheTenthStillPaysWhileTheLev
     WatchScore();
     const auto odd = Manager()._currentPickableObject;
     ASSERT_GT(odd.size(), static_cast<std::size_t>(PickTheOddBurstBehaviour::kToShred));
-    for (const auto& rider : odd) {
-        FallIntoShredder(rider->Node());
+    for (int index = 0; index < PickTheOddBurstBehaviour::kToShred; ++index) {
+        FallIntoShredder(odd[index]->Node());
         App().Step();
     }
-    App().Run(0.4f);
-    EXPECT_EQ(Shredded(), PickTheOddBurstBehaviour::kReward * static_cast<int>(odd.size()));
+    App().Run(PickTheOddBurstBehaviour::kCountDelay + 0.1f);
+    EXPECT_EQ(Shredder().Count(), PickTheOddBurstBehaviour::kToShred);
+
+    // The tenth has been counted and the level is about to close: one more still pays.
+    FallIntoShredder(odd[PickTheOddBurstBehaviour::kToShred]->Node());
+    App().Run(0.2f);
+    EXPECT_EQ(Shredded(), PickTheOddBurstBehaviour::kReward * (PickTheOddBurstBehaviour::kToShred + 1));
     EXPECT_TRUE(Results.empty());
     EXPECT_TRUE(PlayLevel());
     EXPECT_EQ(Results.size(), 1U);
