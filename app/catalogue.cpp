@@ -14,6 +14,7 @@
 #include "game/minigames/open_the_gate/open_the_gate.h"
 #include "game/minigames/meteor_shower/meteor_shower.h"
 #include "game/minigames/lava_pipes/lava_pipes.h"
+#include "game/minigames/odd_one_out/odd_one_out.h"
 #include "game/minigames/pit_and_portal/pit_and_portal.h"
 #include "game/minigames/planet_keyboard/planet_keyboard.h"
 #include "game/minigames/pray_letters/pray_letters.h"
@@ -62,6 +63,7 @@ game::Catalogue MiniGames()
         game::cube_painting::GridPainter(),
         game::meteor_shower::MeteorShower(),
         game::lava_pipes::LavaPipes(),
+        game::odd_one_out::FindTheOdd(),
     };
 }
 
