@@ -16,11 +16,11 @@ using namespace engine;
 
 /// Wider than the screen, so that riders come from and go out of sight on it.
 constexpr float kBeltLength = 9.5f;
-constexpr float kBeltDepth = 1.4f;
-constexpr float kFrameHeight = 0.6f;
-constexpr float kRailHeight = 0.2f;
-constexpr float kRollerRadius = 0.2f;
-constexpr float kRollerPitch = 1.1f;
+constexpr float kBeltDepth = 2.0f;
+constexpr float kFrameHeight = 0.8f;
+constexpr float kRailHeight = 0.28f;
+constexpr float kRollerRadius = 0.3f;
+constexpr float kRollerPitch = 0.9f;
 constexpr int kTwinkles = 14;
 /// Deep enough that gold halos, white clouds and red odd ones all stand out on it.
 constexpr Color kBandColor = art::colors::kHeavenInk;
@@ -86,7 +86,7 @@ void AddScenery(Node& root)
     art::AddHeavenBackdrop(root, {.Center = {0, -1.3f, 3}, .Size = {9, 12}});
     art::AddRays(root, {0, 2.2f, 5}, 11, art::colors::kPaleGold.WithAlpha(0.3f));
     AddConveyorFrame(root);
-    art::AddCloudBank(root, {-4.4f, -2.4f, -0.9f}, {4.4f, -2.4f, -0.9f}, 0.9f);
+    art::AddCloudBank(root, {-4.4f, -3.1f, -0.9f}, {4.4f, -3.1f, -0.9f}, 0.9f);
     art::AddTwinkles(root, {0, 2, 1}, {7, 2.4f, 2}, kTwinkles);
 }
 

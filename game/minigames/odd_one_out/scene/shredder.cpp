@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec3 kBinSize{1.2f, 1.5f, 1.1f};
+constexpr Vec3 kBinSize{1.35f, 1.5f, 1.1f};
 constexpr float kBevel = 0.1f;
 constexpr float kTrim = 0.14f;
 /// The mouth, on the side that faces the shredder line.
@@ -32,10 +32,10 @@ constexpr Vec3 kChuteSection{0, 0.1f, 0.95f};
 constexpr float kChuteLip = 0.16f;
 
 constexpr Vec3 kLabelPlace{0, -0.2f, -kBinSize.z / 2 - 0.02f};
-constexpr Vec2 kLabelBox{1.2f, 0.55f};
-constexpr float kLabelSize = 0.5f;
+constexpr Vec2 kLabelBox{1.25f, 0.7f};
+constexpr float kLabelSize = 0.62f;
 constexpr Vec3 kFirePlace{0, kBinSize.y / 2, 0};
-constexpr float kFireScale = 0.45f;
+constexpr float kFireScale = 0.8f;
 constexpr float kGlowSize = 2.4f;
 
 constexpr float kBurstSeconds = 0.45f;
