@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "game/art/characters/attributes.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
 #include "game/art/scenery/backdrop.h"
@@ -16,17 +17,24 @@ using namespace engine;
 
 /// Wider than the screen, so that riders come from and go out of sight on it.
 constexpr float kBeltLength = 9.5f;
-constexpr float kBeltDepth = 1.4f;
-constexpr float kFrameHeight = 0.6f;
-constexpr float kRailHeight = 0.2f;
-constexpr float kRollerRadius = 0.2f;
-constexpr float kRollerPitch = 1.1f;
+constexpr float kBeltDepth = 2.0f;
+constexpr float kFrameHeight = 0.8f;
+constexpr float kRailHeight = 0.28f;
+constexpr float kRollerRadius = 0.3f;
+constexpr float kRollerPitch = 0.9f;
 constexpr int kTwinkles = 14;
 /// Deep enough that gold halos, white clouds and red odd ones all stand out on it.
 constexpr Color kBandColor = art::colors::kHeavenInk;
 /// Where the hand taps: the belt just before the shredder, where odd riders pass at the start.
 constexpr Vec3 kTapSpot{0.6f, kRideHeight, 0};
 constexpr float kHandSeconds = 1;
+/// A crate of halos already sorted, on the clouds in front of the belt, across from the inspector.
+constexpr Vec3 kCratePlace{1.4f, -1.05f, -2.3f};
+constexpr Vec3 kCrateSize{1.25f, 0.5f, 0.8f};
+constexpr float kCrateTrim = 0.08f;
+constexpr int kCrateHalos = 3;
+constexpr float kCrateHaloSpacing = 0.36f;
+constexpr Vec3 kCrateHaloTurn{-70, 0, 8};
 
 Mesh FrameMesh()
 {
@@ -59,6 +67,27 @@ void AddConveyorFrame(Node& root)
              {.Position = {0, -0.05f, 0}});
 }
 
+Mesh CrateMesh()
+{
+    return Mesh::Named("halo crate", [] {
+        MeshData crate = shapes::Box(kCrateSize, 0.06f, art::Glossy(art::colors::kHeavenBlue));
+        const Vec3 trim{kCrateSize.x + 0.04f, kCrateTrim, kCrateSize.z + 0.04f};
+        crate.Add(shapes::Box(trim, kCrateTrim / 3, art::surfaces::kBrightGold),
+                  {.Position = kUp * (kCrateSize.y / 2)});
+        return crate;
+    });
+}
+
+void AddHaloCrate(Node& root)
+{
+    Node& crate = AddModel(root, "HaloCrate", CrateMesh(), {.Position = kCratePlace});
+    for (int halo = 0; halo < kCrateHalos; ++halo) {
+        const float x = (static_cast<float>(halo) - static_cast<float>(kCrateHalos - 1) / 2) * kCrateHaloSpacing;
+        art::AddHalo(crate, {.Position = {x, kCrateSize.y / 2 + 0.1f, 0}, .Euler = kCrateHaloTurn},
+                     art::Detail::Middle);
+    }
+}
+
 MiniGameManager& BuildFloor(Node& root)
 {
     auto& manager = root.Add<PickTheOddMiniGameManager>();
@@ -86,7 +115,8 @@ void AddScenery(Node& root)
     art::AddHeavenBackdrop(root, {.Center = {0, -1.3f, 3}, .Size = {9, 12}});
     art::AddRays(root, {0, 2.2f, 5}, 11, art::colors::kPaleGold.WithAlpha(0.3f));
     AddConveyorFrame(root);
-    art::AddCloudBank(root, {-4.4f, -2.4f, -0.9f}, {4.4f, -2.4f, -0.9f}, 0.9f);
+    AddHaloCrate(root);
+    art::AddCloudBank(root, {-4.4f, -3.1f, -0.9f}, {4.4f, -3.1f, -0.9f}, 0.9f);
     art::AddTwinkles(root, {0, 2, 1}, {7, 2.4f, 2}, kTwinkles);
 }
 

@@ -9,11 +9,12 @@ namespace {
 
 using namespace engine;
 
-/// Behind the belt on the left, clear of the shredder.
-/// Behind the belt on the left, under the shredder line.
-constexpr Vec3 kInspectorPlace{-1.45f, 0.05f, 2.3f};
-constexpr float kInspectorScale = 1.5f;
-constexpr Vec3 kInspectorTurn{0, 165, 0};
+/// On a cloud in front of the belt and below it, on the left: the riders fly upwards, away from her, so she never hides
+/// the belt or a flight, and she fills the foreground.
+constexpr Vec3 kInspectorPlace{-1.55f, -1.2f, -2.4f};
+constexpr float kInspectorScale = 0.85f;
+constexpr float kPlatformScale = 0.6f;
+constexpr Vec3 kInspectorTurn{0, 160, 0};
 constexpr float kTapSparkle = 0.55f;
 constexpr float kLandPuff = 0.4f;
 constexpr float kPlainKnock = 0.4f;
@@ -44,7 +45,7 @@ void FollowPlainRider(PickTheOddObject& rider, art::Figure& angel, Node& root)
 
 art::Figure& AddInspector(Node& root, PickTheOddMiniGameManager& manager, PickTheOddBurstBehaviour& shredder)
 {
-    art::AddCloudPlatform(root, kInspectorPlace, 1.1f);
+    art::AddCloudPlatform(root, kInspectorPlace, kPlatformScale);
     art::Figure& angel =
         art::AddFigure(root, art::AngelLook(1),
                        {.Position = kInspectorPlace, .Euler = kInspectorTurn, .Scale = Vec3(kInspectorScale)});

@@ -12,14 +12,14 @@
 // shredder line runs above it, to the shredder on the right.
 namespace game::odd_one_out {
 
-inline constexpr art::Shot kShot{.Target = {0, 2.5f, 0}, .Pitch = 12};
+inline constexpr art::Shot kShot{.Target = {0, 1.7f, 0}, .Distance = 15.5f, .Pitch = 20};
 
 /// The height of a rider's middle above the belt.
 inline constexpr float kRideHeight = 0.6f;
 /// Where a tapped rider lands on the shredder line, and how fast the line carries it into the shredder.
-inline constexpr engine::Vec3 kTargetPlace{-1.2f, 3.9f, 0};
+inline constexpr engine::Vec3 kTargetPlace{-1.2f, 3.55f, 0};
 inline constexpr float kShredderLineSpeed = 1.7f;
-inline constexpr engine::Vec3 kShredderPlace{1.95f, 4.0f, 0};
+inline constexpr engine::Vec3 kShredderPlace{1.6f, 3.6f, 0};
 /// Riders reach the pool area just out of sight on the right.
 inline constexpr float kPoolX = 4.2f;
 

@@ -15,9 +15,9 @@ namespace {
 using namespace engine;
 
 /// Wider than any rider, so that a quick finger still finds a moving one.
-constexpr float kTouchRadius = 0.7f;
+constexpr float kTouchRadius = 0.85f;
 /// Every rider is drawn this much larger than its prop, so that the belt is what the eye goes to.
-constexpr float kLookScale = 1.25f;
+constexpr float kLookScale = 1.7f;
 constexpr float kHaloScale = 1.05f;
 constexpr float kCloudScale = 0.42f;
 constexpr float kForkScale = 0.85f;

@@ -14,12 +14,16 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec3 kBinSize{1.2f, 1.5f, 1.1f};
+constexpr Vec3 kBinSize{1.35f, 1.5f, 1.1f};
 constexpr float kBevel = 0.1f;
 constexpr float kTrim = 0.14f;
 /// The mouth, on the side that faces the shredder line.
 constexpr Vec3 kMouthSize{0.12f, 0.9f, 0.9f};
 constexpr int kTeeth = 5;
+/// A second, glowing mouth on the face the player sees, so that the bin reads as something that eats.
+constexpr Vec3 kFrontMouthSize{1.05f, 0.26f, 0.05f};
+constexpr float kFrontMouthHeight = 0.42f;
+constexpr int kFrontTeeth = 6;
 constexpr float kToothRadius = 0.09f;
 constexpr float kToothLength = 0.22f;
 /// Inside the left half of the bin, so that a rider counts once it has gone through the mouth.
@@ -31,11 +35,14 @@ constexpr float kChuteDrop = 0.58f;
 constexpr Vec3 kChuteSection{0, 0.1f, 0.95f};
 constexpr float kChuteLip = 0.16f;
 
-constexpr Vec3 kLabelPlace{0, -0.2f, -kBinSize.z / 2 - 0.02f};
-constexpr Vec2 kLabelBox{1.2f, 0.55f};
-constexpr float kLabelSize = 0.5f;
+constexpr Vec3 kLabelPlace{0, -0.25f, -kBinSize.z / 2 - 0.02f};
+constexpr Vec2 kLabelBox{1.25f, 0.7f};
+constexpr float kLabelSize = 0.62f;
 constexpr Vec3 kFirePlace{0, kBinSize.y / 2, 0};
-constexpr float kFireScale = 0.45f;
+constexpr float kFireScale = 0.8f;
+/// Smaller flames at the two top corners, so that the whole rim burns.
+constexpr float kCornerFireScale = 0.5f;
+constexpr float kCornerFireInset = 0.2f;
 constexpr float kGlowSize = 2.4f;
 
 constexpr float kBurstSeconds = 0.45f;
@@ -61,6 +68,15 @@ Mesh BinMesh()
                         {.Position = mouth + Vec3(0, side * (kMouthSize.y / 2 - kToothLength / 2), z),
                          .Euler = {side > 0 ? 180.0f : 0.0f, 0, 0}});
             }
+        }
+        const Vec3 front{0, kFrontMouthHeight, -kBinSize.z / 2 - 0.01f};
+        bin.Add(shapes::Box(kFrontMouthSize, 0.03f, art::Glowing(art::colors::kLavaOrange)), {.Position = front});
+        for (int tooth = 0; tooth < kFrontTeeth; ++tooth) {
+            const float x =
+                (static_cast<float>(tooth) / (kFrontTeeth - 1) - 0.5f) * (kFrontMouthSize.x - kToothRadius * 2);
+            bin.Add(
+                shapes::Cone(kToothRadius, kToothLength, art::surfaces::kSilver, 8),
+                {.Position = front + Vec3(x, kFrontMouthSize.y / 2 - kToothLength / 2, -0.03f), .Euler = {180, 0, 0}});
         }
         return bin;
     });
@@ -110,6 +126,10 @@ PickTheOddBurstBehaviour& AddShredder(Node& root, MiniGameManager& manager, Shre
     Node& bin = AddModel(node, "Bin", BinMesh());
     art::AddGlow(node, {-kBinSize.x / 2, 0, 0.2f}, kGlowSize, art::colors::kLavaOrange.WithAlpha(0.8f));
     art::AddEffect(bin, art::Effect::Fire, kFirePlace, {.Scale = kFireScale});
+    for (const float side : {1.0f, -1.0f}) {
+        art::AddEffect(bin, art::Effect::Fire, kFirePlace + kRight * (side * (kBinSize.x / 2 - kCornerFireInset)),
+                       {.Scale = kCornerFireScale});
+    }
     node.Add<BoxCollider>(kTriggerSize, kRight * (-kBinSize.x / 2 + kTriggerInset)).IsTrigger = true;
 
     auto& label = bin.AddChild("Count", {.Position = kLabelPlace}).Add<TextRenderer>();
