@@ -1,11 +1,10 @@
 #include "game/minigames/matching_crates/rules/moveable_object.h"
 
-#include <cmath>
-
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "game/art/effects/effects.h"
+#include "game/face/input_position_util.h"
 #include "game/face/vibration_manager.h"
 
 namespace game::matching_crates {
@@ -20,17 +19,6 @@ constexpr float kPickSwell = 1.18f;
 constexpr float kPickSeconds = 0.08f;
 constexpr float kPuffScale = 0.5f;
 
-/// The point of the level plane at this height under a point of the screen; a ray that runs level gives its origin.
-Vec3 PointAtHeight(engine::Vec2 screenPosition, const engine::Camera& camera, float height)
-{
-    constexpr float kLevel = 1e-6f;
-    const engine::Ray ray = camera.ScreenPointToRay(screenPosition);
-    if (std::abs(ray.Direction.y) < kLevel) {
-        return ray.Origin;
-    }
-    return ray.At((height - ray.Origin.y) / ray.Direction.y);
-}
-
 bool Overlap(const engine::Bounds& a, const engine::Bounds& b)
 {
     return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
@@ -44,7 +32,7 @@ void MoveableObject::OnObjectSelected(const engine::PointerEvent& pointer)
         return;
     }
     VibrationManager::Vibrate();
-    _targetMovementPosition = PointAtHeight(pointer.Position, *_camera, _positionY);
+    _targetMovementPosition = InputPositionUtil::ScreenToWorldPosition(pointer.Position, *_camera, _positionY);
     _movingByUser = true;
     Node().SetLayer(kCarriedLayer);
     Rigidbody->IsKinematic = true;
@@ -61,7 +49,7 @@ void MoveableObject::OnObjectDragged(const engine::PointerEvent& pointer)
     if (IgnoresTouches()) {
         return;
     }
-    _targetMovementPosition = PointAtHeight(pointer.Position, *_camera, _positionY);
+    _targetMovementPosition = InputPositionUtil::ScreenToWorldPosition(pointer.Position, *_camera, _positionY);
 }
 
 void MoveableObject::OnUpdate()

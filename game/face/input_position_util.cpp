@@ -1,4 +1,4 @@
-#include "game/core/input/input_position_util.h"
+#include "game/face/input_position_util.h"
 
 #include <cmath>
 
