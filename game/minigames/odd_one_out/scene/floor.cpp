@@ -26,6 +26,8 @@ constexpr float kColumnX = 3.05f;
 constexpr float kColumnZ = 5.2f;
 constexpr float kColumnHeight = 2.9f;
 constexpr Vec3 kRaysPlace{0, 2.4f, 8};
+constexpr float kBackBankHeight = -1.35f;
+constexpr float kBackBankZ = 2.1f;
 constexpr float kRaysSize = 12;
 /// A crate of halos already sorted, on the clouds in front of the belt, across from the inspector.
 constexpr Vec3 kCratePlace{1.45f, -0.95f, -2.3f};
@@ -97,8 +99,10 @@ void AddScenery(Node& root)
     art::AddRays(root, kRaysPlace, kRaysSize, art::colors::kPaleGold.WithAlpha(0.35f));
     AddConveyor(root);
     AddHaloCrate(root);
-    // The foreground: a bank under the front of the belt, which the inspector and the crate stand before.
+    // A bank under the front of the belt, which the inspector and the crate stand before, and one between the belt
+    // and the shredder line, out of which the shredder's plinth and the line's post rise.
     art::AddCloudBank(root, {-4.4f, -2.2f, -1.7f}, {4.4f, -2.2f, -1.7f}, 0.9f);
+    art::AddCloudBank(root, {-4.4f, kBackBankHeight, kBackBankZ}, {4.4f, kBackBankHeight, kBackBankZ}, 0.85f);
     art::AddTwinkles(root, {0, 1.6f, 2.5f}, {7, 1.6f, 2}, kTwinkles);
 }
 
