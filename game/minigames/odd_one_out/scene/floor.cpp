@@ -19,14 +19,14 @@ constexpr int kTwinkles = 14;
 /// Where the hand taps: the belt just before the shredder, where odd riders pass at the start.
 constexpr Vec3 kTapSpot{0.6f, kRideHeight, 0};
 constexpr float kHandSeconds = 1;
-/// The floor of cloud that the belt, the shredder and the columns stand on.
-constexpr art::Stage kStage{.Center = {0, -1.3f, 3}, .Size = {9, 12}, .HasLandmark = false};
+/// The sky above the floor is left open, for the shredder line and the columns to stand against.
+constexpr art::Stage kStage{.Center = {0, kFloorHeight, 3}, .Size = {9, 12}, .HasLandmark = false};
 /// A column to each side behind the belt, framing the shredder line against the sky.
 constexpr float kColumnX = 3.05f;
 constexpr float kColumnZ = 5.2f;
 constexpr float kColumnHeight = 2.9f;
 constexpr Vec3 kRaysPlace{0, 2.4f, 8};
-constexpr float kBackBankHeight = -1.35f;
+constexpr float kBackBankHeight = kFloorHeight - 0.05f;
 constexpr float kBackBankZ = 2.1f;
 constexpr float kRaysSize = 12;
 /// A crate of halos already sorted, on the clouds in front of the belt, across from the inspector.

@@ -17,6 +17,8 @@ inline constexpr art::Shot kShot{.Target = {0, 0.75f, 1.2f}, .Distance = 15.5f, 
 
 /// The height of a rider's middle above the belt.
 inline constexpr float kRideHeight = 0.6f;
+/// The top of the cloud floor that the belt, the shredder and the columns stand on.
+inline constexpr float kFloorHeight = -1.3f;
 /// How far the belt reaches to either side of its middle line, front and back.
 inline constexpr float kBeltHalfDepth = 1.4f;
 /// Where a tapped rider lands on the shredder line, and how fast the line carries it into the shredder.

@@ -52,8 +52,6 @@ constexpr float kBurstSquash = 0.95f;
 /// The burst comes out of the mouth sideways and the coins leap only a little, both below the HUD's band.
 constexpr float kBurstFlames = 0.8f;
 constexpr float kBurstCoins = 0.5f;
-/// The floor of cloud that the shredder and the posts of its line stand on.
-constexpr float kFloorHeight = -1.3f;
 constexpr float kPlinthRadius = 0.6f;
 constexpr float kPostRadius = 0.11f;
 
