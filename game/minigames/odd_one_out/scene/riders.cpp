@@ -24,7 +24,7 @@ constexpr float kOddScale = 1.75f;
 /// An odd rider stands a little higher, so that its hoop clears the band.
 constexpr float kOddLift = 0.2f;
 constexpr float kHaloScale = 1.05f;
-constexpr float kCloudScale = 0.42f;
+constexpr float kCloudScale = 0.34f;
 constexpr float kForkScale = 0.68f;
 constexpr float kWingScale = 0.7f;
 constexpr float kHornsScale = 0.85f;
