@@ -34,7 +34,7 @@ int BeltLayout::OddCount() const
 const std::vector<BeltLayout>& Belts()
 {
     static const std::vector<BeltLayout> belts{
-        {"hFchWFcHhWFcHhFcWFhH", 1.45f, 1.4f},
+        {"hFchWFcHhWFcHhFcWFhH", 1.5f, 1.7f},
     };
     return belts;
 }

@@ -26,6 +26,7 @@ Node& AddBelt(Node& root, const BeltLayout& layout, const Shredding& shredding, 
     Node& level = root.AddChild("Belt").SetActive(false);
     Node& line = level.AddChild("Line");
     line.Add<PickTheOddProcessLine>().Speed = layout.Speed;
+    AddSlats(level, layout.Speed);
 
     const float loop = layout.LoopLength();
     std::vector<Ref<PickableObject>> odd;

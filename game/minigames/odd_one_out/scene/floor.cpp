@@ -15,57 +15,27 @@ namespace {
 
 using namespace engine;
 
-/// Wider than the screen, so that riders come from and go out of sight on it.
-constexpr float kBeltLength = 9.5f;
-constexpr float kBeltDepth = 2.0f;
-constexpr float kFrameHeight = 0.8f;
-constexpr float kRailHeight = 0.28f;
-constexpr float kRollerRadius = 0.3f;
-constexpr float kRollerPitch = 0.9f;
 constexpr int kTwinkles = 14;
-/// Deep enough that gold halos, white clouds and red odd ones all stand out on it.
-constexpr Color kBandColor = art::colors::kHeavenInk;
 /// Where the hand taps: the belt just before the shredder, where odd riders pass at the start.
 constexpr Vec3 kTapSpot{0.6f, kRideHeight, 0};
 constexpr float kHandSeconds = 1;
+/// The sky above the floor is left open, for the shredder line and the columns to stand against.
+constexpr art::Stage kStage{.Center = {0, kFloorHeight, 3}, .Size = {9, 12}, .HasLandmark = false};
+/// A column to each side behind the belt, framing the shredder line against the sky.
+constexpr float kColumnX = 3.05f;
+constexpr float kColumnZ = 5.2f;
+constexpr float kColumnHeight = 2.9f;
+constexpr Vec3 kRaysPlace{0, 2.4f, 8};
+constexpr float kBackBankHeight = kFloorHeight - 0.05f;
+constexpr float kBackBankZ = 2.1f;
+constexpr float kRaysSize = 12;
 /// A crate of halos already sorted, on the clouds in front of the belt, across from the inspector.
-constexpr Vec3 kCratePlace{1.4f, -1.05f, -2.3f};
-constexpr Vec3 kCrateSize{1.25f, 0.5f, 0.8f};
-constexpr float kCrateTrim = 0.08f;
-constexpr int kCrateHalos = 3;
-constexpr float kCrateHaloSpacing = 0.36f;
-constexpr Vec3 kCrateHaloTurn{-70, 0, 8};
-
-Mesh FrameMesh()
-{
-    return Mesh::Named("conveyor frame", [] {
-        MeshData frame =
-            shapes::Box({kBeltLength, kFrameHeight, kBeltDepth - 0.1f}, 0.08f, art::Glossy(art::colors::kHeavenBlue));
-        for (const float side : {1.0f, -1.0f}) {
-            frame.Add(shapes::Box({kBeltLength, kRailHeight, 0.12f}, 0.04f, art::surfaces::kBrightGold),
-                      {.Position = {0, kFrameHeight / 2, side * kBeltDepth / 2}});
-        }
-        // Rollers show at the front, one every pitch.
-        const int rollers = static_cast<int>(kBeltLength / kRollerPitch);
-        for (int roller = 0; roller <= rollers; ++roller) {
-            const float x = (static_cast<float>(roller) - static_cast<float>(rollers) / 2) * kRollerPitch;
-            frame.Add(shapes::Drum(kRollerRadius, 0.1f, 0.03f, art::surfaces::kBrightGold, 14),
-                      {.Position = {x, 0, -kBeltDepth / 2 - 0.05f}, .Euler = {90, 0, 0}});
-        }
-        return frame;
-    });
-}
-
-void AddConveyorFrame(Node& root)
-{
-    AddModel(root, "Frame", FrameMesh(), {.Position = {0, -kFrameHeight / 2 - 0.08f, 0}});
-    AddModel(root, "Band",
-             Mesh::Named("conveyor band",
-                         [] {
-                             return shapes::Box({kBeltLength, 0.1f, kBeltDepth - 0.2f}, 0.03f, art::Matte(kBandColor));
-                         }),
-             {.Position = {0, -0.05f, 0}});
-}
+constexpr Vec3 kCratePlace{1.45f, -0.95f, -2.3f};
+constexpr Vec3 kCrateSize{1.7f, 0.62f, 1.0f};
+constexpr float kCrateTrim = 0.1f;
+constexpr int kCrateHalos = 4;
+constexpr float kCrateHaloSpacing = 0.4f;
+constexpr Vec3 kCrateHaloTurn{-58, 0, 10};
 
 Mesh CrateMesh()
 {
@@ -78,14 +48,24 @@ Mesh CrateMesh()
     });
 }
 
+/// Turned a little towards the middle, on a cloud of its own, with a warm light over the halos.
+constexpr Vec3 kCrateTurn{0, -14, 0};
+constexpr float kCrateCloud = 0.8f;
+constexpr Vec3 kCrateGlow{0, 0.55f, 0.1f};
+constexpr float kCrateGlowSize = 2.2f;
+
 void AddHaloCrate(Node& root)
 {
-    Node& crate = AddModel(root, "HaloCrate", CrateMesh(), {.Position = kCratePlace});
+    art::AddCloudPlatform(root, kCratePlace - kUp * (kCrateSize.y / 2), kCrateCloud);
+    Node& crate = AddModel(root, "HaloCrate", CrateMesh(), {.Position = kCratePlace, .Euler = kCrateTurn});
     for (int halo = 0; halo < kCrateHalos; ++halo) {
         const float x = (static_cast<float>(halo) - static_cast<float>(kCrateHalos - 1) / 2) * kCrateHaloSpacing;
-        art::AddHalo(crate, {.Position = {x, kCrateSize.y / 2 + 0.1f, 0}, .Euler = kCrateHaloTurn},
+        // Leaning on one another, as if dropped in one by one.
+        const Vec3 lean{0, 0, static_cast<float>(halo % 2 == 0 ? 1 : -1) * 6};
+        art::AddHalo(crate, {.Position = {x, kCrateSize.y / 2 + 0.12f, 0}, .Euler = kCrateHaloTurn + lean},
                      art::Detail::Middle);
     }
+    art::AddGlow(crate, kCrateGlow, kCrateGlowSize, art::colors::kHolyLight.WithAlpha(0.35f));
 }
 
 MiniGameManager& BuildFloor(Node& root)
@@ -112,12 +92,18 @@ MiniGameManager& BuildFloor(Node& root)
 
 void AddScenery(Node& root)
 {
-    art::AddHeavenBackdrop(root, {.Center = {0, -1.3f, 3}, .Size = {9, 12}});
-    art::AddRays(root, {0, 2.2f, 5}, 11, art::colors::kPaleGold.WithAlpha(0.3f));
-    AddConveyorFrame(root);
+    Node& backdrop = art::AddHeavenBackdrop(root, kStage);
+    for (const float side : {-1.0f, 1.0f}) {
+        art::AddColumn(backdrop, {side * kColumnX, 0, kColumnZ - kStage.Center.z}, kColumnHeight);
+    }
+    art::AddRays(root, kRaysPlace, kRaysSize, art::colors::kPaleGold.WithAlpha(0.35f));
+    AddConveyor(root);
     AddHaloCrate(root);
-    art::AddCloudBank(root, {-4.4f, -3.1f, -0.9f}, {4.4f, -3.1f, -0.9f}, 0.9f);
-    art::AddTwinkles(root, {0, 2, 1}, {7, 2.4f, 2}, kTwinkles);
+    // A bank under the front of the belt, which the inspector and the crate stand before, and one between the belt
+    // and the shredder line, out of which the shredder's plinth and the line's post rise.
+    art::AddCloudBank(root, {-4.4f, -2.2f, -1.7f}, {4.4f, -2.2f, -1.7f}, 0.9f);
+    art::AddCloudBank(root, {-4.4f, kBackBankHeight, kBackBankZ}, {4.4f, kBackBankHeight, kBackBankZ}, 0.85f);
+    art::AddTwinkles(root, {0, 1.6f, 2.5f}, {7, 1.6f, 2}, kTwinkles);
 }
 
 MiniGameEntry FindTheOdd()

@@ -9,15 +9,20 @@ namespace {
 
 using namespace engine;
 
-/// On a cloud in front of the belt and below it, on the left: the riders fly upwards, away from her, so she never hides
-/// the belt or a flight, and she fills the foreground.
-constexpr Vec3 kInspectorPlace{-1.55f, -1.2f, -2.4f};
-constexpr float kInspectorScale = 0.85f;
-constexpr float kPlatformScale = 0.6f;
-constexpr Vec3 kInspectorTurn{0, 160, 0};
+/// On a cloud in front of the belt, at the left, about a quarter of the picture's height: she fills the foreground,
+/// only her head comes before the belt's front edge, and the riders fly away from her, back to the shredder line.
+constexpr Vec3 kInspectorPlace{-1.85f, -1.3f, -2.6f};
+constexpr float kInspectorScale = 1.0f;
+/// Leaning back a little, so that her face looks up at the camera, which looks down on the belt.
+constexpr Vec3 kInspectorLean{12, 0, 0};
+constexpr float kPlatformScale = 0.7f;
+constexpr Vec3 kInspectorTurn{0, 155, 0};
 constexpr float kTapSparkle = 0.55f;
 constexpr float kLandPuff = 0.4f;
 constexpr float kPlainKnock = 0.4f;
+/// Over the middle of the belt, low enough that the confetti falls back before the HUD's band.
+constexpr Vec3 kConfettiPlace{0, 0.4f, -0.6f};
+constexpr float kConfettiScale = 0.8f;
 
 /// The angel and the floor answer one odd rider.
 void FollowOddRider(PickableObject& rider, art::Figure& angel, Node& root)
@@ -46,9 +51,9 @@ void FollowPlainRider(PickTheOddObject& rider, art::Figure& angel, Node& root)
 art::Figure& AddInspector(Node& root, PickTheOddMiniGameManager& manager, PickTheOddBurstBehaviour& shredder)
 {
     art::AddCloudPlatform(root, kInspectorPlace, kPlatformScale);
+    Node& stand = root.AddChild("Inspector", {.Position = kInspectorPlace, .Euler = kInspectorLean});
     art::Figure& angel =
-        art::AddFigure(root, art::AngelLook(1),
-                       {.Position = kInspectorPlace, .Euler = kInspectorTurn, .Scale = Vec3(kInspectorScale)});
+        art::AddFigure(stand, art::AngelLook(1), {.Euler = kInspectorTurn, .Scale = Vec3(kInspectorScale)});
     angel.Play(art::Move::Idle);
     for (const auto& belt : manager._pickableObjects) {
         for (const auto& rider : belt) {
@@ -58,8 +63,15 @@ art::Figure& AddInspector(Node& root, PickTheOddMiniGameManager& manager, PickTh
     for (const auto& rider : root.FindAllInChildren<PickTheOddObject>(Search::IncludeInactive)) {
         FollowPlainRider(*rider, angel, root);
     }
-    shredder.Counted.Add(&shredder, [angel = Ref(angel)](int count) {
-        angel->Play(count >= PickTheOddBurstBehaviour::kToShred ? art::Move::Cheer : art::Move::Jump);
+    shredder.Counted.Add(&shredder, [&root, angel = Ref(angel)](int count) {
+        if (count < PickTheOddBurstBehaviour::kToShred) {
+            angel->Play(art::Move::Jump);
+            return;
+        }
+        angel->Play(art::Move::Cheer);
+        if (count == PickTheOddBurstBehaviour::kToShred) {
+            art::PlayEffect(root, art::Effect::Confetti, kConfettiPlace, {.Scale = kConfettiScale});
+        }
     });
     return angel;
 }

@@ -8,18 +8,23 @@
 #include "game/minigames/odd_one_out/rules/pickable_object.h"
 #include "game/minigames/odd_one_out/rules/shredder.h"
 
-// The pieces that the sorting floor is put together from. The belt runs along x at z = 0 with its top at y = 0; the
-// shredder line runs above it, to the shredder on the right.
+// The pieces that the sorting floor is put together from. The belt runs along x at z = 0 with its top at y = 0, seen
+// from high enough that its top reads as a broad band; the shredder line runs behind it and higher, to the shredder on
+// the right.
 namespace game::odd_one_out {
 
-inline constexpr art::Shot kShot{.Target = {0, 1.7f, 0}, .Distance = 15.5f, .Pitch = 20};
+inline constexpr art::Shot kShot{.Target = {0, 0.75f, 1.2f}, .Distance = 15.5f, .Pitch = 30};
 
 /// The height of a rider's middle above the belt.
 inline constexpr float kRideHeight = 0.6f;
+/// The top of the cloud floor that the belt, the shredder and the columns stand on.
+inline constexpr float kFloorHeight = -1.3f;
+/// How far the belt reaches to either side of its middle line, front and back.
+inline constexpr float kBeltHalfDepth = 1.4f;
 /// Where a tapped rider lands on the shredder line, and how fast the line carries it into the shredder.
-inline constexpr engine::Vec3 kTargetPlace{-1.2f, 3.55f, 0};
-inline constexpr float kShredderLineSpeed = 1.7f;
-inline constexpr engine::Vec3 kShredderPlace{1.6f, 3.6f, 0};
+inline constexpr engine::Vec3 kTargetPlace{-1.5f, 1.3f, 2.9f};
+inline constexpr float kShredderLineSpeed = 2.1f;
+inline constexpr engine::Vec3 kShredderPlace{1.75f, 1.35f, 2.9f};
 /// Riders reach the pool area just out of sight on the right.
 inline constexpr float kPoolX = 4.2f;
 
@@ -29,8 +34,12 @@ struct Shredding {
     engine::Ref<engine::Node> ShredderLine;
 };
 
-/// The sky, the clouds, the belt's frame and the chute of the shredder line.
+/// The sky, the clouds, the columns, the belt's frame and the crate of sorted halos.
 void AddScenery(engine::Node& root);
+/// The belt's frame and its band, which stay where they are.
+void AddConveyor(engine::Node& root);
+/// Bars across the band that run at the belt's speed, so that the band is seen to move.
+void AddSlats(engine::Node& belt, float speed);
 /// The shredder with its label, trigger and burst, and the moving shredder line that leads into it.
 PickTheOddBurstBehaviour& AddShredder(engine::Node& root, MiniGameManager& manager, Shredding& shredding);
 /// A belt that carries its riders round, switched off until the manager chooses it. Its odd riders are added to the

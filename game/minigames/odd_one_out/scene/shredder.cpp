@@ -39,17 +39,21 @@ constexpr Vec3 kLabelPlace{0, -0.25f, -kBinSize.z / 2 - 0.02f};
 constexpr Vec2 kLabelBox{1.25f, 0.7f};
 constexpr float kLabelSize = 0.62f;
 constexpr Vec3 kFirePlace{0, kBinSize.y / 2, 0};
-constexpr float kFireScale = 0.8f;
+/// Low enough that the tallest flame stays well below the HUD's band.
+constexpr float kFireScale = 0.68f;
 /// Smaller flames at the two top corners, so that the whole rim burns.
-constexpr float kCornerFireScale = 0.5f;
+constexpr float kCornerFireScale = 0.45f;
 constexpr float kCornerFireInset = 0.2f;
 constexpr float kGlowSize = 2.4f;
 
 constexpr float kBurstSeconds = 0.45f;
 constexpr float kBurstSwell = 1.16f;
 constexpr float kBurstSquash = 0.95f;
-constexpr float kBurstFlames = 1.1f;
-constexpr float kBurstCoins = 0.8f;
+/// The burst comes out of the mouth sideways and the coins leap only a little, both below the HUD's band.
+constexpr float kBurstFlames = 0.8f;
+constexpr float kBurstCoins = 0.5f;
+constexpr float kPlinthRadius = 0.6f;
+constexpr float kPostRadius = 0.11f;
 
 Mesh BinMesh()
 {
@@ -97,6 +101,24 @@ Mesh ChuteMesh(float length)
     });
 }
 
+/// A marble drum from the clouds up to the bin's floor, standing on its node.
+Mesh PlinthMesh(float height)
+{
+    return Mesh::Named("shredder plinth", [height] {
+        MeshData plinth = shapes::Drum(kPlinthRadius, height, 0.06f, art::surfaces::kMarble, 20);
+        plinth.Add(shapes::Drum(kPlinthRadius + 0.08f, kTrim, kTrim / 3, art::surfaces::kBrightGold, 20),
+                   {.Position = kUp * (height - kTrim)});
+        return plinth;
+    });
+}
+
+/// A golden post under the start of the chute, standing on its node.
+Mesh PostMesh(float height)
+{
+    return Mesh::Named("chute post",
+                       [height] { return shapes::Drum(kPostRadius, height, 0.03f, art::surfaces::kBrightGold, 10); });
+}
+
 Clip BurstClip(Node& bin, Node& root, Vec3 mouth)
 {
     return Clip(kBurstSeconds)
@@ -119,8 +141,15 @@ PickTheOddBurstBehaviour& AddShredder(Node& root, MiniGameManager& manager, Shre
 
     const float chuteStart = kTargetPlace.x - kChuteLead;
     const float chuteEnd = kShredderPlace.x - kBinSize.x / 2;
+    const float chuteHeight = kTargetPlace.y - kChuteDrop;
     AddModel(root, "Chute", ChuteMesh(chuteEnd - chuteStart),
-             {.Position = {(chuteStart + chuteEnd) / 2, kTargetPlace.y - kChuteDrop, kTargetPlace.z}});
+             {.Position = {(chuteStart + chuteEnd) / 2, chuteHeight, kTargetPlace.z}});
+    const float postHeight = chuteHeight - kFloorHeight;
+    AddModel(root, "Post", PostMesh(postHeight),
+             {.Position = {chuteStart + kChuteLead / 2, kFloorHeight, kTargetPlace.z}});
+    const float binFloor = kShredderPlace.y - kBinSize.y / 2;
+    AddModel(root, "Plinth", PlinthMesh(binFloor - kFloorHeight),
+             {.Position = {kShredderPlace.x, kFloorHeight, kShredderPlace.z}});
 
     Node& node = root.AddChild("Shredder", {.Position = kShredderPlace});
     Node& bin = AddModel(node, "Bin", BinMesh());
