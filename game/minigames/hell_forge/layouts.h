@@ -19,6 +19,8 @@ struct ForgeLayout {
     /// How far to either side the mould slides on its rails, and how long one way and back takes; 0 stands still.
     float Sway = 0;
     float SwaySeconds = 1;
+    /// How the forged piece is turned and scaled once it has risen to face the camera.
+    engine::Pose Shown;
 };
 
 const std::vector<ForgeLayout>& ForgeLayouts();

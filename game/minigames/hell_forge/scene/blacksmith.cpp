@@ -13,11 +13,12 @@ using namespace engine;
 using art::Expression;
 using art::Move;
 
-constexpr Pose kSmith{{1.8f, 0, -1.35f}, {0, 200, 0}, Vec3(0.95f)};
-constexpr Vec3 kAnvil{1.05f, 0, -1.85f};
+constexpr Pose kSmith{{1.9f, 0, -1.25f}, {0, 200, 0}, Vec3(0.95f)};
+constexpr Vec3 kAnvil{0.8f, 0, -2.0f};
 constexpr float kAnvilTop = 0.78f;
 constexpr Surface kAnvilIron{Rgb(0x5A4A78), 0.7f, 0.8f, 0.05f};
 constexpr Surface kHandle = art::surfaces::kDarkWood;
+constexpr Surface kHammerHead{Rgb(0x9C8CC8), 0.7f, 0.8f, 0.1f};
 /// The hammering begins once the piece has risen.
 constexpr float kCheerSeconds = 2;
 constexpr float kStrikeTime = 0.3f;
@@ -37,8 +38,9 @@ MeshData BuildAnvil()
 
 MeshData BuildHammer()
 {
-    MeshData hammer = shapes::Rod({{0, -0.1f, 0}, 0.035f}, {{0, 0.5f, 0}, 0.035f}, kHandle, 6);
-    return hammer.Add(shapes::Box({0.3f, 0.16f, 0.16f}, 0.03f, kAnvilIron), {.Position = kUp * 0.52f});
+    MeshData hammer = shapes::Rod({{0, -0.15f, 0}, 0.05f}, {{0, 0.75f, 0}, 0.05f}, kHandle, 6);
+    hammer.Add(shapes::Box({0.46f, 0.26f, 0.26f}, 0.05f, kHammerHead), {.Position = kUp * 0.78f});
+    return hammer.Add(shapes::Box({0.1f, 0.28f, 0.28f}, 0.03f, art::surfaces::kBrightGold), {.Position = kUp * 0.78f});
 }
 
 /// Up over the shoulder and down on the anvil, again and again.
@@ -103,7 +105,7 @@ void AddBlacksmith(Node& parent, LavaPotController& pot, ForgeChecker& checker)
     Node& root = parent.AddChild("Blacksmith");
     AddModel(root, "Anvil", Mesh::Named("forge anvil", BuildAnvil), {.Position = kAnvil, .Euler = {0, 20, 0}});
     art::Figure& figure = art::AddFigure(root, art::ImpLook(1), kSmith);
-    AddModel(*figure.RightHand, "Hammer", Mesh::Named("forge hammer", BuildHammer), {.Euler = {90, 0, 0}},
+    AddModel(*figure.RightHand, "Hammer", Mesh::Named("forge hammer", BuildHammer), {.Euler = {0, 90, 0}},
              {.Outline = art::kFigureOutline});
     Clip hammering = figure.MakeClip(Hammering());
     const Vec3 strike = kAnvil + kUp * kAnvilTop;

@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 
 /// Closer in and lower, on the forged piece as it rises.
-constexpr art::Shot kFinalShot{.Target = {-0.4f, 1.7f, 0.3f}, .Distance = 10, .Pitch = 14};
+constexpr art::Shot kFinalShot{.Target = {0.15f, 1.75f, 0.2f}, .Distance = 11, .Pitch = 14};
 constexpr float kFinalShotSeconds = 1.6f;
 constexpr float kHintDelay = 1;
 constexpr float kHintSeconds = 1.2f;

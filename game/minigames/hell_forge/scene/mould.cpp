@@ -24,6 +24,7 @@ constexpr Color kColdLava = Rgb(0x6A3048);
 constexpr Color kCooled = Rgb(0x402A44);
 constexpr Surface kStone{Rgb(0x5E4A82), 0.12f};
 constexpr Surface kDarkStone{Rgb(0x2E1E46), 0.1f};
+constexpr Surface kHotBand{Rgb(0xFF7A30), 0.5f, 0.4f, 0.5f};
 constexpr Surface kRail{Rgb(0x584868), 0.6f, 0.7f};
 constexpr Surface kRuby = art::surfaces::kRuby;
 constexpr float kGaugeLength = 1.1f;
@@ -77,6 +78,15 @@ MeshData BuildBlock(const ForgeLayout& layout)
 {
     const Vec3 size = BlockSize(layout);
     MeshData block = shapes::Box(size, 0.08f, kStone);
+    // A band of hot iron round the top, and feet of dark stone.
+    block.Add(shapes::Box({size.x + 0.06f, 0.07f, size.z + 0.06f}, 0.03f, kHotBand),
+              {.Position = kUp * (size.y / 2 - 0.1f)});
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            block.Add(shapes::Box({0.24f, 0.14f, 0.24f}, 0.04f, kDarkStone),
+                      {.Position = {x * (size.x / 2 - 0.12f), -size.y / 2 + 0.07f, z * (size.z / 2 - 0.12f)}});
+        }
+    }
     block.Add(Flat(layout.Piece, layout.Cavity * 1.06f, 0.02f, kDarkStone), {.Position = kUp * (size.y / 2)});
     // The gauge's frame on the front, and its marks.
     const Vec3 front{0, size.y * 0.28f - size.y / 2, -size.z / 2};
@@ -235,8 +245,8 @@ Clip ForgingClip(Node& mould, ForgeAnimationTriggerEvent& events, const ForgeLay
     forging.Tint(lava, lava.Material.Tint, {{0, kWhite}, {kCooling, kCooled}});
     forging.Active(piece, {{0, false}, {kCooling, true}});
     forging.Position(piece, {{kCooling, top}, {kRisen, top + kUp * kRise, Ease::OutBack}});
-    forging.Euler(piece, {{kCooling, {90, 0, 0}}, {kRisen, {0, 0, 0}, Ease::OutCubic}});
-    forging.Scale(piece, {{kCooling, 0.7f}, {kRisen, 1.0f, Ease::OutBack}});
+    forging.Euler(piece, {{kCooling, {90, 0, 0}}, {kRisen, layout.Shown.Euler, Ease::OutCubic}});
+    forging.Scale(piece, {{kCooling, layout.Shown.Scale * 0.7f}, {kRisen, layout.Shown.Scale, Ease::OutBack}});
     forging.Event(kCooling, [&events, &mould] {
         events.TriggerVibration(HapticPreset::HeavyImpact);
         art::PlayEffect(mould, art::Effect::FireBurst, mould.Position() + kUp * kMouldTop, {.Scale = 0.7f});

@@ -9,7 +9,7 @@
 // The pieces that the smithy is put together from, a file for each. The floor is at y = 0.
 namespace game::hell_forge {
 
-inline constexpr art::Shot kShot{.Target = {-0.1f, 1.45f, 0.2f}, .Distance = 13.5f, .Pitch = 24};
+inline constexpr art::Shot kShot{.Target = {-0.1f, 1.7f, 0.2f}, .Distance = 13.5f, .Pitch = 24};
 /// The top of every mould, where the lava lands and the checker waits.
 inline constexpr float kMouldTop = 0.95f;
 /// Where the pot hangs from its chain before it is moved: in the middle of its bounds.

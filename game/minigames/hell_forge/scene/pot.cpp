@@ -21,7 +21,7 @@ constexpr float kRimRadius = 0.66f;
 constexpr Vec3 kSpoutPlace{-0.66f, -0.66f, 0};
 /// Down and to the left, which is straight down once the pot is tilted.
 constexpr Vec3 kSpoutAim{-1, -1, 0};
-constexpr float kStreamRadius = 0.14f;
+constexpr float kStreamRadius = 0.16f;
 constexpr float kChainLength = 3.4f;
 constexpr float kLinkSpacing = 0.12f;
 constexpr Surface kIron{Rgb(0x4A3A60), 0.55f, 0.6f, 0};

@@ -2,6 +2,7 @@
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/scenery/backdrop.h"
+#include "game/art/scenery/cracks.h"
 #include "game/art/scenery/scenery.h"
 #include "game/minigames/hell_forge/scene/pieces.h"
 
@@ -13,6 +14,7 @@ using namespace engine;
 constexpr art::Stage kStage{.Center = {0, 0, 0.6f}, .Size = {6.4f, 6}, .HasLandmark = false};
 constexpr Vec3 kFurnace{-2.55f, 0, 2.9f};
 constexpr float kFurnaceRadius = 1.25f;
+constexpr Vec3 kIngots{-1.55f, 0, -2.3f};
 constexpr Surface kBrick{Rgb(0x6A4C86), 0.12f};
 constexpr Surface kSoot{Rgb(0x2A1A3E), 0.1f};
 
@@ -52,6 +54,23 @@ void AddFurnace(Node& land)
     art::AddEmbers(land, kFurnace + Vec3(0.3f, 2.6f, -0.4f), {1.6f, 2.2f, 1}, 14);
 }
 
+/// A stack of gold bars that the forge has made before, in front of the anvil.
+void AddIngots(Node& parent)
+{
+    const Mesh bars = Mesh::Named("forge ingots", [] {
+        const std::vector<Vec2> bar{{-0.26f, 0}, {0.26f, 0}, {0.2f, 0.13f}, {-0.2f, 0.13f}};
+        MeshData stack;
+        const Pose places[] = {
+            {{-0.2f, 0, 0}, {0, 8, 0}}, {{0.2f, 0, 0.05f}, {0, -6, 0}}, {{0.02f, 0.13f, 0.02f}, {0, 80, 0}}};
+        for (const Pose& place : places) {
+            stack.Add(MeshData().Add(shapes::Prism(bar, 0.22f, 0.03f, art::surfaces::kBrightGold)), place);
+        }
+        return stack;
+    });
+    AddModel(parent, "Ingots", bars, {.Position = kIngots, .Euler = {0, -15, 0}});
+    art::AddGlow(parent, kIngots + kUp * 0.2f, 0.9f, art::colors::kPaleGold.WithAlpha(0.25f));
+}
+
 }  // namespace
 
 void AddSmithy(Node& parent)
@@ -60,6 +79,8 @@ void AddSmithy(Node& parent)
     Node& land = parent.AddChild("Smithy");
     land.Add<art::Scenery>();
     AddFurnace(land);
+    AddIngots(parent);
+    art::AddLavaCracks(land, {0.2f, 0, -2.4f}, {3.6f, 1.4f}, 3, 2);
     art::AddEmbers(parent, {0, 2.2f, 0.5f}, {5, 2.5f, 2}, 16);
 }
 
