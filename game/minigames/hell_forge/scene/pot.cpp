@@ -76,6 +76,33 @@ class Plumb : public Component {
     void OnLateUpdate() override { Node().SetRotation(Quat(1, 0, 0, 0)); }
 };
 
+/// Answers every touch: the pot gives a little jolt and spits sparks as it is grabbed, and lets off steam when let go.
+class PotJolt : public Component {
+public:
+    Ref<LavaPotController> Pot;
+    Ref<engine::Node> Crucible;
+    /// Holds the effects, which must not tilt with the pot.
+    Ref<engine::Node> Stage;
+
+private:
+    void OnStart() override
+    {
+        Pot->InputManager->OnSelected.Add(this, [this](Vec3) { Jolt(); });
+        Pot->InputManager->OnRelease.Add(this, [this] {
+            art::PlayEffect(*Stage, art::Effect::Smoke, Pot->Node().Position() + kUp * kRimHeight, {.Scale = 0.45f});
+        });
+    }
+
+    void Jolt()
+    {
+        Tween::CancelAll(*Crucible);
+        Crucible->SetLocalScale(Vec3(1));
+        Tween::Scale(*Crucible, {1.08f, 0.92f, 1.08f}, 0.08f).PingPong(1);
+        art::PlayEffect(*Stage, art::Effect::Sparkles, Pot->Node().Position() + kUp * kRimHeight,
+                        {.Scale = 0.6f, .Tint = art::colors::kLavaOrange});
+    }
+};
+
 void AddLava(Node& pot)
 {
     const Material lava = art::LavaMaterial(9);
@@ -122,8 +149,9 @@ ForgeChecker& AddChecker(Node& parent, HellForgeMinigameManager& manager)
 LavaPotController& AddPot(Node& parent, HellForgeInputManager& input, ForgeChecker& checker, HellForgeCamera& camera)
 {
     Node& node = parent.AddChild("Pot", {.Position = kPotStart});
-    AddModel(node, "Crucible", Mesh::Named("forge crucible", BuildCrucible));
-    AddLava(node);
+    Node& crucible = node.AddChild("Body");
+    AddModel(crucible, "Crucible", Mesh::Named("forge crucible", BuildCrucible));
+    AddLava(crucible);
     Node& chain = node.AddChild("Chain");
     chain.Add<art::Scenery>();
     chain.Add<Plumb>();
@@ -143,6 +171,10 @@ LavaPotController& AddPot(Node& parent, HellForgeInputManager& input, ForgeCheck
     pot.MaxX = kPotStart.x + kPotReach.x;
     pot.MinZ = kPotStart.z - kPotReach.y;
     pot.MaxZ = kPotStart.z + kPotReach.y;
+    auto& jolt = node.Add<PotJolt>();
+    jolt.Pot = pot;
+    jolt.Crucible = crucible;
+    jolt.Stage = parent;
     return pot;
 }
 
