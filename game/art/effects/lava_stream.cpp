@@ -16,14 +16,14 @@ namespace {
 using namespace engine;
 
 /// Cells about as wide as the stream, drifting down it at about the speed of the lava's fall.
-constexpr float kFineness = 22;
+constexpr float kFineness = 26;
 constexpr float kFallDrift = 1.6f;
 /// The stream runs a little hotter than lava that lies still.
-constexpr Surface kHotLava{kWhite, 0, 0, 0.22f};
-constexpr Color kHaze = colors::kLavaOrange.WithAlpha(0.45f);
+constexpr Surface kHotLava{kWhite, 0, 0, 0.4f};
+constexpr Color kHaze = colors::kLavaOrange.WithAlpha(0.6f);
 constexpr Color kSplashLight = Rgb(0xFFB040).WithAlpha(0.9f);
 /// Sizes of the lights, in radii of the stream.
-constexpr float kHazeSize = 5;
+constexpr float kHazeSize = 6;
 constexpr float kSplashSize = 9;
 constexpr float kSplashPulsesPerSecond = 3;
 constexpr float kSplashesApart = 0.22f;
