@@ -88,6 +88,13 @@ MeshData BuildBlock(const ForgeLayout& layout)
         }
     }
     block.Add(Flat(layout.Piece, layout.Cavity * 1.06f, 0.02f, kDarkStone), {.Position = kUp * (size.y / 2)});
+    // Horns that curl up from the back corners, as on anything a demon makes.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 corner{side * (size.x / 2 - 0.12f), size.y / 2, size.z / 2 - 0.12f};
+        block.Add(shapes::Tube(shapes::Bend({corner, 0.11f}, {corner + Vec3(side * 0.3f, 0.2f, 0), 0.08f},
+                                            {corner + Vec3(side * 0.18f, 0.55f, -0.05f), 0.01f}),
+                               art::surfaces::kBone, 8, 8));
+    }
     // The gauge's frame on the front, and its marks.
     const Vec3 front{0, size.y * 0.28f - size.y / 2, -size.z / 2};
     block.Add(shapes::Box({kGaugeLength + 0.12f, kGaugeHeight + 0.1f, 0.06f}, 0.03f, kDarkStone), {.Position = front});
