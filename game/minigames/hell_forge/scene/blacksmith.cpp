@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -24,6 +25,8 @@ constexpr float kCheerSeconds = 2;
 constexpr float kStrikeTime = 0.3f;
 constexpr const char* kHammer = "Hammer";
 constexpr int kMilestones = 4;
+constexpr float kWatchDegreesPerUnit = 12;
+constexpr float kWatchDegreesPerSecond = 90;
 
 MeshData BuildAnvil()
 {
@@ -68,6 +71,7 @@ public:
 private:
     void OnUpdate() override
     {
+        Watch();
         if (Pot->IsGameFinished()) {
             _sinceForged += Time::Delta();
             if (!_isHammering && _sinceForged > kCheerSeconds) {
@@ -90,6 +94,16 @@ private:
             _milestone = milestone;
             Figure->Play(milestone % 2 == 0 ? Move::Jump : Move::Nod);
         }
+    }
+
+    /// Turns towards the pot as it goes across, never so far as to turn from the camera.
+    void Watch()
+    {
+        const float across = Figure->Node().Position().x - Pot->Node().Position().x;
+        const float yaw =
+            std::clamp(kSmith.Euler.y + across * kWatchDegreesPerUnit, kSmith.Euler.y - 15, kSmith.Euler.y + 30);
+        const float turned = MoveTowards(Figure->Node().Euler().y, yaw, kWatchDegreesPerSecond * Time::Delta());
+        Figure->Node().SetEuler({0, turned, 0});
     }
 
     float _sinceForged = 0;
