@@ -110,7 +110,7 @@ void AddLava(Node& pot)
              {.Position = kUp * (kRimHeight - 0.06f)}, lava);
     const Mesh bubble = Mesh::Named("forge bubble", [] { return shapes::Sphere(kBubbleRadius, {}, 8); });
     float delay = 0;
-    for (const Vec3 place : kBubbles) {
+    for (const Vec3& place : kBubbles) {
         Node& node = AddModel(pot, "Bubble", bubble, {.Position = place + kUp * (kRimHeight - 0.06f)}, lava);
         Tween::Scale(node, Vec3(0.2f), 0.45f).Eased(Ease::InOutSine).Delayed(delay).PingPong();
         delay += 0.3f;
