@@ -24,7 +24,6 @@ constexpr Surface kHammerHead{Rgb(0x9C8CC8), 0.7f, 0.8f, 0.1f};
 constexpr float kCheerSeconds = 2;
 constexpr float kStrikeTime = 0.3f;
 constexpr const char* kHammer = "Hammer";
-constexpr int kMilestones = 4;
 constexpr float kWatchDegreesPerUnit = 12;
 constexpr float kWatchDegreesPerSecond = 90;
 
@@ -89,7 +88,7 @@ private:
         Figure->Mood = !Pot->IsPouring()    ? Expression::Neutral
                        : Checker->IsTimerOn ? Expression::Happy
                                             : Expression::Angry;
-        const int milestone = static_cast<int>(Checker->Fill() * kMilestones);
+        const int milestone = static_cast<int>(Checker->Fill() * kFillMilestones);
         if (milestone > _milestone) {
             _milestone = milestone;
             Figure->Play(milestone % 2 == 0 ? Move::Jump : Move::Nod);

@@ -12,6 +12,8 @@ namespace game::hell_forge {
 inline constexpr art::Shot kShot{.Target = {-0.1f, 1.7f, 0.2f}, .Distance = 13.5f, .Pitch = 24};
 /// The top of every mould, where the lava lands and the checker waits.
 inline constexpr float kMouldTop = 0.95f;
+/// The gauge is marked at each of these shares of the fill, and the smithy cheers at each.
+inline constexpr int kFillMilestones = 4;
 /// Where the pot hangs from its chain before it is moved: in the middle of its bounds.
 inline constexpr engine::Vec3 kPotStart{0.35f, 3.55f, 0.35f};
 /// How far the pot may go from there, across and in depth.
