@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Draws a liquid poured from a moving spout as one smooth, thick tube that falls under gravity to the ground, where
-/// what was poured earlier keeps to its own fall, so that the stream trails behind a spout that moves and thins away
+/// Draws a liquid poured from a moving spout as one smooth, thick tube that falls under gravity to the ground; what
+/// was poured earlier keeps to its own fall, so that the stream trails behind a spout that moves, and it thins away
 /// when the pour stops:
 ///
 ///     StreamRenderer& stream = AddStream(pot, spout);
