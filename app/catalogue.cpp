@@ -9,6 +9,7 @@
 #include "game/minigames/halo_stack/halo_stack.h"
 #include "game/minigames/harp_master/harp_master.h"
 #include "game/minigames/harvester/harvester.h"
+#include "game/minigames/hell_forge/hell_forge.h"
 #include "game/minigames/hell_temperature/hell_temperature.h"
 #include "game/minigames/judge_the_soul/judge_the_soul.h"
 #include "game/minigames/lava_pipes/lava_pipes.h"
@@ -64,6 +65,7 @@ game::Catalogue MiniGames()
         game::meteor_shower::MeteorShower(),
         game::lava_pipes::LavaPipes(),
         game::odd_one_out::FindTheOdd(),
+        game::hell_forge::HellForge(),
     };
 }
 
