@@ -67,7 +67,7 @@ public:
         const Vec3 from = figure.Position();
         const float side = from.x < 0 ? -1.0f : 1.0f;
         Tween::MoveX(figure, side * (kRoadHalfWidth + kFallBeyondRoad), kFallSeconds).Eased(Ease::OutQuad);
-        Tween::MoveY(figure, art::kLavaLevel - 0.4f, kFallSeconds).Eased(Ease::InBack).OnComplete([this] {
+        Tween::MoveY(figure, art::kLavaLevel - 0.4f, kFallSeconds).Eased(Ease::InQuad).OnComplete([this] {
             engine::Node& figure = Figure->Node();
             art::PlayEffect(Controller->Node(), art::Effect::LavaSplash, figure.Position(), {.Scale = 1.5f});
             art::PlayEffect(Controller->Node(), art::Effect::Smoke, figure.Position());
