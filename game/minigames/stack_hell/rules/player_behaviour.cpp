@@ -24,6 +24,7 @@ void PlayerBehaviour::Stop()
 
 void PlayerBehaviour::Fail()
 {
+    _hasFailed = true;
     Stop();
     CharacterAnimator->SetTrigger("Fail");
     _controller->Fail();

@@ -36,6 +36,7 @@ public:
     void SpeedUp() { AddSpeed(SpeedUpValue); }
     void SpeedDown() { AddSpeed(-SpeedUpValue); }
     bool IsStopped() const { return _isStopped; }
+    bool HasFailed() const { return _hasFailed; }
     float TargetSpeed() const { return _targetSpeed; }
 
     void OnCollictableBlockReached();
@@ -53,6 +54,7 @@ private:
     engine::Ref<StackHellController> _controller;
     float _targetSpeed = 0;
     bool _isStopped = false;
+    bool _hasFailed = false;
 };
 
 }  // namespace game::stack_hell

@@ -70,7 +70,8 @@ void StackBehaviour::OnLateUpdate()
 {
     const float seconds = engine::Time::Delta();
     const float half = YUnitValue / 2;
-    float rest = Ground() + half;
+    _ground = Ground();
+    float rest = _ground + half;
     for (Faller& block : _stacked) {
         Fall(block, rest, seconds);
         rest = block.Node->LocalPosition().y + YUnitValue;

@@ -47,6 +47,8 @@ public:
     /// Takes a block out of the tower, for good.
     void Leave(CollectibleBlockOnStack& block, BlockFate fate);
     int Counter() const { return _counter; }
+    /// The height in the tower's space of what it stood on at the last frame.
+    float StandsAt() const { return _ground; }
     /// The blocks that still carry the rider, from the bottom up.
     std::vector<engine::Ref<CollectibleBlockOnStack>> StackedBlocks() const;
 
@@ -69,6 +71,7 @@ private:
     std::vector<Faller> _stacked;
     Faller _rider;
     int _counter = 0;
+    float _ground = 0;
 };
 
 }  // namespace game::stack_hell

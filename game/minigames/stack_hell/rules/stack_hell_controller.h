@@ -21,6 +21,8 @@ class CameraController : public engine::Component {
 public:
     engine::Ref<engine::SplineFollower> SplineFollower;
     engine::Ref<engine::Camera> Camera;
+    /// The camera's object that each step of the staircase raises, upright between the follower and the camera.
+    engine::Ref<engine::Node> Lift;
 };
 
 /// Runs one ride, from the tutorial to the staircase or the fall.

@@ -2,7 +2,6 @@
 
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "game/minigames/stack_hell/rules/player_behaviour.h"
 #include "game/minigames/stack_hell/rules/stack_hell_controller.h"
 
@@ -60,8 +59,8 @@ void CollectibleBlockOnStack::SinkInLava()
 
 void CollectibleBlockOnStack::StayOnStep()
 {
-    engine::Node& camera = Stack->Controller->CameraController->Camera->Node();
-    engine::Tween::MoveLocalY(camera, camera.LocalPosition().y + kCameraRise, kCameraRiseSeconds)
+    engine::Node& lift = *Stack->Controller->CameraController->Lift;
+    engine::Tween::MoveLocalY(lift, lift.LocalPosition().y + kCameraRise, kCameraRiseSeconds)
         .Eased(engine::Ease::OutQuad);
     LeaveTower(BlockFate::LeftOnStep);
 }

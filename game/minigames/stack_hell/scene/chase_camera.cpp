@@ -20,25 +20,32 @@ constexpr float kSteepestPitch = 42;
 constexpr float kSway = 0.8f;
 constexpr float kFollowSeconds = 0.25f;
 
-/// Frames the tower whole as it grows and shrinks. The camera's own node is left free, to rise on the staircase.
+/// Frames the rider at the top of the tower, from further off and higher up the taller the tower is. The lift above
+/// the follower rises by itself on the staircase; the boom takes that rise back, so that the rider stays in view.
 class Boom : public Component {
 public:
-    explicit Boom(PlayerBehaviour& rider) : _rider(rider) {}
+    Boom(PlayerBehaviour& rider, engine::Node& lift) : _rider(rider), _lift(lift) {}
 
 private:
     void OnLateUpdate() override
     {
-        const engine::Node& seat = *_rider->StackBehaviour->ModelParent;
-        const Vec3 wanted(_rider->CharacterModel->LocalPosition().x * kSway, std::max(seat.LocalPosition().y, 0.0f), 0);
+        const StackBehaviour& stack = *_rider->StackBehaviour;
+        const float seat = stack.ModelParent->LocalPosition().y;
+        const float tower = std::max(seat - stack.StandsAt(), 0.0f);
+        const Vec3 wanted(_rider->CharacterModel->LocalPosition().x * kSway, seat, tower);
         _framed = SmoothDamp(_framed, wanted, _velocity, kFollowSeconds, Time::Delta());
         art::Shot shot = kLowShot;
         shot.Target += Vec3(_framed.x, _framed.y, 0);
-        shot.Distance += _framed.y * kBackOffPerUnit;
-        shot.Pitch = std::min(shot.Pitch + _framed.y * kPitchPerUnit, kSteepestPitch);
-        Node().SetLocalPose(shot.ToPose());
+        shot.Distance += _framed.z * kBackOffPerUnit;
+        shot.Pitch = std::min(shot.Pitch + _framed.z * kPitchPerUnit, kSteepestPitch);
+        Pose pose = shot.ToPose();
+        pose.Position.y -= _lift->LocalPosition().y;
+        Node().SetLocalPose(pose);
     }
 
     Ref<PlayerBehaviour> _rider;
+    Ref<engine::Node> _lift;
+    /// Across, the rider's height, and the tower's.
     Vec3 _framed{0};
     Vec3 _velocity{0};
 };
@@ -53,8 +60,9 @@ CameraController& AddChaseCamera(Node& parent, SplinePath& path, PlayerBehaviour
     controller.SplineFollower->Path = path;
     rider.CameraSplineFollower = controller.SplineFollower;
 
-    Node& boom = rig.AddChild("Boom", kLowShot.ToPose());
-    boom.Add<Boom>(rider);
+    controller.Lift = rig.AddChild("Lift");
+    Node& boom = controller.Lift->AddChild("Boom", kLowShot.ToPose());
+    boom.Add<Boom>(rider, *controller.Lift);
     auto& camera = boom.AddChild("Camera").Add<Camera>();
     camera.FieldOfView = kFieldOfView;
     camera.FarPlane = kSightDistance;

@@ -19,6 +19,7 @@ using namespace engine;
 
 constexpr float kRoadStart = -12;
 constexpr float kChunkLength = 24;
+constexpr float kBedLength = 8;
 constexpr Vec2 kSlab{kRoadHalfWidth, 2.4f};
 constexpr float kSlabThickness = 0.9f;
 constexpr float kWallHeight = 0.85f * kUnit;
@@ -70,8 +71,12 @@ void AddRoad(Node& level, float length)
         art::AddLavaCracks(road, start + Vec3(0, 0.01f, kChunkLength / 2), {kRoadHalfWidth * 1.6f, kChunkLength * 0.8f},
                            3, i);
     }
-    Node& ground = road.AddChild("Bed", {.Position = {0, 0, (kRoadStart + length) / 2}});
-    AddGround(ground, {kRoadHalfWidth * 2 + 2, 1, length - kRoadStart}, 0);
+    // In short pieces: a ray that meets a very long box can slip past it.
+    for (float z = kRoadStart; z < length; z += kBedLength) {
+        const float to = std::min(z + kBedLength, length);
+        Node& bed = road.AddChild("Bed", {.Position = {0, 0, (z + to) / 2}});
+        AddGround(bed, {kRoadHalfWidth * 2 + 2, 1, to - z}, 0);
+    }
 }
 
 Node& AddAcross(Node& level, std::string name, const Hazard& hazard)

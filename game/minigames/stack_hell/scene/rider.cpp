@@ -83,6 +83,21 @@ private:
             Tween::RotateLocal(Figure->Node(), isRiding ? Vec3(0) : art::kFacingCamera, kTurnSeconds)
                 .Eased(Ease::OutBack);
             art::PlayEffect(Controller->Node(), art::Effect::Puff, Node().Position());
+            if (Rider->IsStopped() && !Rider->HasFailed()) {
+                Celebrate();
+            }
+        }
+    }
+
+    /// The ride ended on the staircase.
+    void Celebrate()
+    {
+        engine::Node& level = Controller->Node();
+        const Vec3 at = Node().Position();
+        art::PlayEffect(level, art::Effect::Confetti, at + Vec3(0, 1.2f, 0.5f), {.Scale = 1.3f});
+        art::PlayEffect(level, art::Effect::Gems, at + Vec3(0, 0.8f, 0.5f), {.Scale = 1.2f});
+        for (const float side : {-1.0f, 1.0f}) {
+            art::PlayEffect(level, art::Effect::FireBurst, at + Vec3(side * 2.2f, 0, 1), {.Scale = 0.9f});
         }
     }
 

@@ -24,6 +24,8 @@ constexpr float kRiserDepth = 0.35f;
 /// It reaches out ahead of the step, so that it takes the block before the tower has come onto the step.
 constexpr float kRiserLead = 0.3f;
 constexpr float kGlowSeconds = 0.5f;
+constexpr float kLabelSize = 1.3f;
+constexpr float kLabelDepth = 1.4f;
 
 /// Lower steps are ember red, and they turn to gold towards the top.
 Color StepPaint(int multiplier)
@@ -63,12 +65,18 @@ void AddStep(Node& stairs, int multiplier)
         "stair edge", [] { return shapes::Box(Vec3(1), 0.03f, art::Glowing(art::colors::kLavaYellow, 0.9f)); });
     AddModel(step, "Edge", edge, {.Position = {0, top - 0.04f, 0.06f}, .Scale = {kStepWidth + 0.1f, 0.12f, 0.16f}});
 
-    auto& label = step.AddChild("Label", {.Position = {0, top - kUnit / 2, -0.02f}}).Add<TextRenderer>();
+    // On the step's top, which the camera looks down on.
+    auto& label = step.AddChild("Label", {.Position = {0, top + 0.02f, kLabelDepth / 2 + 0.2f}, .Euler = {90, 0, 0}})
+                      .Add<TextRenderer>();
     label.Text = "x" + std::to_string(multiplier);
-    label.Style = art::ui::CaptionStyle(art::colors::kHellInk, 0.8f);
-    label.Box = {kStepWidth, kUnit};
+    label.Style = art::ui::CaptionStyle(art::colors::kHellInk, kLabelSize);
+    label.Box = {kStepWidth, kLabelDepth};
 
-    AddGround(step.AddChild("Top", {.Position = {0, 0, depth / 2}}), {kStepWidth, height, depth}, top);
+    AddGround(step.AddChild("Top", {.Position = {0, 0, kStepDepth / 2}}), {kStepWidth, height, kStepDepth}, top);
+    if (multiplier == kStepCount) {
+        AddGround(step.AddChild("RunOut", {.Position = {0, 0, kStepDepth + kRunOut / 2}}), {kStepWidth, kUnit, kRunOut},
+                  top);
+    }
     Node& riser = step.AddChild("Riser", {.Position = {0, top - kUnit / 2, kRiserDepth / 2 - kRiserLead}});
     riser.Add<FinishBlockTrigger>().Multiplier = multiplier;
     AddTriggerBox(riser, {kStepWidth, kUnit - 2 * kRiserMargin, kRiserDepth});
