@@ -12,12 +12,12 @@ constexpr float kSightDistance = 95;
 /// The shot keeps the rider at the same place in the picture however tall the tower is: it rises with the rider,
 /// backs off a little and looks further down, so that the road ahead stays in view and the tower's foot drops out of
 /// the picture's bottom.
-constexpr art::Shot kLowShot{.Target = {0, 1.6f, 2.5f}, .Distance = 8.4f, .Pitch = 17};
+constexpr art::Shot kLowShot{.Target = {0, 2.1f, 2.5f}, .Distance = 9.2f, .Pitch = 17};
 constexpr float kBackOffPerUnit = 0.3f;
 constexpr float kPitchPerUnit = 1.1f;
 constexpr float kSteepestPitch = 42;
 /// The share of the rider's swerve that the camera goes along with.
-constexpr float kSway = 0.8f;
+constexpr float kSway = 0.9f;
 constexpr float kFollowSeconds = 0.25f;
 
 /// Frames the rider at the top of the tower, from further off and higher up the taller the tower is. The lift above

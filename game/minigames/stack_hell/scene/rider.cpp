@@ -15,7 +15,7 @@ namespace {
 using namespace engine;
 using art::Move;
 
-constexpr float kRiderScale = 0.72f;
+constexpr float kRiderScale = 0.85f;
 /// From just under the road to far above the tallest tower.
 constexpr float kReachHeight = 60;
 constexpr float kReachWidth = 0.9f;
