@@ -25,6 +25,8 @@ constexpr float kRiserDepth = 0.35f;
 constexpr float kRiserLead = 0.3f;
 constexpr float kGlowSeconds = 0.5f;
 constexpr float kLabelSize = 1.3f;
+constexpr float kTopThickness = 0.18f;
+constexpr float kFrontShade = 0.45f;
 constexpr float kLabelDepth = 1.4f;
 
 /// Lower steps are ember red, and they turn to gold towards the top.
@@ -58,8 +60,12 @@ void AddStep(Node& stairs, int multiplier)
     const float height = top - art::kLavaLevel;
     const Mesh block =
         Mesh::Named("stair step", [] { return shapes::Box(Vec3(1), 0.04f, art::Glowing(kWhite, 0.2f)); });
-    Node& shown = AddModel(step, "Block", block,
-                           {.Position = {0, top - height / 2, depth / 2}, .Scale = {kStepWidth, height, depth}},
+    // A darker front under a bright top, so that each step stands out from the one behind it.
+    AddModel(step, "Block", block, {.Position = {0, top - height / 2, depth / 2}, .Scale = {kStepWidth, height, depth}},
+             {.Tint = Lerp(StepPaint(multiplier), art::colors::kLavaCrust, kFrontShade)});
+    Node& shown = AddModel(step, "Top", block,
+                           {.Position = {0, top - kTopThickness / 2 + 0.01f, depth / 2},
+                            .Scale = {kStepWidth + 0.04f, kTopThickness, depth + 0.04f}},
                            {.Tint = StepPaint(multiplier)});
     const Mesh edge = Mesh::Named(
         "stair edge", [] { return shapes::Box(Vec3(1), 0.03f, art::Glowing(art::colors::kLavaYellow, 0.9f)); });
@@ -72,7 +78,7 @@ void AddStep(Node& stairs, int multiplier)
     label.Style = art::ui::CaptionStyle(art::colors::kHellInk, kLabelSize);
     label.Box = {kStepWidth, kLabelDepth};
 
-    AddGround(step.AddChild("Top", {.Position = {0, 0, kStepDepth / 2}}), {kStepWidth, height, kStepDepth}, top);
+    AddGround(step.AddChild("Footing", {.Position = {0, 0, kStepDepth / 2}}), {kStepWidth, height, kStepDepth}, top);
     if (multiplier == kStepCount) {
         AddGround(step.AddChild("RunOut", {.Position = {0, 0, kStepDepth + kRunOut / 2}}), {kStepWidth, kUnit, kRunOut},
                   top);
