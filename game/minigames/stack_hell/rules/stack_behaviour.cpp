@@ -84,6 +84,8 @@ float StackBehaviour::Ground() const
 {
     const engine::Node& bottom = _stacked.empty() ? *ModelParent : *_stacked.front().Node;
     const engine::Vec3 below = bottom.LocalPosition() - engine::kUp * (YUnitValue / 2 - kStepUp);
+    // With nothing found below, what was last stood on is kept: better a tower that hovers for a frame than one that
+    // drops out of the world.
     float ground = kBottomless;
     for (const engine::Vec2& corner :
          {engine::Vec2(0), engine::Vec2(-1, -1), engine::Vec2(-1, 1), engine::Vec2(1, -1), engine::Vec2(1, 1)}) {
@@ -93,7 +95,7 @@ float StackBehaviour::Ground() const
             ground = std::max(ground, BlockGainedParent->ToLocal(hit->Point).y);
         }
     }
-    return ground;
+    return ground == kBottomless ? _ground : ground;
 }
 
 void StackBehaviour::Fall(Faller& faller, float rest, float seconds) const
