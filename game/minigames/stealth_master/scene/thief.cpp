@@ -1,0 +1,97 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/shapes.h"
+#include "game/art/characters/figure.h"
+#include "game/art/effects/effects.h"
+#include "game/art/props/treasure.h"
+#include "game/minigames/stealth_master/scene/pieces.h"
+
+namespace game::stealth_master {
+
+using namespace engine;
+using art::Effect;
+
+namespace {
+
+constexpr float kThiefScale = 0.64f;
+constexpr float kThiefRadius = 0.24f;
+constexpr float kThiefHeight = 1.1f;
+constexpr float kPopSeconds = 0.22f;
+constexpr Color kStoneGrey = Rgb(0x9C92BC);
+constexpr Color kStoneShade = Rgb(0x7C6FA2);
+constexpr Color kPuffTint = Rgb(0xD8CCF4);
+
+art::Look ThiefLook()
+{
+    art::Look look = art::SoulLook(art::kFirstRogueLook);
+    look.Robe = Rgb(0x2CB8E8);
+    look.Trim = Rgb(0x1C3C8C);
+    look.HatColor = art::colors::kOrange;
+    return look;
+}
+
+/// A boulder about the thief's bulk, with his sack slumped against it.
+MeshData BuildStone()
+{
+    MeshData stone = shapes::Ellipsoid({0.36f, 0.31f, 0.33f}, art::Matte(kStoneGrey), 12);
+    stone.Edit([](Vertex& vertex) { vertex.Position.y += 0.34f; });
+    stone.Add(shapes::Ellipsoid({0.24f, 0.2f, 0.22f}, art::Matte(kStoneShade), 9), {.Position = {0.32f, 0.16f, 0.1f}});
+    stone.Add(shapes::Ellipsoid({0.2f, 0.16f, 0.2f}, art::Matte(kStoneShade), 9), {.Position = {-0.3f, 0.12f, -0.16f}});
+    stone.Add(shapes::Ellipsoid({0.12f, 0.05f, 0.1f}, art::Matte(Rgb(0xB8B0D8)), 8), {.Position = {-0.1f, 0.7f, 0.1f}});
+    return stone;
+}
+
+/// Every change of state shows with a puff of dust at his feet.
+Clip::Cue PuffAt(Node& thief)
+{
+    return {0, [root = Ref(thief)] {
+                art::PlayEffect(*root->Parent(), Effect::Puff, root->Position(), {.Scale = 0.7f, .Tint = kPuffTint});
+            }};
+}
+
+void Animate(art::Figure& figure, Node& thief, Node& stone)
+{
+    Clip walk = figure.MakeClip(art::Move::Sneak);
+    walk.Event(0, PuffAt(thief).Call);
+    Clip rock(kPopSeconds);
+    rock.Active(*figure.Stance, {{0, false}})
+        .Active(stone, {{0, true}})
+        .Scale(stone, Keys<Vec3>{{0, {1.3f, 0.6f, 1.3f}}, {kPopSeconds, Vec3(1), Ease::OutBack}})
+        .Event(0, PuffAt(thief).Call);
+    art::Choreography slump = art::ChoreographyOf(art::Move::Cower);
+    slump.Face = art::Expression::Scared;
+    figure.Animator->AddTriggeredState("Walk", walk).AddTriggeredState("Stone", rock);
+    figure.On("Busted", slump);
+}
+
+}  // namespace
+
+StealthPlayerThiefBehaviour& AddThief(Node& level, Vec2 start, StealthMasterInputManager& stick)
+{
+    Node& root = level.AddChild("Thief", {.Position = OnFloor(start)});
+    auto& body = root.Add<RigidBody>();
+    body.UsesGravity = false;
+    body.FrozenPosition = {false, true, false};
+    body.FrozenRotation = glm::bvec3(true);
+    root.Add<CapsuleCollider>(kThiefRadius, kThiefHeight, kUp * kThiefHeight / 2.0f);
+
+    art::Figure& figure = art::AddFigure(root, ThiefLook(), {.Scale = Vec3(kThiefScale)});
+    art::AddSack(*figure.Back, art::Money::Coin, {{0, -0.35f, -0.28f}, {0, 180, -10}, Vec3(0.7f)});
+    Node& backKey = art::AddKey(*figure.Back, {{0.1f, 0.2f, -0.55f}, {0, 90, 30}, Vec3(0.7f)});
+    art::AddEffect(backKey, Effect::SparkleTrail, Vec3(0), {.Scale = 0.4f});
+    backKey.SetActive(false);
+    Node& stone = AddModel(root, "Stone", Mesh::Named("thief stone", BuildStone), {}, {.Outline = 0.02f});
+    stone.SetActive(false);
+    Animate(figure, root, stone);
+
+    auto& movement = root.Add<StealthPlayerBehaviour>();
+    movement.InputManager = stick;
+    movement.PlayerAnimator = figure.Animator;
+    movement.Body = body;
+    auto& thief = root.Add<StealthPlayerThiefBehaviour>();
+    thief.Movement = movement;
+    thief.BackKey = backKey;
+    return thief;
+}
+
+}  // namespace game::stealth_master
