@@ -107,12 +107,11 @@ void StealthPoliceBehaviour::StepToNext()
 void StealthPoliceBehaviour::Walk()
 {
     const engine::Ref<engine::Node> point = PatrolPoints[CurrentIndex];
-    _patrolTween = Tween::Move(Node(), point->Position(), _timeBetweenTwoPoints)
-                       .Delayed(kPauseBeforeWalk)
-                       .OnComplete([this] {
-                           _hitSomewhere = false;
-                           StartPatrol();
-                       });
+    _patrolTween =
+        Tween::Move(Node(), point->Position(), _timeBetweenTwoPoints).Delayed(kPauseBeforeWalk).OnComplete([this] {
+            _hitSomewhere = false;
+            StartPatrol();
+        });
 }
 
 void StealthPoliceBehaviour::SwitchRadar(bool on)

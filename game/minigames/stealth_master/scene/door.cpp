@@ -31,12 +31,12 @@ MeshData BuildFrame()
         const float x = side * (kDoorWidth + kPostWidth) / 2;
         frame.Add(shapes::Box({kPostWidth, kDoorHeight + 0.2f, 0.62f}, 0.06f, stone),
                   {.Position = {x, (kDoorHeight + 0.2f) / 2, 0}});
-        frame.Add(shapes::Cone(0.1f, 0.42f, art::surfaces::kBone, 8),
-                  {.Position = {side * 0.34f, kDoorHeight + 0.52f, -0.2f}, .Euler = {0, 0, -side * 35}});
+        frame.Add(shapes::Cone(0.09f, 0.3f, art::surfaces::kBone, 8),
+                  {.Position = {side * 0.3f, kDoorHeight + 0.42f, -0.24f}, .Euler = {0, 0, -side * 55}});
     }
     frame.Add(shapes::Box({kDoorWidth + 2 * kPostWidth + 0.1f, 0.3f, 0.66f}, 0.06f, stone),
               {.Position = {0, kDoorHeight + 0.32f, 0}});
-    frame.Add(shapes::Sphere(0.2f, art::surfaces::kBone, 10), {.Position = {0, kDoorHeight + 0.4f, -0.3f}});
+    frame.Add(shapes::Sphere(0.18f, art::surfaces::kBone, 10), {.Position = {0, kDoorHeight + 0.32f, -0.34f}});
     return frame;
 }
 
@@ -63,7 +63,8 @@ Clip Burst(Node& bars, Node& light, Node& level)
     burst.Position(bars, {{0, Vec3(0)}, {kBurstSeconds, {0, kDoorHeight * 0.8f, 0.6f}, Ease::OutBack}});
     burst.Scale(bars, Keys<Vec3>{{0, Vec3(1)}, {kBurstSeconds, {1, 0.15f, 1}}});
     burst.Active(light, {{0, true}});
-    burst.Scale(light, Keys<Vec3>{{0, Vec3(0.2f)}, {kBurstSeconds, Vec3(1.2f), Ease::OutBack}, {burst.Length(), Vec3(1)}});
+    burst.Scale(light,
+                Keys<Vec3>{{0, Vec3(0.2f)}, {kBurstSeconds, Vec3(1.2f), Ease::OutBack}, {burst.Length(), Vec3(1)}});
     burst.Event(0, [place = Ref(light), root = Ref(level)] {
         art::PlayEffect(*root, art::Effect::Shockwave, place->Position() - kUp * 0.7f);
         art::PlayEffect(*root, art::Effect::Confetti, place->Position());

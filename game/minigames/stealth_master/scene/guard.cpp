@@ -45,8 +45,8 @@ MeshData BuildRadarVolume()
     MeshData volume;
     for (int i = 0; i <= kRadarSides; ++i) {
         for (const float y : {0.0f, kRadarHeight}) {
-            volume.Vertices.push_back({.Position = RadarEdge(static_cast<float>(i) / kRadarSides, kRadarRange) +
-                                                   kUp * y});
+            volume.Vertices.push_back(
+                {.Position = RadarEdge(static_cast<float>(i) / kRadarSides, kRadarRange) + kUp * y});
         }
     }
     for (const float y : {0.0f, kRadarHeight}) {
@@ -89,8 +89,7 @@ StealthPoliceBehaviour& AddGuard(Node& level, const Patrol& patrol, int index)
 {
     Node& root = level.AddChild(fmt::format("Guard{}", index), {.Euler = kUp * 180.0f});
     root.Add<RigidBody>().IsKinematic = true;
-    art::Figure& figure =
-        art::AddFigure(root, art::ImpLook(0), {.Scale = Vec3(kGuardScale)}, art::Detail::Middle);
+    art::Figure& figure = art::AddFigure(root, art::ImpLook(0), {.Scale = Vec3(kGuardScale)}, art::Detail::Middle);
     Animate(figure, root);
 
     Node& body = root.AddChild("Body").SetLayer(kGuardBodyLayer);
@@ -114,7 +113,8 @@ StealthPoliceBehaviour& AddGuard(Node& level, const Patrol& patrol, int index)
     police.CurrentIndex = patrol.StartIndex;
     police.Direction = patrol.Direction;
     for (const Vec2& point : patrol.Points) {
-        police.PatrolPoints.emplace_back(level.AddChild(fmt::format("Guard{}Point", index), {.Position = OnFloor(point)}));
+        police.PatrolPoints.emplace_back(
+            level.AddChild(fmt::format("Guard{}Point", index), {.Position = OnFloor(point)}));
     }
     radar.Add<RadarTrigger>().Police = police;
     return police;

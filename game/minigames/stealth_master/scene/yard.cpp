@@ -49,9 +49,10 @@ constexpr float kFloorFar = kYardFar + kWallThickness + 0.2f;
 MeshData BuildFloor()
 {
     RandomGenerator random(7);
-    MeshData floor = shapes::Box({2 * kFloorHalfWidth, kSlabDepth, kFloorFar - kFloorNear}, 0.08f,
-                                 art::Matte(kGroutColor));
-    floor.Edit([](Vertex& vertex) { vertex.Position += Vec3(0, -kSlabDepth / 2 - kGroutDrop, (kFloorFar + kFloorNear) / 2); });
+    MeshData floor =
+        shapes::Box({2 * kFloorHalfWidth, kSlabDepth, kFloorFar - kFloorNear}, 0.08f, art::Matte(kGroutColor));
+    floor.Edit(
+        [](Vertex& vertex) { vertex.Position += Vec3(0, -kSlabDepth / 2 - kGroutDrop, (kFloorFar + kFloorNear) / 2); });
     const float step = kTile + kGrout;
     for (float z = kFloorNear + step / 2; z < kFloorFar; z += step) {
         for (float x = -kFloorHalfWidth + step / 2; x < kFloorHalfWidth; x += step) {
@@ -87,8 +88,8 @@ void AddBlocking(Node& level, Vec2 from, Vec2 to, float thickness)
 {
     const Vec2 way = to - from;
     const Vec2 middle = (from + to) / 2.0f;
-    Node& node = level.AddChild("Blocking", {.Position = {middle.x, 0, middle.y},
-                                             .Euler = {0, glm::degrees(std::atan2(way.x, way.y)), 0}});
+    Node& node = level.AddChild(
+        "Blocking", {.Position = {middle.x, 0, middle.y}, .Euler = {0, glm::degrees(std::atan2(way.x, way.y)), 0}});
     node.Add<BoxCollider>(Vec3(thickness, kBlockingHeight, glm::length(way) + thickness), kUp * kBlockingHeight / 2.0f);
 }
 
@@ -127,8 +128,8 @@ void AddWalls(Node& level, const YardLayout& layout, int variant)
 void AddTorch(Node& parent, Vec3 place)
 {
     const Mesh bowl = Mesh::Named("yard torch", [] {
-        MeshData mesh = shapes::Lathe({{0.02f, -0.05f}, {0.16f, 0}, {0.2f, 0.12f}, {0.17f, 0.14f}},
-                                      art::surfaces::kIron, 10);
+        MeshData mesh =
+            shapes::Lathe({{0.02f, -0.05f}, {0.16f, 0}, {0.2f, 0.12f}, {0.17f, 0.14f}}, art::surfaces::kIron, 10);
         return mesh.Add(shapes::Disc(0.16f, art::Glowing(art::colors::kLavaOrange)), {.Position = kUp * 0.1f});
     });
     Node& torch = AddModel(parent, "Torch", bowl, {.Position = place}, {.CastsShadow = false});
@@ -144,7 +145,8 @@ void AddPillars(Node& level, const YardLayout& layout)
                                 {.Position = foot + kUp * kPillarHeight});
         AddTorch(pillar, Vec3(0));
         level.AddChild("PillarBlocking", {.Position = foot})
-            .Add<BoxCollider>(Vec3(2 * kPillarRadius, kBlockingHeight, 2 * kPillarRadius), kUp * kBlockingHeight / 2.0f);
+            .Add<BoxCollider>(Vec3(2 * kPillarRadius, kBlockingHeight, 2 * kPillarRadius),
+                              kUp * kBlockingHeight / 2.0f);
     }
 }
 

@@ -133,7 +133,8 @@ private:
 
     static Vec2 Middle(int column, int row)
     {
-        return {-kYardHalfWidth - 0.5f + kCell * static_cast<float>(column), kYardNear - 0.5f + kCell * static_cast<float>(row)};
+        return {-kYardHalfWidth - 0.5f + kCell * static_cast<float>(column),
+                kYardNear - 0.5f + kCell * static_cast<float>(row)};
     }
 
     static std::pair<int, int> CellOf(Vec2 point)
@@ -162,7 +163,8 @@ private:
         while (!open.empty() && cameFrom[goal] < 0) {
             const int cell = open.front();
             open.pop_front();
-            for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+            for (const auto& [dc, dr] :
+                 {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
                 const int column = cell % kColumns + dc;
                 const int row = cell / kColumns + dr;
                 const int next = row * kColumns + column;
