@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/shapes.h"
+#include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
@@ -56,8 +57,8 @@ MeshData BuildBars()
     return bars;
 }
 
-/// The bars fly up and away, and the light beyond pours in.
-Clip Burst(Node& bars, Node& light, Node& level)
+/// The bars fly up and away, and the light beyond pours in; the guards stamp with rage.
+Clip Burst(Node& bars, Node& light, Node& level, const StealthLevelManager& manager)
 {
     Clip burst(kBurstSeconds + 0.6f);
     burst.Position(bars, {{0, Vec3(0)}, {kBurstSeconds, {0, kDoorHeight * 0.8f, 0.6f}, Ease::OutBack}});
@@ -69,6 +70,15 @@ Clip Burst(Node& bars, Node& light, Node& level)
         art::PlayEffect(*root, art::Effect::Shockwave, place->Position() - kUp * 0.7f);
         art::PlayEffect(*root, art::Effect::Confetti, place->Position());
         art::PlayEffect(*root, art::Effect::Sparkles, place->Position(), {.Scale = 1.6f});
+    });
+    std::vector<Ref<art::Figure>> guards;
+    for (const auto& police : manager.Polices) {
+        guards.emplace_back(police->Animator->Node().Get<art::Figure>());
+    }
+    burst.Event(kBurstSeconds, [guards] {
+        for (const auto& guard : guards) {
+            guard->Play(art::Move::Stomp);
+        }
     });
     return burst;
 }
@@ -91,7 +101,7 @@ void AddDoor(Node& level, StealthLevelManager& manager)
     threshold.Add<BoxCollider>(kThreshold, kUp * kThreshold.y / 2.0f).IsTrigger = true;
 
     auto& animator = door.Add<Animator>();
-    animator.AddState("Shut", Clip()).AddTriggeredState("Completed", Burst(bars, light, level));
+    animator.AddState("Shut", Clip()).AddTriggeredState("Completed", Burst(bars, light, level, manager));
     manager.EnvironmentAnimator = animator;
     manager.ExitPoint = door.AddChild("Exit", {.Position = kForward * kExitBeyond});
 }

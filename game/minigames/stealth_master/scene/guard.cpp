@@ -13,15 +13,16 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGuardScale = 0.68f;
-constexpr float kBodyRadius = 0.28f;
-constexpr float kBodyHeight = 1.3f;
+constexpr float kGuardScale = 0.74f;
+constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyHeight = 1.4f;
 /// The radar lies just over the flagstones, and its trigger stands as high as the thief.
 constexpr float kRadarLift = 0.03f;
 constexpr float kRadarHeight = 1.4f;
 constexpr int kRadarSides = 14;
 constexpr Color kRadarRed = Rgb(0xFF2430);
-constexpr Color kRadarTint = kWhite.WithAlpha(0.85f);
+/// The fan is drawn in white and tinted, so that the alarm can flash it another colour.
+constexpr Color kRadarTint = kRadarRed.WithAlpha(0.85f);
 
 Vec3 RadarEdge(float share, float reach)
 {
@@ -35,7 +36,7 @@ MeshData BuildRadarFan()
     return shapes::Sheet(kRadarSides, 4, [](Vec2 uv) {
         const float reach = kRadarRange * std::max(uv.y, 0.02f);
         const float alpha = 0.12f + 0.45f * uv.y * uv.y + (uv.y > 0.93f ? 0.3f : 0);
-        return Vertex{.Position = RadarEdge(uv.x, reach), .Paint = {kRadarRed.WithAlpha(alpha), 0, 0, 1}};
+        return Vertex{.Position = RadarEdge(uv.x, reach), .Paint = {kWhite.WithAlpha(alpha), 0, 0, 1}};
     });
 }
 

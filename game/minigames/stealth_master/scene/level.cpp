@@ -16,7 +16,6 @@ StealthLevelManager& BuildLevel(engine::Node& level, const YardLayout& layout, i
     auto& yard = level.Add<StealthLevelManager>();
     yard.Curve = kSwellAway;
     AddYard(level, layout, variant);
-    AddDoor(level, yard);
 
     StealthPlayerThiefBehaviour& thief = AddThief(level, layout.ThiefStart, stick);
     thief.Level = yard;
@@ -36,6 +35,7 @@ StealthLevelManager& BuildLevel(engine::Node& level, const YardLayout& layout, i
         guard.Manager = manager;
         yard.Polices.emplace_back(guard);
     }
+    AddDoor(level, yard);
     return yard;
 }
 

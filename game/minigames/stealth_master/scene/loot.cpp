@@ -19,7 +19,7 @@ constexpr float kCoinHeight = 0.45f;
 constexpr float kBob = 0.12f;
 constexpr float kBobSeconds = 0.8f;
 constexpr float kSpinSeconds = 2.4f;
-constexpr Color kKeyGlow = Rgb(0xFFD84A, 0.7f);
+constexpr Color kKeyGlow = Rgb(0xFFB020, 0.5f);
 
 /// Bobs and turns where it floats, starting at its own moment so that neighbours are not in step.
 void Hover(Node& node, float phase)
@@ -36,8 +36,8 @@ void Hover(Node& node, float phase)
 Collider& AddYardKey(Node& level, Vec2 place)
 {
     Node& key = level.AddChild("Key", {.Position = OnFloor(place) + kUp * kKeyHeight});
-    art::AddKey(key, {.Scale = Vec3(0.8f)});
-    art::AddGlow(key, Vec3(0), 1.7f, kKeyGlow);
+    art::AddKey(key, {.Scale = Vec3(1.05f)});
+    art::AddGlow(key, Vec3(0), 1.5f, kKeyGlow);
     art::AddEffect(key, art::Effect::SparkleTrail, Vec3(0), {.Scale = 0.7f});
     Hover(key, 0);
     key.SetLayer(kKeyLayer);

@@ -16,7 +16,8 @@ inline engine::Vec3 OnFloor(engine::Vec2 place)
 
 /// The floor, the walls with their door, the pillars and torches, and the lava round it all.
 void AddYard(engine::Node& level, const YardLayout& layout, int variant);
-/// The barred door in the far wall, whose trigger "Completed" bursts it open. Sets the level's animator and exit.
+/// The barred door in the far wall, whose trigger "Completed" bursts it open and angers the level's guards. Sets the
+/// level's animator and exit.
 void AddDoor(engine::Node& level, StealthLevelManager& manager);
 /// The thief with his stone, on his start.
 StealthPlayerThiefBehaviour& AddThief(engine::Node& level, engine::Vec2 start, StealthMasterInputManager& stick);

@@ -13,32 +13,49 @@ using art::Effect;
 
 namespace {
 
-constexpr float kThiefScale = 0.64f;
-constexpr float kThiefRadius = 0.24f;
-constexpr float kThiefHeight = 1.1f;
+constexpr float kThiefScale = 0.8f;
+constexpr float kThiefRadius = 0.27f;
+constexpr float kThiefHeight = 1.35f;
 constexpr float kPopSeconds = 0.22f;
 constexpr Color kStoneGrey = Rgb(0x9C92BC);
 constexpr Color kStoneShade = Rgb(0x7C6FA2);
 constexpr Color kPuffTint = Rgb(0xD8CCF4);
+constexpr float kRingRadius = 0.62f;
+constexpr Color kRingColor = Rgb(0x5CF0FF);
 
 art::Look ThiefLook()
 {
     art::Look look = art::SoulLook(art::kFirstRogueLook);
     look.Robe = Rgb(0x2CB8E8);
     look.Trim = Rgb(0x1C3C8C);
-    look.HatColor = art::colors::kOrange;
+    // Seen from above a cap would hide him: spikes of hair show a head.
+    look.Hat = art::Headwear::None;
+    look.Hair = art::HairStyle::Spikes;
+    look.HairColor = Rgb(0xF58238);
     return look;
 }
 
 /// A boulder about the thief's bulk, with his sack slumped against it.
 MeshData BuildStone()
 {
-    MeshData stone = shapes::Ellipsoid({0.36f, 0.31f, 0.33f}, art::Matte(kStoneGrey), 12);
+    MeshData stone = shapes::Ellipsoid({0.42f, 0.36f, 0.38f}, art::Matte(kStoneGrey), 12);
     stone.Edit([](Vertex& vertex) { vertex.Position.y += 0.34f; });
     stone.Add(shapes::Ellipsoid({0.24f, 0.2f, 0.22f}, art::Matte(kStoneShade), 9), {.Position = {0.32f, 0.16f, 0.1f}});
     stone.Add(shapes::Ellipsoid({0.2f, 0.16f, 0.2f}, art::Matte(kStoneShade), 9), {.Position = {-0.3f, 0.12f, -0.16f}});
     stone.Add(shapes::Ellipsoid({0.12f, 0.05f, 0.1f}, art::Matte(Rgb(0xB8B0D8)), 8), {.Position = {-0.1f, 0.7f, 0.1f}});
     return stone;
+}
+
+/// A soft ring of light round his feet, so that he is found at a glance among the guards.
+MeshData BuildRing()
+{
+    return shapes::Sheet(24, 3, [](Vec2 uv) {
+        const float reach = kRingRadius * (0.55f + 0.45f * uv.y);
+        const float alpha = 0.75f * std::sin(uv.y * 3.14159f);
+        const float degrees = 360 * uv.x;
+        return Vertex{.Position = Vec3(SinDegrees(degrees), 0, CosDegrees(degrees)) * reach,
+                      .Paint = {kRingColor.WithAlpha(alpha), 0, 0, 1}};
+    });
 }
 
 /// Every change of state shows with a puff of dust at his feet.
@@ -80,6 +97,8 @@ StealthPlayerThiefBehaviour& AddThief(Node& level, Vec2 start, StealthMasterInpu
     Node& backKey = art::AddKey(*figure.Back, {{0.1f, 0.2f, -0.55f}, {0, 90, 30}, Vec3(0.7f)});
     art::AddEffect(backKey, Effect::SparkleTrail, Vec3(0), {.Scale = 0.4f});
     backKey.SetActive(false);
+    AddModel(root, "Ring", Mesh::Named("thief ring", BuildRing), {.Position = kUp * 0.02f},
+             {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .CastsShadow = false, .IsDoubleSided = true});
     Node& stone = AddModel(root, "Stone", Mesh::Named("thief stone", BuildStone), {}, {.Outline = 0.02f});
     stone.SetActive(false);
     Animate(figure, root, stone);

@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTile = 0.92f;
-constexpr float kGrout = 0.07f;
+constexpr float kTile = 0.6f;
+constexpr float kGrout = 0.05f;
 constexpr float kTileHeight = 0.12f;
 /// The grout lies this far below the flagstones' tops.
 constexpr float kGroutDrop = 0.03f;
@@ -150,9 +150,33 @@ void AddPillars(Node& level, const YardLayout& layout)
     }
 }
 
-/// Torches on the side walls, and bones in the corners.
+/// An iron grate over a glowing pit, which breathes embers.
+void AddGrate(Node& level, Vec2 place)
+{
+    const Mesh grate = Mesh::Named("yard grate", [] {
+        constexpr float kHalf = 0.42f;
+        MeshData mesh = shapes::Box({2 * kHalf, 0.02f, 2 * kHalf}, 0.01f, art::Glowing(art::colors::kLavaOrange));
+        for (const float x : {-0.28f, -0.09f, 0.09f, 0.28f}) {
+            mesh.Add(shapes::Box({0.07f, 0.06f, 2 * kHalf}, 0.015f, art::surfaces::kIron), {.Position = {x, 0.03f, 0}});
+        }
+        for (const float side : {-1.0f, 1.0f}) {
+            mesh.Add(shapes::Box({2 * kHalf + 0.1f, 0.07f, 0.09f}, 0.02f, art::surfaces::kIron),
+                     {.Position = {0, 0.035f, side * kHalf}});
+            mesh.Add(shapes::Box({0.09f, 0.07f, 2 * kHalf}, 0.02f, art::surfaces::kIron),
+                     {.Position = {side * kHalf, 0.035f, 0}});
+        }
+        return mesh;
+    });
+    Node& node = AddModel(level, "Grate", grate, {.Position = OnFloor(place)}, {.CastsShadow = false});
+    art::AddGlow(node, kUp * 0.2f, 1.4f, kTorchLight);
+    art::AddEmbers(node, kUp * 0.6f, {0.8f, 1.2f, 0.8f}, 6);
+}
+
+/// Torches on the side walls, grates in the floor, and bones in the corners.
 void AddDressing(Node& level)
 {
+    AddGrate(level, {2.1f, -2.3f});
+    AddGrate(level, {-2.2f, 2.3f});
     const float side = kYardHalfWidth + kWallThickness / 2;
     for (const float z : {-1.6f, 1.2f, 3.6f}) {
         for (const float x : {-side, side}) {
