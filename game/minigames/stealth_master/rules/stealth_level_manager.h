@@ -18,7 +18,7 @@ public:
     engine::Curve Curve;
     /// Has the trigger "Completed", which opens the door.
     engine::Ref<engine::Animator> EnvironmentAnimator;
-    /// Where the thief walks to through the open door.
+    /// Where the thief walks to once the door is open: into the light of its doorway.
     engine::Ref<engine::Node> ExitPoint;
     std::vector<engine::Ref<StealthPoliceBehaviour>> Polices;
 

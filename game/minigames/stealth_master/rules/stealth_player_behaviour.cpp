@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "game/face/vibration_manager.h"
+#include "game/minigames/stealth_master/rules/facing.h"
 
 namespace game::stealth_master {
 namespace {
@@ -22,12 +23,6 @@ float SignedAngleFromUp(Vec3 direction)
     }
     const float angle = engine::AngleBetween(engine::kUp, direction);
     return glm::dot(glm::cross(engine::kUp, direction), engine::kForward) < 0 ? -angle : angle;
-}
-
-float YawTowards(const engine::Node& from, Vec3 to)
-{
-    const Vec3 way = to - from.Position();
-    return glm::degrees(std::atan2(way.x, way.z));
 }
 
 }  // namespace
@@ -132,12 +127,13 @@ void StealthPlayerBehaviour::PlayCompletedSequence(engine::Node& to)
     InputDisabled = true;
     Halt();
     const engine::Ref<engine::Node> exit(to);
-    engine::Tween::RotateY(Node(), YawTowards(Node(), to.Position()), kTurnToExitSeconds).OnComplete([this, exit] {
-        PlayerAnimator->SetTrigger("Walk");
-        if (exit) {
-            engine::Tween::Move(Node(), exit->Position(), kWalkOutSeconds);
-        }
-    });
+    engine::Tween::RotateY(Node(), YawTowards(Node().Position(), to.Position()), kTurnToExitSeconds)
+        .OnComplete([this, exit] {
+            PlayerAnimator->SetTrigger("Walk");
+            if (exit) {
+                engine::Tween::Move(Node(), exit->Position(), kWalkOutSeconds);
+            }
+        });
 }
 
 }  // namespace game::stealth_master

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
+#include "game/minigames/stealth_master/rules/facing.h"
 #include "game/minigames/stealth_master/rules/stealth_master_mini_game_manager.h"
 #include "game/minigames/stealth_master/rules/stealth_player_behaviour.h"
 
@@ -23,13 +24,6 @@ constexpr float kTurnToThiefSeconds = 0.25f;
 constexpr engine::Color kAlarmBlue{0, 0, 1, 1};
 constexpr float kAlarmFlashSeconds = 0.3f;
 constexpr int kAlarmFlashes = 4;
-
-/// The yaw in [0, 360) that looks from one point to another over the floor.
-float YawTowards(engine::Vec3 from, engine::Vec3 to)
-{
-    const engine::Vec3 way = to - from;
-    return engine::Wrap(glm::degrees(std::atan2(way.x, way.z)), 360);
-}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ constexpr int kBars = 6;
 /// The trigger lies just inside the bars.
 constexpr Vec3 kThreshold{1.2f, 1.5f, 0.5f};
 constexpr float kBurstSeconds = 0.35f;
-constexpr float kExitBeyond = 0.9f;
+/// The thief walks into the doorway's light and no further, which keeps him below the HUD's band.
+constexpr float kExitBeyond = -0.35f;
 constexpr Color kDaylight = Rgb(0xFFE6A0);
 
 /// Two posts of stone and a lintel, with a horned skull over the way out.
