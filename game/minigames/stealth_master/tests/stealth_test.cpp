@@ -177,6 +177,17 @@ TEST_F(Stealth, ACaughtThiefIsOfferedASecondGoThatStartsTheYardAfresh)
     EXPECT_FALSE(PlayLevel(Goal::Lose));
 }
 
+TEST_F(Stealth, TheOfferAfterACatchEndsWithTheAttemptThatWasCaught)
+{
+    StartLevel("ADa");
+    ASSERT_TRUE(PlayUntil(IsCaught, Goal::Lose));
+    const engine::Ref caught(Game());
+    caught->RestartMiniGame();
+    ASSERT_TRUE(App().RunUntil([&] { return !caught && StealthMasterMiniGameManager::Instance; }, 1));
+    EXPECT_FALSE(App().RunUntil(IsOfferUp, 2.5));
+    EXPECT_EQ(Thief().Mode(), PlayerMode::Idle);
+}
+
 TEST(StealthPatrol, BeatsThatCannotBeWalkedAreMendedAndLogged)
 {
     struct Case {
