@@ -3,6 +3,7 @@
 #include "engine/render/shapes.h"
 #include "game/art/characters/figure.h"
 #include "game/art/effects/effects.h"
+#include "game/art/palette.h"
 #include "game/art/props/treasure.h"
 #include "game/minigames/stealth_master/scene/pieces.h"
 
@@ -43,6 +44,13 @@ MeshData BuildStone()
     stone.Add(shapes::Ellipsoid({0.24f, 0.2f, 0.22f}, art::Matte(kStoneShade), 9), {.Position = {0.32f, 0.16f, 0.1f}});
     stone.Add(shapes::Ellipsoid({0.2f, 0.16f, 0.2f}, art::Matte(kStoneShade), 9), {.Position = {-0.3f, 0.12f, -0.16f}});
     stone.Add(shapes::Ellipsoid({0.12f, 0.05f, 0.1f}, art::Matte(Rgb(0xB8B0D8)), 8), {.Position = {-0.1f, 0.7f, 0.1f}});
+    // Eyes shut tight and cheeks aglow: he is holding his breath.
+    for (const float side : {-1.0f, 1.0f}) {
+        stone.Add(shapes::Ellipsoid({0.075f, 0.018f, 0.03f}, art::Matte(art::colors::kInk), 8),
+                  {.Position = {side * 0.13f, 0.46f, 0.35f}, .Euler = {-20, 0, side * 12}});
+        stone.Add(shapes::Ellipsoid({0.06f, 0.035f, 0.02f}, art::Matte(art::colors::kBlush), 8),
+                  {.Position = {side * 0.21f, 0.37f, 0.33f}, .Euler = {-25, side * 20, 0}});
+    }
     return stone;
 }
 
