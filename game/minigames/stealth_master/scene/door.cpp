@@ -20,6 +20,8 @@ constexpr int kBars = 6;
 /// The trigger lies just inside the bars.
 constexpr Vec3 kThreshold{1.2f, 1.5f, 0.5f};
 constexpr float kBurstSeconds = 0.35f;
+/// When the thief has turned and walked into the doorway.
+constexpr float kCheerAfter = 2.2f;
 /// The thief walks into the doorway's light and no further, which keeps him below the HUD's band.
 constexpr float kExitBeyond = -0.35f;
 constexpr Color kDaylight = Rgb(0xFFE6A0);
@@ -58,10 +60,11 @@ MeshData BuildBars()
     return bars;
 }
 
-/// The bars fly up and away, and the light beyond pours in; the guards stamp with rage.
+/// The bars fly up and away, and the light beyond pours in; the guards stamp with rage, and the thief laughs once he
+/// stands in the light.
 Clip Burst(Node& bars, Node& light, Node& level, const StealthLevelManager& manager)
 {
-    Clip burst(kBurstSeconds + 0.6f);
+    Clip burst(kCheerAfter + 0.1f);
     burst.Position(bars, {{0, Vec3(0)}, {kBurstSeconds, {0, kDoorHeight * 0.8f, 0.6f}, Ease::OutBack}});
     burst.Scale(bars, Keys<Vec3>{{0, Vec3(1)}, {kBurstSeconds, {1, 0.15f, 1}}});
     burst.Active(light, {{0, true}});
@@ -80,6 +83,9 @@ Clip Burst(Node& bars, Node& light, Node& level, const StealthLevelManager& mana
         for (const auto& guard : guards) {
             guard->Play(art::Move::Stomp);
         }
+    });
+    burst.Event(kCheerAfter, [thief = Ref(manager.ThiefMovementController->PlayerAnimator->Node().Get<art::Figure>())] {
+        thief->Play(art::Move::Laugh);
     });
     return burst;
 }
