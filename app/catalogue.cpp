@@ -23,6 +23,7 @@
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
 #include "game/minigames/stack_hell/stack_hell.h"
+#include "game/minigames/stealth_master/stealth_master.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 #include "game/minigames/throw_match/throw_match.h"
 #include "game/minigames/vending_machine/vending_machine.h"
@@ -68,6 +69,7 @@ game::Catalogue MiniGames()
         game::odd_one_out::FindTheOdd(),
         game::hell_forge::HellForge(),
         game::stack_hell::StackHell(),
+        game::stealth_master::EscapeMaster(),
     };
 }
 
