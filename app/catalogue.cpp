@@ -26,6 +26,7 @@
 #include "game/minigames/vending_machine/vending_machine.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
 #include "game/minigames/wheel_of_fortune/wheel_of_fortune.h"
+#include "game/minigames/wing_sort/wing_sort.h"
 
 namespace app {
 
@@ -64,6 +65,7 @@ game::Catalogue MiniGames()
         game::meteor_shower::MeteorShower(),
         game::lava_pipes::LavaPipes(),
         game::odd_one_out::FindTheOdd(),
+        game::wing_sort::WingSort(),
     };
 }
 
