@@ -23,15 +23,15 @@ constexpr Vec2 kButtonSize{270, 270};
 constexpr float kButtonX = 300;
 constexpr float kButtonY = 265;
 constexpr float kIconScale = 1.25f;
-constexpr float kHighlightScale = 4.2f;
+constexpr float kHighlightScale = 2.3f;
 constexpr float kLitScale = 1.15f;
 constexpr float kDimScale = 0.7f;
 constexpr float kBreathSeconds = 0.8f;
-/// Just below the HUD's band.
-constexpr Vec2 kReadoutPlace{0, -470};
-constexpr Vec2 kReadoutSize{640, 96};
+/// Between the two buttons, clear of the titles that come and go under the HUD.
+constexpr Vec2 kReadoutPlace{0, 265};
+constexpr Vec2 kReadoutSize{330, 100};
 constexpr Vec2 kBarInset{16, 16};
-constexpr float kReadoutText = 50;
+constexpr float kReadoutText = 44;
 
 struct Kind {
     int Index;
@@ -53,8 +53,8 @@ Animator& AddHighlight(Node& canvas, const Kind& kind)
     Node& node = AddElement(canvas, "Highlight", PlaceOf(kind));
     Image& glow = art::ui::AddPicture(node, "Glow", art::ui::Glow(), {}, kHighlightScale, kind.Colour);
     auto& animator = node.Add<Animator>();
-    const Color dim = kind.Colour.WithAlpha(0.15f);
-    const Color lit = kind.Colour.WithAlpha(0.95f);
+    const Color dim = kind.Colour.WithAlpha(0);
+    const Color lit = kind.Colour;
     animator.AddState("Rest", Clip().Tint(glow, glow.Tint, {{0, dim}}).Scale(node, {{0, kDimScale}}))
         .AddTriggeredState(
             WingSortUIBehaviour::kPressed,
@@ -82,7 +82,8 @@ void AddKindButton(Node& canvas, WingSortUIBehaviour& ui, const Kind& kind)
 /// How far the sorting has come, against the share that wins.
 void AddReadout(Node& canvas, WingSortLevelBehaviour& level, bool isHeaven)
 {
-    Node& panel = AddElement(canvas, "Progress", {.At = anchor::kTop, .Offset = kReadoutPlace, .Size = kReadoutSize});
+    Node& panel =
+        AddElement(canvas, "Progress", {.At = anchor::kBottom, .Offset = kReadoutPlace, .Size = kReadoutSize});
     art::ui::AddPicture(panel, "Back", art::ui::Pill(isHeaven ? Hue::Blue : Hue::Purple), {}, 1);
     Node& bar = AddElement(panel, "Bar", {.At = anchor::kFill, .Size = -2.0f * kBarInset});
     Image& fill = AddImage(bar, "Fill", art::ui::Pill(isHeaven ? Hue::Gold : Hue::Red), kFillParent);

@@ -1,12 +1,11 @@
 #include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
-#include "engine/render/rope_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
-#include "game/art/scenery/scenery.h"
+#include "game/minigames/wing_sort/rules/hose_pipe.h"
 #include "game/minigames/wing_sort/scene/pieces.h"
 
 namespace game::wing_sort {
@@ -20,12 +19,12 @@ constexpr float kNeckRadius = 0.17f;
 /// Inside the mouth: the wings are pulled up to it, and hang just below it.
 constexpr Vec3 kMeetingPoint{0, 0.05f, 0};
 /// From just above the table's top up to the mouth.
-constexpr Vec3 kTriggerSize{0.6f, 1.5f, 0.6f};
-constexpr Vec3 kTriggerCenter{0, -0.75f, 0};
-/// The pipe comes down from above the right of the table, out of sight.
-constexpr Vec3 kPipeAnchor{3.4f, 3.6f, 0.9f};
-constexpr float kPipeLength = 5.2f;
-constexpr float kPipeRadius = 0.13f;
+constexpr Vec3 kTriggerSize{0.6f, kHoseHeight + 0.2f, 0.6f};
+constexpr Vec3 kTriggerCenter{0, -(kHoseHeight + 0.2f) / 2, 0};
+/// The pipe comes from above the right of the table, out of sight.
+constexpr Vec3 kPipeAnchor{3.6f, 2.6f, -0.6f};
+constexpr float kPipeRise = 1.1f;
+constexpr float kPipeRadius = 0.14f;
 constexpr float kGlowSize = 1.6f;
 constexpr float kSuckPulse = 1.12f;
 constexpr float kPulseSeconds = 0.12f;
@@ -61,10 +60,13 @@ Mesh CapMesh()
 
 void AddPipe(const Table& table, Node& hose, bool isHeaven)
 {
-    Node& anchor = table.Root.AddChild("PipeAnchor", {.Position = kPipeAnchor});
-    anchor.Add<art::Scenery>();
     Node& top = hose.AddChild("PipeEnd", {.Position = kUp * kNozzleHeight});
-    RopeRenderer& pipe = AddRope(anchor, anchor, top, kPipeLength);
+    Node& node = table.Root.AddChild("Pipe");
+    node.Add<MeshRenderer>().Material.CastsShadow = false;
+    auto& pipe = node.Add<HosePipe>();
+    pipe.Nozzle = top;
+    pipe.Anchor = kPipeAnchor;
+    pipe.Rise = kPipeRise;
     pipe.Radius = kPipeRadius;
     pipe.Paint = isHeaven ? art::Glossy(art::colors::kCloudShade) : art::Glossy(Rgb(0x3A2A48));
 }

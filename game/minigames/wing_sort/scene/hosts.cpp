@@ -9,10 +9,10 @@ namespace {
 
 using namespace engine;
 
-/// Behind the far corners of the table, each behind its own bin, raised so that they look over its edge.
-constexpr Vec3 kAngelSpot{1.6f, -0.45f, 2.75f};
-constexpr float kStandRadius = 0.8f;
-constexpr float kFigureScale = 0.95f;
+/// Behind the far corners of the table, each behind its own bin, looking over its edge.
+constexpr Vec3 kAngelSpot{1.6f, -1.35f, 1.7f};
+constexpr float kStandRadius = 0.7f;
+constexpr float kFigureScale = 0.76f;
 /// Turned a little towards the middle of the table.
 constexpr float kTurnIn = 18;
 

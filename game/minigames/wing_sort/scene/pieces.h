@@ -14,14 +14,14 @@
 // lies down its middle, between the hell bin at -x and the heaven bin at +x, and the hose hangs above it all.
 namespace game::wing_sort {
 
-inline constexpr art::Shot kShot{.Target = {0, -0.2f, -0.55f}, .Distance = 12.4f, .Pitch = 54};
+inline constexpr art::Shot kShot{.Target = {0, 0.3f, -0.3f}, .Distance = 13, .Pitch = 62};
 
 /// The bins' middles, and their insides.
 inline constexpr float kBinX = 1.32f;
 inline constexpr float kBinZ = -0.8f;
 inline constexpr engine::Vec2 kBinInside{0.8f, 2.4f};
 /// The height of the nozzle's mouth above the table.
-inline constexpr float kHoseHeight = 1.3f;
+inline constexpr float kHoseHeight = 1.0f;
 /// Where the hose waits as the level starts: over the middle of the heap.
 inline constexpr engine::Vec3 kHoseStart{0, kHoseHeight, -0.8f};
 

@@ -12,8 +12,8 @@ namespace {
 using namespace engine;
 
 /// The top's size; its near edge faces the camera.
-constexpr Vec2 kTopSize{4.7f, 5.4f};
-constexpr float kTopZ = -0.75f;
+constexpr Vec2 kTopSize{4.7f, 3.9f};
+constexpr float kTopZ = -0.8f;
 constexpr float kTopThickness = 0.32f;
 constexpr float kRimHeight = 0.12f;
 constexpr float kRimWidth = 0.14f;

@@ -9,10 +9,10 @@ namespace {
 
 using namespace engine;
 
-constexpr float kLookScale = 0.5f;
+constexpr float kLookScale = 0.56f;
 /// The middle of a wing as it is built, reaching along +x and up.
 constexpr Vec2 kWingMiddle{0.6f, 0.28f};
-constexpr Vec3 kColliderSize{0.6f, 0.1f, 0.4f};
+constexpr Vec3 kColliderSize{0.66f, 0.1f, 0.44f};
 constexpr float kRestHeight = 0.08f;
 constexpr float kLayerHeight = 0.16f;
 /// Heavy enough that the nozzle's pull and the push of the release do not throw it through the nozzle or the floor.

@@ -28,6 +28,7 @@ constexpr float kGiveUpSeconds = 2;
 constexpr float kNear = 0.12f;
 /// A wing this near the nozzle as the thumb goes down would not come in: the hose only sucks what enters it.
 constexpr float kTooNear = 0.55f;
+constexpr float kDetour = 0.9f;
 constexpr int kPerCarry = 3;
 constexpr float kAfterDrop = 0.6f;
 
@@ -99,8 +100,11 @@ engine::Routine Sort(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/)
     Vec2 at = kGrip;
     TouchFeed::Press(kThumb, at);
     co_await engine::NextFrame();
-    if (glm::distance(Flat(wings.front()->Node().Position()), Flat(hose.Node().Position())) < kTooNear) {
-        co_await Steer(hose, centre, at, Flat(bin->Position()));
+    const Vec2 first = Flat(wings.front()->Node().Position());
+    if (glm::distance(first, Flat(hose.Node().Position())) < kTooNear) {
+        // Away towards the middle of the table and back, so that the wing comes into the nozzle.
+        const Vec2 away = first.x > 0 ? first - Vec2(kDetour, 0) : first + Vec2(kDetour, 0);
+        co_await Steer(hose, centre, at, away);
     }
     for (int carried = 0; carried < kPerCarry && !wings.empty(); ++carried) {
         co_await Steer(hose, centre, at, Flat(wings.front()->Node().Position()));
