@@ -134,7 +134,9 @@ void WingSortObjectsController::DropOutSide()
             _return = engine::Tween::Move(Node(), place, kReturnDownSeconds).OnComplete([this] {
                 _body->IsKinematic = false;
                 _body->Stop();
-                state = ObjectState::ReadyToSuck;
+                // It may be taken up again at once. Put back into a bin, it is judged there as it lands: switched
+                // on inside the trigger, it meets it anew.
+                state = ObjectState::Release;
                 _collider->SetEnabled(true);
             });
         });
