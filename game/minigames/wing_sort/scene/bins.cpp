@@ -23,8 +23,8 @@ constexpr float kWallThickness = 0.09f;
 constexpr Vec3 kTriggerGrowth{0.12f, 0, 0.12f};
 constexpr float kTriggerHeight = 0.6f;
 /// The emblem stands over the bin's far end, the count on the table before its near end.
-constexpr float kEmblemHeight = 0.75f;
-constexpr float kEmblemScale = 1.5f;
+constexpr float kEmblemHeight = 0.32f;
+constexpr float kEmblemScale = 1.1f;
 constexpr float kCountSize = 0.55f;
 constexpr Vec2 kCountBox{1.1f, 0.5f};
 constexpr float kCountPop = 1.35f;
@@ -70,20 +70,35 @@ void AddWalls(Node& bin)
     }
 }
 
-/// A halo over the heaven bin, horns over the hell bin, both glowing.
+Mesh HornsMesh()
+{
+    return Mesh::Named("bin horns", [] {
+        const Surface horn = art::Glowing(art::colors::kImpRed, 0.35f);
+        MeshData horns;
+        for (const float side : {-1.0f, 1.0f}) {
+            horns.Add(shapes::Tube(shapes::Bend({{side * 0.12f, 0, 0}, 0.09f}, {{side * 0.3f, 0.12f, 0}, 0.06f},
+                                                {{side * 0.26f, 0.36f, 0}, 0.01f}),
+                                   horn, 8, 8));
+        }
+        return horns;
+    });
+}
+
+/// A halo over the far end of the heaven bin, red horns over the hell bin's, both glowing and bobbing.
 void AddEmblem(Node& bin, const Side& side)
 {
-    const Vec3 place{0, kEmblemHeight, kBinInside.y / 2 + 0.1f};
-    Node& emblem =
-        bin.AddChild("Emblem", {.Position = place, .Euler = {-kShot.Pitch, 0, 0}, .Scale = Vec3(kEmblemScale)});
+    const Vec3 place{0, kEmblemHeight, kBinInside.y / 2 + 0.05f};
+    Node& emblem = bin.AddChild("Emblem", {.Position = place,
+                                           .Euler = {side.IsHeaven ? -kShot.Pitch : 90 - kShot.Pitch, 0, 0},
+                                           .Scale = Vec3(kEmblemScale)});
     if (side.IsHeaven) {
         art::AddHalo(emblem, {.Euler = {90, 0, 0}});
-        art::AddGlow(bin, place, 1.6f, art::colors::kHolyLight.WithAlpha(0.7f));
+        art::AddGlow(bin, place, 1.2f, art::colors::kHolyLight.WithAlpha(0.7f));
     } else {
-        art::AddHorns(emblem);
-        art::AddGlow(bin, place, 1.6f, art::colors::kLavaOrange.WithAlpha(0.7f));
+        AddModel(emblem, "Horns", HornsMesh(), {.Euler = {-90, 0, 0}});
+        art::AddGlow(bin, place, 1.2f, art::colors::kLavaOrange.WithAlpha(0.7f));
     }
-    Tween::MoveLocalY(emblem, place.y + 0.12f, 0.9f).Eased(Ease::InOutSine).PingPong();
+    Tween::MoveLocalY(emblem, place.y + 0.08f, 0.9f).Eased(Ease::InOutSine).PingPong();
 }
 
 TextRenderer& AddCount(Node& bin, const Side& side, int total)

@@ -1,7 +1,5 @@
 #include "game/art/characters/figure.h"
 #include "game/art/characters/look.h"
-#include "game/art/scenery/clouds.h"
-#include "game/art/scenery/rocks.h"
 #include "game/minigames/wing_sort/scene/pieces.h"
 
 namespace game::wing_sort {
@@ -9,23 +7,17 @@ namespace {
 
 using namespace engine;
 
-/// Behind the far corners of the table, each behind its own bin, looking over its edge.
-constexpr Vec3 kAngelSpot{1.6f, -1.35f, 1.7f};
-constexpr float kStandRadius = 0.7f;
-constexpr float kFigureScale = 0.76f;
+/// On the far corners of the table, each beyond its own bin.
+constexpr Vec3 kAngelSpot{1.78f, 0, 0.88f};
+constexpr float kFigureScale = 0.6f;
 /// Turned a little towards the middle of the table.
 constexpr float kTurnIn = 18;
 
-/// A host on a cloud or a rock, who jumps for a wing of its kind in its bin, flinches at one of the other kind, and
+/// A host who jumps for a wing of its kind in its bin, flinches at one of the other kind, and
 /// cheers at the win.
 art::Figure& AddHost(const Table& table, bool isAngel)
 {
     const Vec3 spot = isAngel ? kAngelSpot : kAngelSpot * Vec3(-1, 1, 1);
-    if (isAngel) {
-        art::AddCloudPlatform(table.Root, spot, kStandRadius);
-    } else {
-        art::AddRock(table.Root, spot, kStandRadius * 0.85f);
-    }
     const float turn = 180 + (isAngel ? kTurnIn : -kTurnIn);
     art::Figure& host = art::AddFigure(table.Root, isAngel ? art::AngelLook() : art::ImpLook(),
                                        {.Position = spot, .Euler = {0, turn, 0}, .Scale = Vec3(kFigureScale)});

@@ -30,6 +30,7 @@ constexpr Vec3 kGroundSize{30, 1, 30};
 
 struct Finish {
     Surface Top;
+    Surface Lane;
     Surface Trim;
     Surface Body;
 };
@@ -37,9 +38,11 @@ struct Finish {
 Finish FinishOf(const Dress& dress)
 {
     if (dress.IsHeaven) {
-        return {art::Matte(art::colors::kHeavenBlue), art::surfaces::kBrightGold, art::surfaces::kMarble};
+        return {art::Matte(art::colors::kHeavenBlue), art::Matte(Rgb(0x7CC4FF)), art::surfaces::kBrightGold,
+                art::surfaces::kMarble};
     }
-    return {art::Matte(Rgb(0x4A2A5E)), art::Glowing(art::colors::kLavaOrange, 0.6f), art::surfaces::kDarkBasalt};
+    return {art::Matte(Rgb(0x4A2A5E)), art::Matte(Rgb(0x6E3E86)), art::Glowing(art::colors::kLavaOrange, 0.6f),
+            art::surfaces::kDarkBasalt};
 }
 
 Mesh TableMesh(const Dress& dress)
@@ -61,6 +64,11 @@ Mesh TableMesh(const Dress& dress)
                     shapes::Rod({foot, kLegRadius}, {foot - kUp * kLegHeight, kLegRadius * 0.7f}, finish.Trim, 10));
             }
         }
+        // The lane of the heap and the bins, in a lighter felt with a trim, so that the play area reads.
+        const Vec3 lane{kLaneSize.x, 0.01f, kLaneSize.z};
+        const Vec3 laneMiddle{0, kTopThickness / 2 + 0.012f, kLaneZ - kTopZ};
+        table.Add(shapes::Box(lane + Vec3(0.12f, 0, 0.12f), 0, finish.Trim), {.Position = laneMiddle});
+        table.Add(shapes::Box(lane, 0, finish.Lane), {.Position = laneMiddle + kUp * 0.004f});
         return table;
     });
 }
