@@ -24,6 +24,13 @@ engine::Vec2 WingSortHoseController::TargetFor(engine::Vec2 stick)
     return {stick.x * _maxClampX, kReferencePointZ + reach * (edge - kReferencePointZ)};
 }
 
+engine::Vec2 WingSortHoseController::StickFor(engine::Vec2 spot)
+{
+    const float edge = spot.y > kReferencePointZ ? _maxClampZ : _minClampZ;
+    const float reach = (spot.y - kReferencePointZ) / std::abs(edge - kReferencePointZ);
+    return engine::ClampLength(engine::Vec2(spot.x / _maxClampX, reach), 1.0f);
+}
+
 void WingSortHoseController::Init()
 {
     isSucking = false;

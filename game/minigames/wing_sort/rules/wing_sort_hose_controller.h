@@ -39,6 +39,8 @@ public:
 
     /// Where a stick pushed this way sends the hose, on the hose's own height.
     static engine::Vec2 TargetFor(engine::Vec2 stick);
+    /// The push of the stick that sends the hose over a spot of the table, no longer than 1.
+    static engine::Vec2 StickFor(engine::Vec2 spot);
 
     const std::vector<engine::Ref<WingSortObjectsController>>& CollectedObjects() const { return _collectedObjects; }
     engine::Vec3 Target() const { return _targetMovementPosition; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/screen.h"
 #include "game/minigames/shared/virtual_stick.h"
 
 namespace game::wing_sort {
@@ -12,6 +13,9 @@ public:
     static constexpr float kWidthDivisor = 2.75f;
 
     WingSortInputManager() : TouchListStick(kWidthDivisor, StickPress::Resumes) {}
+
+    /// How far a finger goes from the stick's centre to push it all the way, in screen pixels.
+    static float Radius() { return engine::Screen::Width() / kWidthDivisor; }
 };
 
 }  // namespace game::wing_sort

@@ -17,8 +17,6 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::gestures::kThumb;
 
-/// The stick's radius in screen pixels.
-const float kRadius = 1080.0f / WingSortInputManager::kWidthDivisor;
 /// Where the thumb goes down: on the table, clear of the buttons.
 constexpr Vec2 kGrip{540, 980};
 constexpr float kSlideSeconds = 0.3f;
@@ -37,22 +35,13 @@ Vec2 Flat(Vec3 point)
     return {point.x, point.z};
 }
 
-/// The push of the stick that sends the hose over a point of the table.
-Vec2 StickFor(Vec2 spot)
-{
-    constexpr float kMiddleZ = (WingSortHoseController::_maxClampZ + WingSortHoseController::_minClampZ) / 2;
-    const float y = spot.y > kMiddleZ ? (spot.y - kMiddleZ) / (WingSortHoseController::_maxClampZ - kMiddleZ)
-                                      : -(kMiddleZ - spot.y) / (kMiddleZ - WingSortHoseController::_minClampZ);
-    return engine::ClampLength(Vec2(spot.x / WingSortHoseController::_maxClampX, y), 1.0f);
-}
-
 /// Moves the thumb so that the stick, whose centre is there, points at the spot, and waits until the hose is over it.
 engine::Routine Steer(const WingSortHoseController& hose, Vec2 centre, Vec2& at, Vec2 spot)
 {
-    const Vec2 next = centre + StickFor(spot) * kRadius;
+    const Vec2 next = centre + WingSortHoseController::StickFor(spot) * WingSortInputManager::Radius();
     co_await engine::gestures::Slide(at, next, kSlideSeconds);
     at = next;
-    const Vec2 reach = WingSortHoseController::TargetFor(StickFor(spot));
+    const Vec2 reach = WingSortHoseController::TargetFor(WingSortHoseController::StickFor(spot));
     for (float waited = 0; waited < kGiveUpSeconds && glm::distance(Flat(hose.Node().Position()), reach) > kNear;
          waited += kStep) {
         co_await engine::Seconds(kStep);
@@ -96,7 +85,8 @@ engine::Routine Sort(engine::Ref<MiniGameManager> miniGame, Goal /*goal*/)
     const engine::Node* bin = level->Node().Find(toHeaven ? "HeavenBin" : "HellBin");
 
     // The stick goes on from where it was let go, which is where the hose has come to rest.
-    const Vec2 centre = kGrip - StickFor(Flat(hose.Node().Position())) * kRadius;
+    const Vec2 centre =
+        kGrip - WingSortHoseController::StickFor(Flat(hose.Node().Position())) * WingSortInputManager::Radius();
     Vec2 at = kGrip;
     TouchFeed::Press(kThumb, at);
     co_await engine::NextFrame();

@@ -21,7 +21,6 @@ using engine::Vec3;
 
 constexpr TouchFeed::Finger kFinger = 0;
 constexpr Vec2 kGrip{540, 980};
-const float kRadius = 1080.0f / WingSortInputManager::kWidthDivisor;
 constexpr float kTolerance = 0.02f;
 /// Long enough for the hose to get anywhere, and for what it drops to land.
 constexpr double kSettle = 1.5;
@@ -55,6 +54,12 @@ TEST(WingHose, TheStickMapsOntoTheTablesReachAroundItsMiddle)
         const Vec2 spot = WingSortHoseController::TargetFor(test.Stick);
         EXPECT_NEAR(spot.x, test.Spot.x, 1e-4f);
         EXPECT_NEAR(spot.y, test.Spot.y, 1e-4f);
+        // And back, for a push that the stick can give.
+        if (glm::length(test.Stick) <= 1) {
+            const Vec2 stick = WingSortHoseController::StickFor(test.Spot);
+            EXPECT_NEAR(stick.x, test.Stick.x, 1e-4f);
+            EXPECT_NEAR(stick.y, test.Stick.y, 1e-4f);
+        }
     }
 }
 
@@ -107,8 +112,8 @@ protected:
     void SteerTo(Vec2 spot)
     {
         // The stick goes on from where the last finger left it.
-        _pushed = Vec2(spot.x / WingSortHoseController::_maxClampX, (spot.y + 0.8f) / 2);
-        TouchFeed::Move(kFinger, kGrip + (_pushed - _pressedAt) * kRadius);
+        _pushed = WingSortHoseController::StickFor(spot);
+        TouchFeed::Move(kFinger, kGrip + (_pushed - _pressedAt) * WingSortInputManager::Radius());
         App().Run(kSettle);
     }
     void LetGo()
