@@ -29,6 +29,7 @@
 #include "game/minigames/vending_machine/vending_machine.h"
 #include "game/minigames/whac_a_mole/whac_a_mole.h"
 #include "game/minigames/wheel_of_fortune/wheel_of_fortune.h"
+#include "game/minigames/wing_sort/wing_sort.h"
 
 namespace app {
 
@@ -70,6 +71,7 @@ game::Catalogue MiniGames()
         game::hell_forge::HellForge(),
         game::stack_hell::StackHell(),
         game::stealth_master::EscapeMaster(),
+        game::wing_sort::WingSort(),
     };
 }
 

@@ -1,0 +1,179 @@
+#include <string>
+
+#include "engine/motion/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/render/shapes.h"
+#include "engine/render/text_renderer.h"
+#include "game/art/characters/attributes.h"
+#include "game/art/effects/effects.h"
+#include "game/art/effects/glow.h"
+#include "game/art/palette.h"
+#include "game/art/ui/text_styles.h"
+#include "game/minigames/wing_sort/scene/pieces.h"
+
+namespace game::wing_sort {
+namespace {
+
+using namespace engine;
+
+constexpr float kWallHeight = 0.24f;
+constexpr float kWallThickness = 0.09f;
+/// The trigger reaches into the walls and above them, so that a wing that lies against a wall is still inside it, and
+/// stays below what hangs from the hose.
+constexpr Vec3 kTriggerGrowth{0.12f, 0, 0.12f};
+constexpr float kTriggerHeight = 0.6f;
+/// The emblem stands over the bin's far end, the count on the table before its near end.
+constexpr float kEmblemHeight = 0.32f;
+constexpr float kEmblemScale = 1.1f;
+constexpr float kCountSize = 0.55f;
+constexpr Vec2 kCountBox{1.1f, 0.5f};
+constexpr float kCountPop = 1.35f;
+constexpr float kPopSeconds = 0.25f;
+constexpr float kFlashSeconds = 0.45f;
+constexpr float kSparkleScale = 0.8f;
+
+/// The heaven bin lies at +x: an angel's wing there counts on the left counter.
+struct Side {
+    bool IsHeaven;
+    float Sign() const { return IsHeaven ? 1.0f : -1.0f; }
+    Vec3 Middle() const { return {Sign() * kBinX, 0, kBinZ}; }
+};
+
+Mesh BinMesh(bool isHeaven)
+{
+    return Mesh::Named(isHeaven ? "heaven bin" : "hell bin", [isHeaven] {
+        const Surface wall = isHeaven ? art::surfaces::kBrightGold : art::surfaces::kIron;
+        const Surface floor =
+            isHeaven ? art::Glowing(art::colors::kPaleGold, 0.35f) : art::Glowing(art::colors::kLavaRed, 0.35f);
+        const Vec2 outer = kBinInside + Vec2(2 * kWallThickness);
+        // Its floor lies just above the felt of the table.
+        MeshData bin =
+            MeshData().Add(shapes::Box({kBinInside.x, 0.02f, kBinInside.y}, 0, floor), {.Position = kUp * 0.02f});
+        for (const float side : {-1.0f, 1.0f}) {
+            bin.Add(shapes::Box({kWallThickness, kWallHeight, outer.y}, 0.03f, wall),
+                    {.Position = {side * (outer.x - kWallThickness) / 2, kWallHeight / 2, 0}});
+            bin.Add(shapes::Box({outer.x, kWallHeight, kWallThickness}, 0.03f, wall),
+                    {.Position = {0, kWallHeight / 2, side * (outer.y - kWallThickness) / 2}});
+        }
+        return bin;
+    });
+}
+
+void AddWalls(Node& bin)
+{
+    const Vec2 outer = kBinInside + Vec2(2 * kWallThickness);
+    for (const float side : {-1.0f, 1.0f}) {
+        bin.Add<BoxCollider>(Vec3(kWallThickness, kWallHeight, outer.y),
+                             Vec3(side * (outer.x - kWallThickness) / 2, kWallHeight / 2, 0));
+        bin.Add<BoxCollider>(Vec3(outer.x, kWallHeight, kWallThickness),
+                             Vec3(0, kWallHeight / 2, side * (outer.y - kWallThickness) / 2));
+    }
+}
+
+Mesh HornsMesh()
+{
+    return Mesh::Named("bin horns", [] {
+        const Surface horn = art::Glowing(art::colors::kImpRed, 0.35f);
+        MeshData horns;
+        for (const float side : {-1.0f, 1.0f}) {
+            horns.Add(shapes::Tube(shapes::Bend({{side * 0.12f, 0, 0}, 0.09f}, {{side * 0.3f, 0.12f, 0}, 0.06f},
+                                                {{side * 0.26f, 0.36f, 0}, 0.01f}),
+                                   horn, 8, 8));
+        }
+        return horns;
+    });
+}
+
+/// A halo over the far end of the heaven bin, red horns over the hell bin's, both glowing and bobbing.
+void AddEmblem(Node& bin, const Side& side)
+{
+    const Vec3 place{0, kEmblemHeight, kBinInside.y / 2 + 0.05f};
+    Node& emblem = bin.AddChild("Emblem", {.Position = place,
+                                           .Euler = {side.IsHeaven ? -kShot.Pitch : 90 - kShot.Pitch, 0, 0},
+                                           .Scale = Vec3(kEmblemScale)});
+    if (side.IsHeaven) {
+        art::AddHalo(emblem, {.Euler = {90, 0, 0}});
+        art::AddGlow(bin, place, 1.2f, art::colors::kHolyLight.WithAlpha(0.7f));
+    } else {
+        AddModel(emblem, "Horns", HornsMesh(), {.Euler = {-90, 0, 0}});
+        art::AddGlow(bin, place, 1.2f, art::colors::kLavaOrange.WithAlpha(0.7f));
+    }
+    Tween::MoveLocalY(emblem, place.y + 0.08f, 0.9f).Eased(Ease::InOutSine).PingPong();
+}
+
+TextRenderer& AddCount(Node& bin, const Side& side, int total)
+{
+    auto& count = bin.AddChild("Count", {.Position = {0, 0.02f, -kBinInside.y / 2 - 0.35f}, .Euler = {90, 0, 0}})
+                      .Add<TextRenderer>();
+    count.Text = "0/" + std::to_string(total);
+    count.Box = kCountBox;
+    count.Style = art::ui::CaptionStyle(side.IsHeaven ? art::colors::kPaleGold : art::colors::kLavaYellow, kCountSize);
+    return count;
+}
+
+int KindCount(const Table& table, SortableTypes kind)
+{
+    int count = 0;
+    for (const LevelAreas& area : table.Level._areas) {
+        for (const Ref<WingSortObjectsController>& object : area._objectsList) {
+            count += object->InitialType == kind ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// Ticks the count with a pop and a sparkle on every change of its side's counter.
+void ShowCount(const Table& table, Node& bin, const Side& side)
+{
+    const int total = KindCount(table, side.IsHeaven ? SortableTypes::LeftArea : SortableTypes::RightArea);
+    TextRenderer& count = AddCount(bin, side, total);
+    Node& root = table.Root;
+    table.Level.CountChanged.Add(&count, [&count, &root, &bin, side, total](bool isLeft, int value) {
+        if (isLeft != side.IsHeaven) {
+            return;
+        }
+        count.Text = std::to_string(value) + "/" + std::to_string(total);
+        Node& label = count.Node();
+        Tween::CancelAll(label);
+        label.SetLocalScale(Vec3(kCountPop));
+        Tween::Scale(label, Vec3(1), kPopSeconds).Eased(Ease::OutBack);
+        art::PlayEffect(root, art::Effect::Sparkles, bin.Position() + kUp * 0.3f, {.Scale = kSparkleScale});
+    });
+}
+
+/// Flashes a bin red as a wing lands in it that belongs in the other.
+void ShowWrongDrops(const Table& table, Node& bin, const Side& side)
+{
+    auto& floor = bin.Get<MeshRenderer>();
+    for (const LevelAreas& area : table.Level._areas) {
+        for (const Ref<WingSortObjectsController>& object : area._objectsList) {
+            object->Dropped.Add(&floor, [&floor, side, &wing = object->Node()](bool isCorrect) {
+                if (isCorrect || (wing.Position().x > 0) != side.IsHeaven) {
+                    return;
+                }
+                Tween::Value(floor.Node(), art::colors::kRuby.WithAlpha(0.8f), kTransparent, kFlashSeconds,
+                             [&floor](Color flash) { floor.Material.Flash = flash; });
+            });
+        }
+    }
+}
+
+}  // namespace
+
+void AddBins(const Table& table)
+{
+    Node& area = table.Root.AddChild("DropArea").SetLayer(kDropAreaLayer);
+    for (const bool isHeaven : {true, false}) {
+        const Side side{isHeaven};
+        Node& bin = AddModel(table.Root, isHeaven ? "HeavenBin" : "HellBin", BinMesh(isHeaven),
+                             {.Position = side.Middle()}, {.CastsShadow = false});
+        AddWalls(bin);
+        AddEmblem(bin, side);
+        ShowCount(table, bin, side);
+        ShowWrongDrops(table, bin, side);
+        const Vec3 inside = Vec3(kBinInside.x, kTriggerHeight, kBinInside.y) + kTriggerGrowth;
+        area.Add<BoxCollider>(inside, side.Middle() + kUp * (kTriggerHeight / 2)).IsTrigger = true;
+    }
+}
+
+}  // namespace game::wing_sort
