@@ -21,6 +21,7 @@
 #include "game/minigames/rise_hell_fire/rise_hell_fire.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
+#include "game/minigames/soul_transporter/soul_transporter.h"
 #include "game/minigames/throw_halo/throw_halo.h"
 #include "game/minigames/throw_match/throw_match.h"
 #include "game/minigames/vending_machine/vending_machine.h"
@@ -64,6 +65,7 @@ game::Catalogue MiniGames()
         game::meteor_shower::MeteorShower(),
         game::lava_pipes::LavaPipes(),
         game::odd_one_out::FindTheOdd(),
+        game::soul_transporter::SoulTransporter(),
     };
 }
 
