@@ -21,7 +21,7 @@ namespace {
 using namespace engine;
 using enum ObstacleKind;
 
-constexpr float kSoulScale = 0.62f;
+constexpr float kSoulScale = 0.78f;
 /// Generous: it is hard to judge from behind whether a soul is in reach.
 constexpr float kSoulReach = 0.75f;
 constexpr float kSoulBobSeconds = 1.6f;
@@ -106,14 +106,19 @@ void AddCoin(Node& level, Vec3 place)
     coin.Animator = node.Add<Animator>().AddState("Spinning", spinning).AddTriggeredState("Collected", collected);
 }
 
+/// Bone spikes that bristle out of a crag all round, from its foot to its top.
 MeshData BuildSpikes()
 {
+    constexpr int kSpikes = 9;
     MeshData spikes;
-    for (int i = 0; i < 7; ++i) {
-        const float turn = static_cast<float>(i) * 51;
-        const float height = 0.6f + 0.45f * static_cast<float>(i % 3);
-        spikes.Add(shapes::Cone(0.17f, 0.75f, art::surfaces::kBone, 6),
-                   {{0, height, 0}, {0, turn, 75}, Vec3(1)});
+    for (int i = 0; i < kSpikes; ++i) {
+        const float turn = static_cast<float>(i) * 137.5f;
+        const Vec3 out{CosDegrees(turn), 0, SinDegrees(turn)};
+        const float height = -1.9f + 0.26f * static_cast<float>(i);
+        const Vec3 foot = out * 0.35f + kUp * height;
+        spikes.Add(shapes::Tube(shapes::Bend({foot, 0.2f}, {foot + out * 0.5f + kUp * 0.12f, 0.14f},
+                                             {foot + out * 1.05f + kUp * 0.35f, 0.02f}),
+                                art::surfaces::kBone, 6, 6));
     }
     return spikes;
 }
@@ -139,12 +144,14 @@ Collider& DressObstacle(Node& node, Node& looks, const Obstacle& obstacle)
             return node.Add<BoxCollider>(Vec3(1, 3, 0.9f));
         }
         case SpikedRock: {
-            Node& rock = art::AddRock(looks, {0, 0.9f, 0}, 0.6f, static_cast<int>(obstacle.Z));
-            AddModel(rock, "Spikes", Mesh::Named("spiked rock spikes", BuildSpikes), {.Position = -kUp * 1.9f});
+            Node& rock = art::AddRock(looks, {0, 0.45f, 0}, 0.6f, static_cast<int>(obstacle.Z));
+            AddModel(rock, "Spikes", Mesh::Named("spiked rock spikes", BuildSpikes));
+            art::AddGlow(looks, kForward * -0.8f, 3, art::colors::kLavaRed.WithAlpha(0.45f));
             return node.Add<BoxCollider>(Vec3(1.2f, 4, 1.1f));
         }
         case Bat: {
-            Node& body = AddModel(looks, "Bat", Mesh::Named("bat", BuildBat), {}, {.Outline = art::kFigureOutline});
+            Node& body = AddModel(looks, "Bat", Mesh::Named("bat", BuildBat), {.Scale = Vec3(1.5f)},
+                                  {.Outline = art::kFigureOutline});
             art::AddWings(body.AddChild("Back", {{0, 0.1f, -0.25f}, {}, Vec3(0.5f)}), art::WingStyle::Bat,
                           art::Detail::Crowd)
                 .Effort = 1;
@@ -170,7 +177,8 @@ void AddObstacle(Node& level, const Obstacle& obstacle, Node& flier)
     constexpr float kHitSeconds = 0.5f;
     Clip still;
     Clip hit(kHitSeconds);
-    hit.Scale(looks, Keys<float>{{0, 1}, {0.12f, 1.25f, Ease::OutQuad}, {kHitSeconds, 0, Ease::InBack}});
+    // Squashed, not swollen, so that a tall one stays below the picture's top.
+    hit.Scale(looks, Keys<Vec3>{{0, Vec3(1)}, {0.12f, {1.25f, 0.8f, 1.25f}, Ease::OutQuad}, {kHitSeconds, Vec3(0), Ease::InBack}});
     Clip passed(kObstacleVanishSeconds);
     passed.Scale(looks, Keys<float>{{0, 1}, {kObstacleVanishSeconds, 0, Ease::InQuad}});
 
@@ -199,7 +207,7 @@ void AlongTrail(const Trail& trail, Place place)
 art::Figure& AddGlowingSoul(Node& parent, int look, const Pose& pose)
 {
     art::Figure& soul = art::AddFigure(parent, art::SoulLook(look), pose, art::Detail::Crowd);
-    soul.SetFlash(kSoulLight.WithAlpha(0.35f));
+    soul.SetFlash(kSoulLight.WithAlpha(0.45f));
     soul.Mood = art::Expression::Happy;
     art::AddGlow(soul.Node(), {0, 1, -0.4f}, 3.4f, kSoulLight.WithAlpha(0.55f));
     return soul;

@@ -22,9 +22,9 @@ constexpr float kSteeringGain = 0.3f;
 constexpr float kBodyRadius = 0.5f;
 constexpr int kSeats = 8;
 /// Souls sit on its back two abreast, each pair above the last.
-constexpr float kSeatScale = 0.36f;
-constexpr Vec3 kFirstSeat{0.24f, 0.55f, -0.5f};
-constexpr float kSeatRise = 0.52f;
+constexpr float kSeatScale = 0.3f;
+constexpr Vec3 kFirstSeat{0.2f, 0.45f, -0.45f};
+constexpr float kSeatRise = 0.42f;
 constexpr float kSeatBobSeconds = 1.3f;
 /// The height a soul rises at the end, and how long it takes.
 constexpr float kRiseHeight = 14;
@@ -105,7 +105,7 @@ ObjectInStack& AddSeat(Node& stack, int index, StackBehaviour& behaviour)
     const float side = index % 2 == 0 ? -1.0f : 1.0f;
     const Vec3 place = kFirstSeat * Vec3(side, 1, 1) + kUp * kSeatRise * static_cast<float>(index / 2);
     Node& seat = stack.AddChild("Seat");
-    Node& model = seat.AddChild("Soul", {.Position = place, .Euler = {0, side * 20, 0}});
+    Node& model = seat.AddChild("Soul", {.Position = place, .Euler = art::kFacingCamera - Vec3(0, side * 25, 0)});
     art::Figure& soul = AddGlowingSoul(model, index * 3 + 1, {.Scale = Vec3(kSeatScale)});
     soul.On("Idle", Move::Cheer);
     model.Add<art::VanishBeforeBand>().Height = art::kFigureHeight * kSeatScale;

@@ -24,7 +24,7 @@ constexpr int kStalactites = 90;
 /// Where the bevels of the columns become too thin to show.
 constexpr float kPlainBelow = 0.012f;
 constexpr float kBeamHeight = 26;
-constexpr Vec3 kLandingOffset{0, 0, 6};
+constexpr Vec3 kLandingOffset{0, 0, 1.5f};
 
 /// Hanging cones down both sides of the river, as one mesh: high over the flight, where the land round it may go.
 MeshData BuildStalactites()
@@ -74,21 +74,22 @@ Animator& AddLanding(Node& level, float finishZ)
 {
     Node& landing = level.AddChild("Landing", {.Position = kForward * finishZ + kLandingOffset});
     AddRockFloor(landing, Vec3(0), {7, 5});
-    Node& beam = landing.AddChild("Beam", {.Position = {0, kBeamHeight / 2, -2}});
+    Node& beam = landing.AddChild("Beam", {.Position = {0, kBeamHeight / 2, -kLandingOffset.z}});
     auto& light = beam.Add<SpriteRenderer>();
     light.Picture = pictures::Glow();
     light.Blend = Blending::Screen;
     light.Size = {2.2f, kBeamHeight};
     light.Tint = kSoulLight.WithAlpha(0.55f);
-    AddGlow(landing, {0, 1.5f, -2}, 6, kSoulLight.WithAlpha(0.5f));
+    AddGlow(landing, {0, 1.5f, -kLandingOffset.z}, 6, kSoulLight.WithAlpha(0.5f));
 
     constexpr float kFlareSeconds = 0.8f;
     Clip waiting;
     Clip flare(kFlareSeconds);
     flare.Stretch(beam, {{0, Vec3(1)}, {kFlareSeconds, {2.4f, 1, 1}, Ease::OutBack}})
         .Event(0, [&landing] {
-            PlayEffect(landing, Effect::HolyBeam, {landing.Position().x, 0.2f, landing.Position().z - 2}, {.Scale = 1.6f});
-            PlayEffect(landing, Effect::Confetti, landing.Position() + Vec3(0, 2.5f, -2), {.Scale = 1.2f});
+            const Vec3 under = landing.Position() - kForward * kLandingOffset.z;
+            PlayEffect(landing, Effect::HolyBeam, under + kUp * 0.2f, {.Scale = 1.6f});
+            PlayEffect(landing, Effect::Confetti, under + kUp * 2.5f, {.Scale = 1.2f});
         });
     return landing.Add<Animator>().AddState("Waiting", waiting).AddTriggeredState("Finish", flare);
 }
