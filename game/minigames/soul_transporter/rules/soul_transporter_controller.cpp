@@ -109,7 +109,8 @@ void SoulTransporterController::Control_Start()
 
 void SoulTransporterController::Control_Stop()
 {
-    InputHandler->DragInput.Remove(CharacterBehaviour.Get(), &soul_transporter::CharacterBehaviour::MoveCharacter_Sides);
+    InputHandler->DragInput.Remove(CharacterBehaviour.Get(),
+                                   &soul_transporter::CharacterBehaviour::MoveCharacter_Sides);
 }
 
 void SoulTransporterController::OnObjectCollect()

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -35,32 +37,34 @@ constexpr float kPassedDistance = 1.2f;
 constexpr float kBatSweepSeconds = 1.7f;
 constexpr Vec3 kFinishBox{12, 8, 1};
 /// From where the souls are watched going up.
-constexpr art::Shot kFinishShot{.Target = {0, kFlightHeight + 1.6f, 1}, .Distance = 10.5f, .Pitch = 6, .FieldOfView = 48};
+constexpr art::Shot kFinishShot{
+    .Target = {0, kFlightHeight + 1.6f, 1}, .Distance = 10.5f, .Pitch = 6, .FieldOfView = 48};
 
-/// Gives the obstacle's pass once the flier is beyond it.
-class PassBehind : public Component {
+/// Acts once the flier is beyond its node: an obstacle is passed, and a soul left behind fades before it can fill the
+/// camera's view.
+class OnceBehind : public Component {
 public:
-    PassBehind(ObstacleTrigger& obstacle, engine::Node& flier) : _obstacle(obstacle), _flier(flier) {}
+    OnceBehind(engine::Node& flier, std::function<void()> action) : _flier(flier), _action(std::move(action)) {}
 
 private:
     void OnUpdate() override
     {
         if (_flier->Position().z > Node().Position().z + kPassedDistance) {
-            _obstacle->Pass();
             SetEnabled(false);
+            _action();
         }
     }
 
-    Ref<ObstacleTrigger> _obstacle;
     Ref<engine::Node> _flier;
+    std::function<void()> _action;
 };
 
-void AddSoul(Node& level, Vec3 place, int index, SoulTransporterLevel& course)
+void AddSoul(Node& level, Vec3 place, int index, SoulTransporterLevel& course, Node& flier)
 {
     Node& node = level.AddChild("Soul", {.Position = place});
     Node& looks = node.AddChild("Looks");
-    art::Figure& soul = AddGlowingSoul(looks, index, {.Position = -kUp * 0.55f, .Euler = art::kFacingCamera,
-                                                      .Scale = Vec3(kSoulScale)});
+    art::Figure& soul = AddGlowingSoul(
+        looks, index, {.Position = -kUp * 0.55f, .Euler = art::kFacingCamera, .Scale = Vec3(kSoulScale)});
     soul.On("Idle", art::Move::Pray);
     AddOnlooker(soul, art::Move::Greet);
 
@@ -80,6 +84,7 @@ void AddSoul(Node& level, Vec3 place, int index, SoulTransporterLevel& course)
     pickup.Collider = reach;
     pickup.Animator = node.Add<Animator>().AddState("Waiting", waiting.Loop()).AddTriggeredState("Collect", taken);
     course.Collectables.emplace_back(pickup);
+    node.Add<OnceBehind>(flier, [&looks] { Tween::Scale(looks, Vec3(0), kObstacleVanishSeconds).Eased(Ease::InQuad); });
 }
 
 void AddCoin(Node& level, Vec3 place)
@@ -91,7 +96,7 @@ void AddCoin(Node& level, Vec3 place)
     Tween::RotateAround(gem, kUp, 360, kSpinSeconds).Loop().Delayed(Wrap(place.z / 7, kSpinSeconds));
 
     const auto burst = [&level, &node] {
-        art::PlayEffect(level, art::Effect::Gems, node.Position(), {.Scale = 0.7f});
+        art::PlayEffect(level, art::Effect::Sparkles, node.Position(), {.Scale = 0.8f, .Tint = art::colors::kRuby});
     };
     Clip spinning(kSpinSeconds);
     Clip collected(kTakeSeconds);
@@ -178,18 +183,18 @@ void AddObstacle(Node& level, const Obstacle& obstacle, Node& flier)
     Clip still;
     Clip hit(kHitSeconds);
     // Squashed, not swollen, so that a tall one stays below the picture's top.
-    hit.Scale(looks, Keys<Vec3>{{0, Vec3(1)}, {0.12f, {1.25f, 0.8f, 1.25f}, Ease::OutQuad}, {kHitSeconds, Vec3(0), Ease::InBack}});
+    hit.Scale(
+        looks,
+        Keys<Vec3>{{0, Vec3(1)}, {0.12f, {1.25f, 0.8f, 1.25f}, Ease::OutQuad}, {kHitSeconds, Vec3(0), Ease::InBack}});
     Clip passed(kObstacleVanishSeconds);
     passed.Scale(looks, Keys<float>{{0, 1}, {kObstacleVanishSeconds, 0, Ease::InQuad}});
 
     auto& trigger = node.Add<ObstacleTrigger>();
     trigger.Collider = collider;
     trigger.HitParticle = AddEffectOnEnable(level, art::Effect::FireBurst, node.Position(), {.Scale = 1.1f});
-    trigger.Animator = node.Add<Animator>()
-                           .AddState("Still", still)
-                           .AddTriggeredState("Hit", hit)
-                           .AddTriggeredState("Pass", passed);
-    node.Add<PassBehind>(trigger, flier);
+    trigger.Animator =
+        node.Add<Animator>().AddState("Still", still).AddTriggeredState("Hit", hit).AddTriggeredState("Pass", passed);
+    node.Add<OnceBehind>(flier, [&trigger] { trigger.Pass(); });
 }
 
 /// Calls `place(position, index)` for each pickup of a trail.
@@ -198,7 +203,9 @@ void AlongTrail(const Trail& trail, Place place)
 {
     for (int i = 0; i < trail.Count; ++i) {
         const float share = trail.Count > 1 ? static_cast<float>(i) / static_cast<float>(trail.Count - 1) : 0;
-        place(Vec3(Lerp(trail.FromX, trail.ToX, share), kFlightHeight, trail.Z + kPickupSpacing * static_cast<float>(i)), i);
+        place(
+            Vec3(Lerp(trail.FromX, trail.ToX, share), kFlightHeight, trail.Z + kPickupSpacing * static_cast<float>(i)),
+            i);
     }
 }
 
@@ -219,7 +226,7 @@ SoulTransporterLevel& BuildCourse(Node& root, const CourseLayout& layout, Charac
     course.CharacterSpeed = layout.CharacterSpeed;
     int souls = 0;
     for (const Trail& trail : layout.Souls) {
-        AlongTrail(trail, [&](Vec3 place, int) { AddSoul(root, place, souls++, course); });
+        AlongTrail(trail, [&](Vec3 place, int) { AddSoul(root, place, souls++, course, flier.Node()); });
     }
     for (const Trail& trail : layout.Coins) {
         AlongTrail(trail, [&](Vec3 place, int) { AddCoin(root, place); });

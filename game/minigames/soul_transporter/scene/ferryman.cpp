@@ -61,7 +61,8 @@ private:
         }
         const float x = Flier->Node().Position().x;
         _trailingX = SmoothDamp(_trailingX, x, _velocity, 0.14f, Time::Delta());
-        const float bank = _isFlying && !_hasLanded ? glm::clamp((x - _trailingX) * kLeanPerUnit, -kMostLean, kMostLean) : 0;
+        const float bank =
+            _isFlying && !_hasLanded ? glm::clamp((x - _trailingX) * kLeanPerUnit, -kMostLean, kMostLean) : 0;
         Figure->Node().SetLocalEuler({0, 0, -bank});
         const Vec3 position = Flier->Node().Position();
         Shadow->SetPosition({position.x, art::kLavaLevel + 0.05f, position.z});

@@ -85,12 +85,11 @@ Animator& AddLanding(Node& level, float finishZ)
     constexpr float kFlareSeconds = 0.8f;
     Clip waiting;
     Clip flare(kFlareSeconds);
-    flare.Stretch(beam, {{0, Vec3(1)}, {kFlareSeconds, {2.4f, 1, 1}, Ease::OutBack}})
-        .Event(0, [&landing] {
-            const Vec3 under = landing.Position() - kForward * kLandingOffset.z;
-            PlayEffect(landing, Effect::HolyBeam, under + kUp * 0.2f, {.Scale = 1.6f});
-            PlayEffect(landing, Effect::Confetti, under + kUp * 2.5f, {.Scale = 1.2f});
-        });
+    flare.Stretch(beam, {{0, Vec3(1)}, {kFlareSeconds, {2.4f, 1, 1}, Ease::OutBack}}).Event(0, [&landing] {
+        const Vec3 under = landing.Position() - kForward * kLandingOffset.z;
+        PlayEffect(landing, Effect::HolyBeam, under + kUp * 0.2f, {.Scale = 1.6f});
+        PlayEffect(landing, Effect::Confetti, under + kUp * 2.5f, {.Scale = 1.2f});
+    });
     return landing.Add<Animator>().AddState("Waiting", waiting).AddTriggeredState("Finish", flare);
 }
 

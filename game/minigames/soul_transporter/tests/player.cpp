@@ -62,8 +62,8 @@ float AimToWin(const SoulTransporterLevel& level, const Vec3& flier, const Chara
 
     std::optional<float> best;
     for (int i = 0; i < kChoices; ++i) {
-        const float x = engine::Lerp(behaviour.XClampBorderMin, behaviour.XClampBorderMax,
-                                     static_cast<float>(i) / (kChoices - 1));
+        const float x =
+            engine::Lerp(behaviour.XClampBorderMin, behaviour.XClampBorderMax, static_cast<float>(i) / (kChoices - 1));
         if (IsClear(x, dangers) && (!best || std::abs(x - wanted) < std::abs(*best - wanted))) {
             best = x;
         }
