@@ -34,6 +34,9 @@ constexpr float kSpinSeconds = 1.1f;
 constexpr float kObstacleVanishSeconds = 0.35f;
 /// An obstacle this far behind the flier gives way, before it can block the camera's view.
 constexpr float kPassedDistance = 1.2f;
+/// A soul left behind is no obstacle, and goes sooner.
+constexpr float kLeftBehindDistance = 0.3f;
+constexpr float kFadeSeconds = 0.2f;
 constexpr float kBatSweepSeconds = 1.7f;
 constexpr Vec3 kFinishBox{12, 8, 1};
 /// From where the souls are watched going up.
@@ -44,18 +47,22 @@ constexpr art::Shot kFinishShot{
 /// camera's view.
 class OnceBehind : public Component {
 public:
-    OnceBehind(engine::Node& flier, std::function<void()> action) : _flier(flier), _action(std::move(action)) {}
+    OnceBehind(engine::Node& flier, float distance, std::function<void()> action)
+        : _flier(flier), _distance(distance), _action(std::move(action))
+    {
+    }
 
 private:
     void OnUpdate() override
     {
-        if (_flier->Position().z > Node().Position().z + kPassedDistance) {
+        if (_flier->Position().z > Node().Position().z + _distance) {
             SetEnabled(false);
             _action();
         }
     }
 
     Ref<engine::Node> _flier;
+    float _distance = 0;
     std::function<void()> _action;
 };
 
@@ -84,7 +91,8 @@ void AddSoul(Node& level, Vec3 place, int index, SoulTransporterLevel& course, N
     pickup.Collider = reach;
     pickup.Animator = node.Add<Animator>().AddState("Waiting", waiting.Loop()).AddTriggeredState("Collect", taken);
     course.Collectables.emplace_back(pickup);
-    node.Add<OnceBehind>(flier, [&looks] { Tween::Scale(looks, Vec3(0), kObstacleVanishSeconds).Eased(Ease::InQuad); });
+    node.Add<OnceBehind>(flier, kLeftBehindDistance,
+                         [&looks] { Tween::Scale(looks, Vec3(0), kFadeSeconds).Eased(Ease::InQuad); });
 }
 
 void AddCoin(Node& level, Vec3 place)
@@ -194,7 +202,7 @@ void AddObstacle(Node& level, const Obstacle& obstacle, Node& flier)
     trigger.HitParticle = AddEffectOnEnable(level, art::Effect::FireBurst, node.Position(), {.Scale = 1.1f});
     trigger.Animator =
         node.Add<Animator>().AddState("Still", still).AddTriggeredState("Hit", hit).AddTriggeredState("Pass", passed);
-    node.Add<OnceBehind>(flier, [&trigger] { trigger.Pass(); });
+    node.Add<OnceBehind>(flier, kPassedDistance, [&trigger] { trigger.Pass(); });
 }
 
 /// Calls `place(position, index)` for each pickup of a trail.

@@ -59,7 +59,7 @@ MiniGameManager& BuildFerry(Node& root)
     controller.CharacterBehaviour = flier;
     controller.CameraController = AddCameraController(root, camera, flier);
     controller.FinishPositionChecker = AddFinishChecker(root, controller, flier);
-    AddSteeringHint(controller, flier.Node(), {-1.6f, -0.9f, 0}, {1.6f, -0.9f, 0}, kHintSeconds);
+    AddSteeringHint(controller, flier.Node(), {-1.7f, -0.35f, 0}, {1.7f, -0.35f, 0}, kHintSeconds);
 
     for (const CourseLayout& layout : Courses()) {
         controller.Levels.emplace_back([&layout, &controller, &flier](Node& level) -> SoulTransporterLevel& {
