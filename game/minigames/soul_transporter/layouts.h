@@ -2,8 +2,8 @@
 
 #include <vector>
 
-// Distances are down the river from the start, and sideways offsets are world x, from -2.6 at the left bank of the
-// flight to 2.6 at the right.
+// Distances are down the river from the start, and sideways offsets are world x, from -2 at the left of the flight's
+// band to 2 at the right.
 namespace game::soul_transporter {
 
 /// A line of pickups one behind the other, which sweeps from one offset to another.
@@ -39,7 +39,7 @@ struct CourseLayout {
     std::vector<Obstacle> Obstacles;
 };
 
-inline constexpr float kBandHalfWidth = 2.6f;
+inline constexpr float kBandHalfWidth = 2;
 inline constexpr float kPickupSpacing = 2.4f;
 
 const std::vector<CourseLayout>& Courses();

@@ -11,7 +11,7 @@ namespace {
 using engine::Node;
 
 /// Behind and above the flier, low enough to see far down the river.
-constexpr art::Shot kChase{.Target = {0, 0.9f, 3.6f}, .Distance = 11.5f, .Pitch = 19, .FieldOfView = 46};
+constexpr art::Shot kChase{.Target = {0, 0.9f, 2.5f}, .Distance = 12, .Pitch = 19, .FieldOfView = 50};
 constexpr float kSightDistance = 80;
 constexpr float kShadowDistance = 16;
 constexpr float kHintSeconds = 0.8f;

@@ -21,8 +21,13 @@ constexpr float kSwipeSeconds = 0.1f;
 /// What it plans for: the pickups this far ahead, and the obstacles nearer than that.
 constexpr float kSightAhead = 16;
 constexpr float kDangerAhead = 9;
+/// A pickup nearer than this is taken or missed; an obstacle is not behind until it is this far back.
+constexpr float kPickupBehind = -0.6f;
+constexpr float kObstacleBehind = 1.4f;
 /// How far from an obstacle's middle the flier must keep to pass it.
-constexpr float kClearance = 1.35f;
+constexpr float kClearance = 1.2f;
+/// An obstacle nearer than this is not steered across, only away from.
+constexpr float kCrossingAhead = 4.5f;
 constexpr float kNearEnough = 0.12f;
 constexpr int kChoices = 27;
 
@@ -32,12 +37,12 @@ struct Thing {
 };
 
 template <class Trigger>
-std::vector<Vec3> Ahead(const SoulTransporterLevel& level, const Vec3& flier, float sight)
+std::vector<Vec3> Ahead(const SoulTransporterLevel& level, const Vec3& flier, float sight, float behind = kPickupBehind)
 {
     std::vector<Vec3> found;
     for (const auto& trigger : level.Node().FindAllInChildren<Trigger>()) {
         const Vec3 place = trigger->Node().Position();
-        if (trigger->Collider->IsEnabled() && place.z > flier.z + 0.6f && place.z < flier.z + sight) {
+        if (trigger->Collider->IsEnabled() && place.z > flier.z - behind && place.z < flier.z + sight) {
             found.push_back(place);
         }
     }
@@ -45,15 +50,22 @@ std::vector<Vec3> Ahead(const SoulTransporterLevel& level, const Vec3& flier, fl
     return found;
 }
 
-bool IsClear(float x, const std::vector<Vec3>& obstacles)
+/// Whether flying from where it is over to x keeps clear of every obstacle: of those ahead at x, and of those close
+/// by all the way across.
+bool IsClear(const Vec3& flier, float x, const std::vector<Vec3>& obstacles)
 {
-    return std::ranges::none_of(obstacles, [x](const Vec3& obstacle) { return std::abs(obstacle.x - x) < kClearance; });
+    return std::ranges::none_of(obstacles, [&flier, x](const Vec3& obstacle) {
+        const bool isClose = obstacle.z - flier.z < kCrossingAhead;
+        const float from = isClose ? std::min(x, flier.x) : x;
+        const float to = isClose ? std::max(x, flier.x) : x;
+        return obstacle.x > from - kClearance && obstacle.x < to + kClearance;
+    });
 }
 
 /// The x to fly at: the nearest soul or coin ahead, or the nearest clear x to it where an obstacle is in the way.
 float AimToWin(const SoulTransporterLevel& level, const Vec3& flier, const CharacterBehaviour& behaviour)
 {
-    const std::vector<Vec3> dangers = Ahead<ObstacleTrigger>(level, flier, kDangerAhead);
+    const std::vector<Vec3> dangers = Ahead<ObstacleTrigger>(level, flier, kDangerAhead, kObstacleBehind);
     std::vector<Vec3> prizes = Ahead<ObjectToStack>(level, flier, kSightAhead);
     const std::vector<Vec3> coins = Ahead<CoinTrigger>(level, flier, kSightAhead);
     prizes.insert(prizes.end(), coins.begin(), coins.end());
@@ -64,7 +76,7 @@ float AimToWin(const SoulTransporterLevel& level, const Vec3& flier, const Chara
     for (int i = 0; i < kChoices; ++i) {
         const float x =
             engine::Lerp(behaviour.XClampBorderMin, behaviour.XClampBorderMax, static_cast<float>(i) / (kChoices - 1));
-        if (IsClear(x, dangers) && (!best || std::abs(x - wanted) < std::abs(*best - wanted))) {
+        if (IsClear(flier, x, dangers) && (!best || std::abs(x - wanted) < std::abs(*best - wanted))) {
             best = x;
         }
     }
