@@ -27,7 +27,7 @@ void CharacterBehaviour::SetSpeedDefault(float speed)
 
 void CharacterBehaviour::MoveCharacter_Sides(const engine::PointerEvent& pointer)
 {
-    _xTranslation = pointer.Delta.x * engine::Time::kFixedStep * DirectionSpeed;
+    _xTranslation = pointer.Delta.x * DeltaTime() * DirectionSpeed;
     engine::Vec3 position = Node().Position();
     position.x = std::clamp(position.x + _xTranslation, XClampBorderMin, XClampBorderMax);
     Node().SetPosition(position);
@@ -35,7 +35,7 @@ void CharacterBehaviour::MoveCharacter_Sides(const engine::PointerEvent& pointer
 
 void CharacterBehaviour::MoveCharacter_Forward()
 {
-    Node().Translate(Node().Forward() * engine::Time::kFixedStep * _speed);
+    Node().Translate(Node().Forward() * DeltaTime() * _speed);
 }
 
 void CharacterBehaviour::RaiseStack()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/time.h"
 #include "engine/motion/animator.h"
 #include "game/art/characters/attributes.h"
 #include "game/minigames/soul_transporter/rules/stack.h"
@@ -62,7 +63,7 @@ public:
     engine::Ref<SoulTransporterController> Controller() const { return _controller; }
     float Speed() const { return _speed; }
     int ScoreMultiplier() const { return StackBehaviour->Count(); }
-    int SpeedUpCounter() const { return _speedUpCounter; }
+    static float DeltaTime() { return engine::Time::kFixedStep; }
 
 private:
     void OnFixedUpdate() override { OnUpdate.Raise(); }

@@ -40,11 +40,14 @@ void CameraController::Shake()
                               .Eased(engine::Ease::Shake)
                               .Loop(kShakeCycles);
     _shakeTween = rocking;
-    _fadeTween = Tween::Value(camera, kShakeDegrees, 0.0f, kShakeFadeSeconds, [this, rocking](float degrees) {
-                     if (Follow) {
-                         rocking.Retarget(engine::Vec3(degrees));
-                     }
-                 }).Eased(engine::Ease::OutQuad);
+    _fadeTween = Tween::Value(camera, kShakeDegrees, 0.0f, kShakeFadeSeconds,
+                              [this, rocking](float degrees) {
+                                  if (Follow) {
+                                      rocking.Retarget(engine::Vec3(degrees));
+                                  }
+                              })
+                     .Eased(engine::Ease::OutQuad)
+                     .OwnedBy(*this);
 }
 
 void CameraController::StopShake()

@@ -34,7 +34,7 @@ constexpr float kSpinSeconds = 1.1f;
 constexpr float kObstacleVanishSeconds = 0.35f;
 /// An obstacle this far behind the flier gives way, before it can block the camera's view.
 constexpr float kPassedDistance = 1.2f;
-/// A soul left behind is no obstacle, and goes sooner.
+/// Pickups left behind go sooner.
 constexpr float kLeftBehindDistance = 0.3f;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kBatSweepSeconds = 1.7f;
@@ -66,6 +66,13 @@ private:
     std::function<void()> _action;
 };
 
+/// A pickup left behind is no obstacle, and shrinks away before it can pass the camera.
+void FadeOnceBehind(Node& node, Node& looks, Node& flier)
+{
+    node.Add<OnceBehind>(flier, kLeftBehindDistance,
+                         [&looks] { Tween::Scale(looks, Vec3(0), kFadeSeconds).Eased(Ease::InQuad); });
+}
+
 void AddSoul(Node& level, Vec3 place, int index, SoulTransporterLevel& course, Node& flier)
 {
     Node& node = level.AddChild("Soul", {.Position = place});
@@ -91,11 +98,10 @@ void AddSoul(Node& level, Vec3 place, int index, SoulTransporterLevel& course, N
     pickup.Collider = reach;
     pickup.Animator = node.Add<Animator>().AddState("Waiting", waiting.Loop()).AddTriggeredState("Collect", taken);
     course.Collectables.emplace_back(pickup);
-    node.Add<OnceBehind>(flier, kLeftBehindDistance,
-                         [&looks] { Tween::Scale(looks, Vec3(0), kFadeSeconds).Eased(Ease::InQuad); });
+    FadeOnceBehind(node, looks, flier);
 }
 
-void AddCoin(Node& level, Vec3 place)
+void AddCoin(Node& level, Vec3 place, Node& flier)
 {
     Node& node = level.AddChild("Coin", {.Position = place});
     Node& prize = node.AddChild("Prize");
@@ -117,6 +123,7 @@ void AddCoin(Node& level, Vec3 place)
     box.IsTrigger = true;
     coin.Collider = box;
     coin.Animator = node.Add<Animator>().AddState("Spinning", spinning).AddTriggeredState("Collected", collected);
+    FadeOnceBehind(node, prize, flier);
 }
 
 /// Bone spikes that bristle out of a crag all round, from its foot to its top.
@@ -237,7 +244,7 @@ SoulTransporterLevel& BuildCourse(Node& root, const CourseLayout& layout, Charac
         AlongTrail(trail, [&](Vec3 place, int) { AddSoul(root, place, souls++, course, flier.Node()); });
     }
     for (const Trail& trail : layout.Coins) {
-        AlongTrail(trail, [&](Vec3 place, int) { AddCoin(root, place); });
+        AlongTrail(trail, [&](Vec3 place, int) { AddCoin(root, place, flier.Node()); });
     }
     for (const Obstacle& obstacle : layout.Obstacles) {
         AddObstacle(root, obstacle, flier.Node());
