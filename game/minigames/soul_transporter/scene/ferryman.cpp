@@ -32,6 +32,9 @@ constexpr float kRiseSeconds = 2;
 constexpr float kTurnSeconds = 0.4f;
 constexpr float kLeanPerUnit = 30;
 constexpr float kMostLean = 28;
+/// How the flier swells for a moment as a soul climbs on.
+constexpr float kGulp = 1.14f;
+constexpr float kGulpSeconds = 0.12f;
 
 /// Acts the flight out: faces the camera while it waits, turns to fly, banks into every swerve, and turns back to cheer
 /// at the landing.
@@ -59,6 +62,13 @@ private:
             Trail->Play();
             Tween::RotateLocal(Node(), Vec3(0), kTurnSeconds).Eased(Ease::OutBack);
         }
+        const int carried = Flier->StackBehaviour->Carried();
+        if (carried > std::exchange(_carried, carried)) {
+            engine::Node& figure = Figure->Node();
+            Tween::CancelAll(figure);
+            figure.SetLocalScale(Vec3(1));
+            Tween::Scale(figure, Vec3(kGulp), kGulpSeconds).Eased(Ease::OutQuad).PingPong(1);
+        }
         const float x = Flier->Node().Position().x;
         _trailingX = SmoothDamp(_trailingX, x, _velocity, 0.14f, Time::Delta());
         const float bank =
@@ -70,6 +80,7 @@ private:
 
     bool _isFlying = false;
     bool _hasLanded = false;
+    int _carried = 0;
     float _trailingX = 0;
     float _velocity = 0;
 };
