@@ -21,20 +21,11 @@ constexpr float kCameraMoveSeconds = 0.3f;
 
 }  // namespace
 
-void CameraController::OnLateUpdate()
-{
-    if (Follow) {
-        const engine::Vec3 anchor = PlayerCameraTrans->Position();
-        _newCamPos = {Camera->Node().Position().x, anchor.y, anchor.z};
-        Camera->Node().SetPosition(_newCamPos);
-    }
-}
-
 void CameraController::Shake()
 {
     // A hit during a shake starts it again from the camera's rest, rather than rocking on top of the last one.
     StopShake();
-    engine::Node& camera = Camera->Node();
+    engine::Node& camera = *Camera;
     _restRotation = camera.LocalRotation();
     const Tween rocking = Tween::RotateAroundLocal(camera, engine::kRight, kShakeDegrees, kShakePeriod)
                               .Eased(engine::Ease::Shake)
@@ -55,7 +46,7 @@ void CameraController::StopShake()
     if (_shakeTween.IsActive()) {
         _shakeTween.Cancel();
         _fadeTween.Cancel();
-        Camera->Node().SetLocalRotation(_restRotation);
+        Camera->SetLocalRotation(_restRotation);
     }
 }
 
@@ -63,7 +54,7 @@ void CameraController::SendCameraTo(const engine::Node& target)
 {
     Follow = false;
     StopShake();
-    engine::Node& camera = Camera->Node();
+    engine::Node& camera = *Camera;
     Tween::Move(camera, target.Position(), kCameraMoveSeconds).Eased(engine::Ease::InOutSine);
     Tween::Rotate(camera, target.Euler(), kCameraMoveSeconds).Eased(engine::Ease::InOutSine);
 }

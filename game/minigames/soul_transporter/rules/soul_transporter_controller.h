@@ -24,26 +24,19 @@ public:
 };
 
 /// Keeps the camera level with the flier as it goes, but not sideways with it, and shakes it at a hit.
-class CameraController : public engine::Component {
+class CameraController : public RunnerCameraFollow {
 public:
-    engine::Ref<engine::Camera> Camera;
-    /// Moves with the flier.
-    engine::Ref<engine::Node> PlayerCameraTrans;
-    bool Follow = true;
-
     void Shake();
     /// Stops following, and moves to the target's place and turn.
     void SendCameraTo(const engine::Node& target);
 
 private:
-    void OnLateUpdate() override;
     /// Ends a shake where it began.
     void StopShake();
 
-    engine::Vec3 _newCamPos{0};
     engine::Tween _shakeTween;
     engine::Tween _fadeTween;
-    engine::Quat _restRotation{1, 0, 0, 0};
+    engine::Quat _restRotation = engine::kNoRotation;
 };
 
 /// Runs one flight, from the first press to the souls' going up.

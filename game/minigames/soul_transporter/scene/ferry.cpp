@@ -27,7 +27,7 @@ engine::Skybox RiverSky()
 CameraController& AddCameraController(Node& root, engine::Camera& camera, CharacterBehaviour& flier)
 {
     auto& follow = root.AddChild("CameraController").Add<CameraController>();
-    follow.Camera = camera;
+    follow.Camera = camera.Node();
     follow.PlayerCameraTrans = flier.Node().AddChild("CameraAnchor", kChase.ToPose());
     return follow;
 }
