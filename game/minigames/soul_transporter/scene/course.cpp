@@ -31,9 +31,9 @@ constexpr float kTakeSeconds = 0.3f;
 constexpr Vec3 kCoinReach{1.1f, 1.6f, 0.8f};
 constexpr float kCoinScale = 1.2f;
 constexpr float kSpinSeconds = 1.1f;
-constexpr float kObstacleVanishSeconds = 0.35f;
+constexpr float kObstacleVanishSeconds = 0.25f;
 /// An obstacle this far behind the flier gives way, before it can block the camera's view.
-constexpr float kPassedDistance = 1.2f;
+constexpr float kPassedDistance = 0.6f;
 /// Pickups left behind go sooner.
 constexpr float kLeftBehindDistance = 0.3f;
 constexpr float kFadeSeconds = 0.2f;
@@ -194,13 +194,14 @@ void AddObstacle(Node& level, const Obstacle& obstacle, Node& flier)
     Collider& collider = DressObstacle(node, looks, obstacle);
     collider.IsTrigger = true;
 
-    constexpr float kHitSeconds = 0.5f;
+    // Squashed, not swollen, so that a tall one stays below the picture's top; and gone before the camera is near.
+    constexpr float kHitSeconds = 0.3f;
+    constexpr float kSquashSeconds = 0.08f;
     Clip still;
     Clip hit(kHitSeconds);
-    // Squashed, not swollen, so that a tall one stays below the picture's top.
-    hit.Scale(
-        looks,
-        Keys<Vec3>{{0, Vec3(1)}, {0.12f, {1.25f, 0.8f, 1.25f}, Ease::OutQuad}, {kHitSeconds, Vec3(0), Ease::InBack}});
+    hit.Scale(looks, Keys<Vec3>{{0, Vec3(1)},
+                                {kSquashSeconds, {1.2f, 0.8f, 1.2f}, Ease::OutQuad},
+                                {kHitSeconds, Vec3(0), Ease::InQuad}});
     Clip passed(kObstacleVanishSeconds);
     passed.Scale(looks, Keys<float>{{0, 1}, {kObstacleVanishSeconds, 0, Ease::InQuad}});
 
