@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/shapes.h"
 #include "game/art/characters/attributes.h"
 #include "game/art/characters/figure.h"
@@ -204,6 +205,14 @@ void AddObstacle(Node& level, const Obstacle& obstacle, Node& flier)
                                 {kHitSeconds, Vec3(0), Ease::InQuad}});
     Clip passed(kObstacleVanishSeconds);
     passed.Scale(looks, Keys<float>{{0, 1}, {kObstacleVanishSeconds, 0, Ease::InQuad}});
+    // Flames already in the air would go on burning where the column was, down past the camera.
+    const auto douse = [&looks](bool now) {
+        for (const auto& flames : looks.FindAllInChildren<ParticleSystem>()) {
+            now ? flames->Clear() : flames->Stop();
+        }
+    };
+    hit.Event(0, [douse] { douse(false); }).Event(kHitSeconds, [douse] { douse(true); });
+    passed.Event(0, [douse] { douse(false); }).Event(kObstacleVanishSeconds, [douse] { douse(true); });
 
     auto& trigger = node.Add<ObstacleTrigger>();
     trigger.Collider = collider;
