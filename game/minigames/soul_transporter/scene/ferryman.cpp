@@ -87,17 +87,8 @@ private:
 
 ParticleSystem& AddTrail(Node& parent)
 {
-    auto& trail = parent.AddChild("Trail", {.Position = {0, -0.2f, -0.6f}}).Add<ParticleSystem>();
-    trail.Style = {.Loops = true,
-                   .PerSecond = 30,
-                   .BirthBox = {0.8f, 0.3f, 0.4f},
-                   .Speed = {0.2f, 0.7f},
-                   .Lifetime = {0.35f, 0.6f},
-                   .Size = {0.25f, 0.6f},
-                   .SizeOverLife = {{0, 0.4f}, {0.25f, 1}, {1, 0}},
-                   .ColorA = kWhite,
-                   .ColorB = kSoulLight,
-                   .Picture = art::pictures::Sparkle()};
+    ParticleSystem& trail =
+        art::AddEffect(parent, art::Effect::SparkleTrail, {0, -0.2f, -0.6f}, {.Scale = 0.8f, .Tint = kSoulLight});
     trail.Stop();
     return trail;
 }
