@@ -22,6 +22,7 @@
 #include "game/minigames/rise_hell_fire/rise_hell_fire.h"
 #include "game/minigames/river_flight/river_flight.h"
 #include "game/minigames/slap_duel/slap_duel.h"
+#include "game/minigames/soul_transporter/soul_transporter.h"
 #include "game/minigames/stack_hell/stack_hell.h"
 #include "game/minigames/stealth_master/stealth_master.h"
 #include "game/minigames/throw_halo/throw_halo.h"
@@ -72,6 +73,7 @@ game::Catalogue MiniGames()
         game::stack_hell::StackHell(),
         game::stealth_master::EscapeMaster(),
         game::wing_sort::WingSort(),
+        game::soul_transporter::SoulTransporter(),
     };
 }
 

@@ -14,6 +14,14 @@ void RunnerManager::OnJustAfterMiniGameActivated()
     StartMiniGame();
 }
 
+void RunnerCameraFollow::OnLateUpdate()
+{
+    if (Follow) {
+        const engine::Vec3 anchor = PlayerCameraTrans->Position();
+        Camera->SetPosition({Camera->Position().x, anchor.y, anchor.z});
+    }
+}
+
 void SetUpRunner(RunnerManager& manager, RunnerController& controller, engine::Camera& camera)
 {
     manager.Controller = controller;

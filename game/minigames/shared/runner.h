@@ -36,6 +36,18 @@ private:
     int _levelIndex = 0;
 };
 
+/// Keeps a runner's camera level with an anchor that moves with the character, but not sideways with it.
+class RunnerCameraFollow : public engine::Component {
+public:
+    engine::Ref<engine::Node> Camera;
+    engine::Ref<engine::Node> PlayerCameraTrans;
+    /// Cleared for good when the run is over and the camera goes its own way.
+    bool Follow = true;
+
+protected:
+    void OnLateUpdate() override;
+};
+
 /// Ties the two together, and gives the controller its canvas, its input and a tutorial that has no phases yet.
 void SetUpRunner(RunnerManager& manager, RunnerController& controller, engine::Camera& camera);
 

@@ -13,14 +13,6 @@ constexpr double kBannerSpacing = 4.5;
 
 }  // namespace
 
-void CameraController::OnLateUpdate()
-{
-    if (Follow) {
-        const engine::Vec3 anchor = PlayerCameraTrans->Position();
-        Camera->SetPosition({Camera->Position().x, anchor.y, anchor.z});
-    }
-}
-
 void StackDriveController::Init(int levelIndex)
 {
     CurrentLevel = engine::Instantiate(VariantOf(Levels, levelIndex), Node(), "Level");

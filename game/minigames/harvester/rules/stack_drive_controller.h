@@ -27,15 +27,7 @@ public:
 };
 
 /// Keeps the camera behind the vehicle, without swerving with it.
-class CameraController : public engine::Component {
-public:
-    engine::Ref<engine::Node> Camera;
-    engine::Ref<engine::Node> PlayerCameraTrans;
-    bool Follow = true;
-
-private:
-    void OnLateUpdate() override;
-};
+class CameraController final : public RunnerCameraFollow {};
 
 /// Runs one harvest, from the first press to the weighing.
 class StackDriveController : public RunnerController {

@@ -6,6 +6,7 @@
 #include "game/face/input_event_handler.h"
 #include "game/minigames/shared/drag_input_handler.h"
 #include "game/minigames/shared/finish_position_checker.h"
+#include "game/minigames/shared/runner.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,24 @@ TEST(FinishPositionChecker, FiresOnceWhenStrictlyPastTheFinishAndNotBeforeItsSta
     checker.StartCheck();
     app.Run(2);
     EXPECT_EQ(finishes, 1);
+}
+
+TEST(RunnerCameraFollow, GoesAlongAndUpWithTheAnchorButNotSidewaysAndStopsForGood)
+{
+    TestApp app;
+    Node& runner = SceneRoot().AddChild("Runner");
+    auto& follow = SceneRoot().AddChild("Follow").Add<RunnerCameraFollow>();
+    follow.Camera = SceneRoot().AddChild("Camera", {.Position = {0.5f, 3, -8}});
+    follow.PlayerCameraTrans = runner.AddChild("Anchor", {.Position = {0, 3, -8}});
+
+    runner.SetPosition({2, 1, 20});
+    app.Step();
+    EXPECT_EQ(follow.Camera->Position(), Vec3(0.5f, 4, 12));
+
+    follow.Follow = false;
+    runner.SetPosition({-2, 0, 30});
+    app.Step();
+    EXPECT_EQ(follow.Camera->Position(), Vec3(0.5f, 4, 12));
 }
 
 }  // namespace
