@@ -77,9 +77,10 @@ class Mashing : public Endurance, public testing::WithParamInterface<int> {};
 
 TEST_P(Mashing, LeavesAGameThatCanBePlayedOnAndResumed)
 {
-    constexpr int kStartingLevels = 23;
+    // A step prime to the order's length spreads the seeds' saved levels over every type in the order.
+    constexpr int kStride = 37;
     const int seed = GetParam();
-    const int level = seed * 5 % kStartingLevels;
+    const int level = seed * kStride % static_cast<int>(game::CompiledLevelOrder().size());
     ASSERT_TRUE(Launch(seed).Play(PlayerKind::Win, level, {}));
 
     Session& mashed = Launch(seed);
