@@ -23,7 +23,7 @@ constexpr float kBurstSeconds = 0.35f;
 /// When the thief has turned and walked into the doorway.
 constexpr float kCheerAfter = 2.2f;
 /// The thief walks into the doorway's light and no further, which keeps him below the HUD's band.
-constexpr float kExitBeyond = -0.35f;
+constexpr float kExitBeyond = -0.6f;
 constexpr Color kDaylight = Rgb(0xFFE6A0);
 
 /// Two posts of stone and a lintel, with a horned skull over the way out.

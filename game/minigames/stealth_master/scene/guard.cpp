@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGuardScale = 0.74f;
+constexpr float kGuardScale = 0.9f;
 constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyHeight = 1.4f;
 /// The radar lies just over the flagstones, and its trigger stands as high as the thief.

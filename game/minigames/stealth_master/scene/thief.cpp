@@ -14,14 +14,16 @@ using art::Effect;
 
 namespace {
 
-constexpr float kThiefScale = 0.8f;
+/// Drawn larger than his body, so that he reads at a glance; the stone grows with him.
+constexpr float kThiefScale = 1.1f;
+constexpr float kStoneScale = kThiefScale / 0.8f;
 constexpr float kThiefRadius = 0.27f;
 constexpr float kThiefHeight = 1.35f;
 constexpr float kPopSeconds = 0.22f;
 constexpr Color kStoneGrey = Rgb(0x9C92BC);
 constexpr Color kStoneShade = Rgb(0x7C6FA2);
 constexpr Color kPuffTint = Rgb(0xD8CCF4);
-constexpr float kRingRadius = 0.62f;
+constexpr float kRingRadius = 0.8f;
 constexpr Color kRingColor = Rgb(0x5CF0FF);
 
 art::Look ThiefLook()
@@ -81,7 +83,8 @@ void Animate(art::Figure& figure, Node& thief, Node& stone)
     Clip rock(kPopSeconds);
     rock.Active(*figure.Stance, {{0, false}})
         .Active(stone, {{0, true}})
-        .Scale(stone, Keys<Vec3>{{0, {1.3f, 0.6f, 1.3f}}, {kPopSeconds, Vec3(1), Ease::OutBack}})
+        .Scale(stone,
+               Keys<Vec3>{{0, Vec3(1.3f, 0.6f, 1.3f) * kStoneScale}, {kPopSeconds, Vec3(kStoneScale), Ease::OutBack}})
         .Event(0, PuffAt(thief).Call);
     art::Choreography slump = art::ChoreographyOf(art::Move::Cower);
     slump.Face = art::Expression::Scared;
@@ -107,7 +110,8 @@ StealthPlayerThiefBehaviour& AddThief(Node& level, Vec2 start, StealthMasterInpu
     backKey.SetActive(false);
     AddModel(root, "Ring", Mesh::Named("thief ring", BuildRing), {.Position = kUp * 0.02f},
              {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .CastsShadow = false, .IsDoubleSided = true});
-    Node& stone = AddModel(root, "Stone", Mesh::Named("thief stone", BuildStone), {}, {.Outline = 0.02f});
+    Node& stone = AddModel(root, "Stone", Mesh::Named("thief stone", BuildStone), {.Scale = Vec3(kStoneScale)},
+                           {.Outline = 0.02f});
     stone.SetActive(false);
     Animate(figure, root, stone);
 
