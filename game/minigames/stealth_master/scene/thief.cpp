@@ -96,7 +96,7 @@ void Animate(art::Figure& figure, Node& thief, Node& stone)
 
 StealthPlayerThiefBehaviour& AddThief(Node& level, Vec2 start, StealthMasterInputManager& stick)
 {
-    Node& root = level.AddChild("Thief", {.Position = OnFloor(start)});
+    Node& root = level.AddChild("Thief", {.Position = OnFloor(start), .Euler = kUp * 180.0f});
     auto& body = root.Add<RigidBody>();
     body.UsesGravity = false;
     body.FrozenPosition = {false, true, false};

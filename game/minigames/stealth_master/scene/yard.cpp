@@ -199,6 +199,7 @@ void AddYard(Node& level, const YardLayout& layout, int variant)
     AddWalls(level, layout, variant);
     AddPillars(level, layout);
     AddDressing(level);
+    AddProps(level, layout, variant);
 }
 
 }  // namespace game::stealth_master
