@@ -1,3 +1,4 @@
+#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/shapes.h"
@@ -25,6 +26,11 @@ constexpr Color kStoneShade = Rgb(0x7C6FA2);
 constexpr Color kPuffTint = Rgb(0xD8CCF4);
 constexpr float kRingRadius = 0.8f;
 constexpr Color kRingColor = Rgb(0x5CF0FF);
+/// The alarm's wash lies just over the flagstones, under everyone's feet.
+constexpr float kWashLift = 0.04f;
+constexpr Color kAlarmRed = Rgb(0xFF1020, 0.32f);
+constexpr float kWashSeconds = 0.18f;
+constexpr int kWashFlares = 3;
 
 art::Look ThiefLook()
 {
@@ -68,6 +74,23 @@ MeshData BuildRing()
     });
 }
 
+/// A wash of red over the whole yard that flares and fades a few times, and then goes.
+void FlashAlarm(Node& level)
+{
+    const Mesh wash = Mesh::Named("alarm wash", [] {
+        return shapes::Box({2 * kYardHalfWidth + 1, 0.01f, kYardFar - kYardNear + 1}, 0, {});
+    });
+    auto& renderer =
+        AddModel(
+            level, "AlarmWash", wash, {.Position = {0, kWashLift, (kYardNear + kYardFar) / 2}},
+            {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Tint = kAlarmRed.WithAlpha(0), .CastsShadow = false})
+            .Get<MeshRenderer>();
+    Tween::Value(renderer.Node(), kAlarmRed.WithAlpha(0), kAlarmRed, kWashSeconds,
+                 [wash = Ref(renderer)](Color tint) { wash->Material.Tint = tint; })
+        .PingPong(kWashFlares)
+        .OnComplete([node = Ref(renderer.Node())] { node->Destroy(); });
+}
+
 /// Every change of state shows with a puff of dust at his feet.
 Clip::Cue PuffAt(Node& thief)
 {
@@ -88,8 +111,14 @@ void Animate(art::Figure& figure, Node& thief, Node& stone)
         .Event(0, PuffAt(thief).Call);
     art::Choreography slump = art::ChoreographyOf(art::Move::Cower);
     slump.Face = art::Expression::Scared;
-    figure.Animator->AddTriggeredState("Walk", walk).AddTriggeredState("Stone", rock);
-    figure.On("Busted", slump);
+    Clip caught = figure.MakeClip(slump);
+    caught.Event(0, [root = Ref(thief)] {
+        FlashAlarm(*root->Parent());
+        art::PlayEffect(*root->Parent(), Effect::Puff, root->Position(), {.Scale = 1.2f, .Tint = kPuffTint});
+    });
+    figure.Animator->AddTriggeredState("Walk", walk)
+        .AddTriggeredState("Stone", rock)
+        .AddTriggeredState("Busted", caught);
 }
 
 }  // namespace
