@@ -24,7 +24,7 @@ constexpr int kLinks = 11;
 constexpr float kChainSag = 0.22f;
 /// Clutter keeps this far from every place that the thief or a guard goes, or that holds something.
 constexpr float kClearance = 0.85f;
-constexpr int kCracks = 4;
+constexpr int kCracks = 3;
 
 constexpr Color kBannerRed = Rgb(0xB81C2C);
 constexpr Color kBannerHem = Rgb(0x6E0E22);
