@@ -16,9 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr float kKeyHeight = 0.95f;
-constexpr float kKeyScale = 1.8f;
+constexpr float kKeyScale = 2.1f;
 constexpr float kCoinHeight = 0.5f;
-constexpr float kCoinScale = 1.15f;
+constexpr float kCoinScale = 1.0f;
 /// A low round step that the thief walks onto, under a column of light that fades as it rises.
 constexpr float kDaisRadius = 0.55f;
 constexpr float kDaisHeight = 0.12f;
