@@ -38,7 +38,8 @@ void StealthPlayerBehaviour::OnStart()
     InputManager->OnDragged.Add(this, &StealthPlayerBehaviour::OnDragged);
     InputManager->OnSelected.Add(this, &StealthPlayerBehaviour::OnSelected);
     InputManager->OnRelease.Add(this, &StealthPlayerBehaviour::OnReleased);
-    _currentRotDir = engine::kUp;
+    // He waits facing the camera, so that his face is seen before he first sneaks.
+    _currentRotDir = -engine::kUp;
 }
 
 void StealthPlayerBehaviour::OnSelected(Vec3 /*delta*/)

@@ -1,3 +1,4 @@
+#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/shapes.h"
 #include "game/art/characters/figure.h"
@@ -22,8 +23,10 @@ constexpr Vec3 kThreshold{1.2f, 1.5f, 0.5f};
 constexpr float kBurstSeconds = 0.35f;
 /// When the thief has turned and walked into the doorway.
 constexpr float kCheerAfter = 2.2f;
+/// Before he laughs he turns round in the light, to show his face.
+constexpr float kTurnBackSeconds = 0.3f;
 /// The thief walks into the doorway's light and no further, which keeps him below the HUD's band.
-constexpr float kExitBeyond = -0.35f;
+constexpr float kExitBeyond = -0.9f;
 constexpr Color kDaylight = Rgb(0xFFE6A0);
 
 /// Two posts of stone and a lintel, with a horned skull over the way out.
@@ -83,6 +86,9 @@ Clip Burst(Node& bars, Node& light, Node& level, const StealthLevelManager& mana
         for (const auto& guard : guards) {
             guard->Play(art::Move::Stomp);
         }
+    });
+    burst.Event(kCheerAfter - kTurnBackSeconds, [root = Ref(manager.ThiefMovementController->Node())] {
+        Tween::RotateY(*root, 180, kTurnBackSeconds).Eased(Ease::OutSine);
     });
     burst.Event(kCheerAfter, [thief = Ref(manager.ThiefMovementController->PlayerAnimator->Node().Get<art::Figure>())] {
         thief->Play(art::Move::Laugh);

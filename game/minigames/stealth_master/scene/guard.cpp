@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGuardScale = 0.74f;
+constexpr float kGuardScale = 0.9f;
 constexpr float kBodyRadius = 0.3f;
 constexpr float kBodyHeight = 1.4f;
 /// The radar lies just over the flagstones, and its trigger stands as high as the thief.
@@ -23,6 +23,11 @@ constexpr int kRadarSides = 14;
 constexpr Color kRadarRed = Rgb(0xFF2430);
 /// The fan is drawn in white and tinted, so that the alarm can flash it another colour.
 constexpr Color kRadarTint = kRadarRed.WithAlpha(0.85f);
+/// The alarm's mark springs up over his horns.
+constexpr Color kMarkYellow = Rgb(0xFFE040);
+constexpr Vec3 kMarkLift{0, 0.5f, 0};
+constexpr float kMarkPopSeconds = 0.25f;
+constexpr float kMarkSize = 1.8f;
 
 Vec3 RadarEdge(float share, float reach)
 {
@@ -59,6 +64,14 @@ MeshData BuildRadarVolume()
     return volume;
 }
 
+/// A fat "!" of glowing yellow, round so that it reads from any side.
+MeshData BuildMark()
+{
+    const Surface yellow = art::Glowing(kMarkYellow, 0.6f);
+    MeshData mark = shapes::Lathe({{0, 0.16f}, {0.05f, 0.17f}, {0.09f, 0.5f}, {0.07f, 0.56f}, {0, 0.57f}}, yellow, 12);
+    return mark.Add(shapes::Sphere(0.07f, yellow, 10), {.Position = kUp * 0.06f});
+}
+
 /// He jabs his trident at the thief and shouts.
 art::Choreography Pointing()
 {
@@ -75,7 +88,14 @@ art::Choreography Pointing()
 void Animate(art::Figure& figure, Node& guard)
 {
     figure.On("Walk", art::Move::Walk).On("Wait", art::Move::Idle);
+    Node& mark = AddModel(*figure.HeadTop, "Alarm", Mesh::Named("guard alarm mark", BuildMark), {.Position = kMarkLift},
+                          {.Outline = 0.025f, .CastsShadow = false});
+    mark.SetActive(false);
     Clip point = figure.MakeClip(Pointing());
+    point.Active(mark, {{0, true}})
+        .Scale(mark, Keys<Vec3>{{0, Vec3(0.2f, 1.6f, 0.2f) * kMarkSize},
+                                {kMarkPopSeconds, Vec3(1.3f * kMarkSize), Ease::OutBack},
+                                {0.45f, Vec3(kMarkSize)}});
     point.Event(0, [head = Ref(figure.HeadTop), root = Ref(guard)] {
         Node& level = *root->Parent();
         art::PlayEffect(level, art::Effect::Hit, head->Position(), {.Scale = 1.2f, .Tint = kRadarRed});

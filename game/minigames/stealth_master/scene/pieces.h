@@ -16,6 +16,9 @@ inline engine::Vec3 OnFloor(engine::Vec2 place)
 
 /// The floor, the walls with their door, the pillars and torches, and the lava round it all.
 void AddYard(engine::Node& level, const YardLayout& layout, int variant);
+/// What dresses the yard without standing in the way: cracks of lava in the floor, banners and chains on the far
+/// wall, and barrels and bones by the side walls wherever the variant's layout leaves room.
+void AddProps(engine::Node& level, const YardLayout& layout, int variant);
 /// The barred door in the far wall, whose trigger "Completed" bursts it open and angers the level's guards. Sets the
 /// level's animator and exit.
 void AddDoor(engine::Node& level, StealthLevelManager& manager);

@@ -13,7 +13,7 @@ namespace {
 using engine::Node;
 
 /// From above the near wall, looking down over the yard to its door.
-constexpr art::Shot kShot{.Target = {0, 0, 1.55f}, .Distance = 17, .Pitch = 58};
+constexpr art::Shot kShot{.Target = {0, 0, 1.7f}, .Distance = 19, .Pitch = 47, .FieldOfView = 36};
 constexpr float kViewDistance = 17;
 constexpr engine::Placement kPromptPlace{.At = engine::anchor::kBottom, .Offset = {0, 190}, .Size = {900, 120}};
 

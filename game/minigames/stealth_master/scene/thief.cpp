@@ -1,3 +1,4 @@
+#include "engine/motion/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/shapes.h"
@@ -14,15 +15,22 @@ using art::Effect;
 
 namespace {
 
-constexpr float kThiefScale = 0.8f;
+/// Drawn larger than his body, so that he reads at a glance; the stone grows with him.
+constexpr float kThiefScale = 1.1f;
+constexpr float kStoneScale = kThiefScale / 0.8f;
 constexpr float kThiefRadius = 0.27f;
 constexpr float kThiefHeight = 1.35f;
 constexpr float kPopSeconds = 0.22f;
 constexpr Color kStoneGrey = Rgb(0x9C92BC);
 constexpr Color kStoneShade = Rgb(0x7C6FA2);
 constexpr Color kPuffTint = Rgb(0xD8CCF4);
-constexpr float kRingRadius = 0.62f;
+constexpr float kRingRadius = 0.8f;
 constexpr Color kRingColor = Rgb(0x5CF0FF);
+/// The alarm's wash lies just over the flagstones, under everyone's feet.
+constexpr float kWashLift = 0.04f;
+constexpr Color kAlarmRed = Rgb(0xFF1020, 0.32f);
+constexpr float kWashSeconds = 0.18f;
+constexpr int kWashFlares = 3;
 
 art::Look ThiefLook()
 {
@@ -66,6 +74,23 @@ MeshData BuildRing()
     });
 }
 
+/// A wash of red over the whole yard that flares and fades a few times, and then goes.
+void FlashAlarm(Node& level)
+{
+    const Mesh wash = Mesh::Named("alarm wash", [] {
+        return shapes::Box({2 * kYardHalfWidth + 1, 0.01f, kYardFar - kYardNear + 1}, 0, {});
+    });
+    auto& renderer =
+        AddModel(
+            level, "AlarmWash", wash, {.Position = {0, kWashLift, (kYardNear + kYardFar) / 2}},
+            {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .Tint = kAlarmRed.WithAlpha(0), .CastsShadow = false})
+            .Get<MeshRenderer>();
+    Tween::Value(renderer.Node(), kAlarmRed.WithAlpha(0), kAlarmRed, kWashSeconds,
+                 [wash = Ref(renderer)](Color tint) { wash->Material.Tint = tint; })
+        .PingPong(kWashFlares)
+        .OnComplete([node = Ref(renderer.Node())] { node->Destroy(); });
+}
+
 /// Every change of state shows with a puff of dust at his feet.
 Clip::Cue PuffAt(Node& thief)
 {
@@ -81,19 +106,26 @@ void Animate(art::Figure& figure, Node& thief, Node& stone)
     Clip rock(kPopSeconds);
     rock.Active(*figure.Stance, {{0, false}})
         .Active(stone, {{0, true}})
-        .Scale(stone, Keys<Vec3>{{0, {1.3f, 0.6f, 1.3f}}, {kPopSeconds, Vec3(1), Ease::OutBack}})
+        .Scale(stone,
+               Keys<Vec3>{{0, Vec3(1.3f, 0.6f, 1.3f) * kStoneScale}, {kPopSeconds, Vec3(kStoneScale), Ease::OutBack}})
         .Event(0, PuffAt(thief).Call);
     art::Choreography slump = art::ChoreographyOf(art::Move::Cower);
     slump.Face = art::Expression::Scared;
-    figure.Animator->AddTriggeredState("Walk", walk).AddTriggeredState("Stone", rock);
-    figure.On("Busted", slump);
+    Clip caught = figure.MakeClip(slump);
+    caught.Event(0, [root = Ref(thief)] {
+        FlashAlarm(*root->Parent());
+        art::PlayEffect(*root->Parent(), Effect::Puff, root->Position(), {.Scale = 1.2f, .Tint = kPuffTint});
+    });
+    figure.Animator->AddTriggeredState("Walk", walk)
+        .AddTriggeredState("Stone", rock)
+        .AddTriggeredState("Busted", caught);
 }
 
 }  // namespace
 
 StealthPlayerThiefBehaviour& AddThief(Node& level, Vec2 start, StealthMasterInputManager& stick)
 {
-    Node& root = level.AddChild("Thief", {.Position = OnFloor(start)});
+    Node& root = level.AddChild("Thief", {.Position = OnFloor(start), .Euler = kUp * 180.0f});
     auto& body = root.Add<RigidBody>();
     body.UsesGravity = false;
     body.FrozenPosition = {false, true, false};
@@ -107,7 +139,8 @@ StealthPlayerThiefBehaviour& AddThief(Node& level, Vec2 start, StealthMasterInpu
     backKey.SetActive(false);
     AddModel(root, "Ring", Mesh::Named("thief ring", BuildRing), {.Position = kUp * 0.02f},
              {.Shade = Shading::Unlit, .Blend = Blending::Alpha, .CastsShadow = false, .IsDoubleSided = true});
-    Node& stone = AddModel(root, "Stone", Mesh::Named("thief stone", BuildStone), {}, {.Outline = 0.02f});
+    Node& stone = AddModel(root, "Stone", Mesh::Named("thief stone", BuildStone), {.Scale = Vec3(kStoneScale)},
+                           {.Outline = 0.02f});
     stone.SetActive(false);
     Animate(figure, root, stone);
 

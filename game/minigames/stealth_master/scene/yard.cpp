@@ -176,7 +176,7 @@ void AddGrate(Node& level, Vec2 place)
 void AddDressing(Node& level)
 {
     AddGrate(level, {2.1f, -2.3f});
-    AddGrate(level, {-2.2f, 2.3f});
+    AddGrate(level, {-2.3f, 1.6f});
     const float side = kYardHalfWidth + kWallThickness / 2;
     for (const float z : {-1.6f, 1.2f, 3.6f}) {
         for (const float x : {-side, side}) {
@@ -199,6 +199,7 @@ void AddYard(Node& level, const YardLayout& layout, int variant)
     AddWalls(level, layout, variant);
     AddPillars(level, layout);
     AddDressing(level);
+    AddProps(level, layout, variant);
 }
 
 }  // namespace game::stealth_master
