@@ -107,13 +107,13 @@ void AddClutter(Node& level, const YardLayout& layout)
     const float side = kYardHalfWidth - 0.3f;
     const std::vector<Vec2> barrels{{-side, -1.1f}, {side, 0.9f}, {-side, 3.85f}, {side, -0.6f}, {side, 3.85f}};
     const std::vector<Vec2> bones{{-side + 0.1f, -2.6f}, {side - 0.2f, 2.6f}, {-side + 0.2f, 0.5f}};
-    for (const Vec2 place : barrels) {
+    for (const Vec2& place : barrels) {
         if (IsClear(place, busy)) {
             AddModel(level, "Barrel", Mesh::Named("yard barrel", BuildBarrel),
                      {.Position = OnFloor(place), .Euler = {0, place.y * 40, 0}});
         }
     }
-    for (const Vec2 place : bones) {
+    for (const Vec2& place : bones) {
         if (IsClear(place, busy)) {
             AddModel(level, "Bone", art::BoneMesh(),
                      {.Position = OnFloor(place) + kUp * 0.04f, .Euler = {0, place.y * 70, 0}, .Scale = Vec3(0.8f)});
