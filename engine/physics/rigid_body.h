@@ -21,6 +21,9 @@ public:
     /// Roughly the share of its speed, and of its spin, that the body loses in a second.
     float Drag = 0;
     float AngularDrag = 0.05f;
+    /// Sweeps the body's path through each step, so that when fast it stops at a thin solid in its way instead of
+    /// passing through it between two steps; the contact there then pushes as any other. It costs a sweep a step.
+    bool ContinuousCollision = false;
     /// World axes along and about which the simulation leaves the body alone.
     glm::bvec3 FrozenPosition{false};
     glm::bvec3 FrozenRotation{false};

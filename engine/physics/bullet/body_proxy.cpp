@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/body_proxy.h"
 
+#include <LinearMath/btTransformUtil.h>
+
 #include <utility>
 
 #include "engine/core/time.h"
@@ -80,20 +82,32 @@ void BodyProxy::Accelerate(Vec3 gravity)
     _simulated.setAngularVelocity(ToBullet((body.AngularVelocity + twist) * mayTurn * LeftAfterDrag(body.AngularDrag)));
 }
 
-void BodyProxy::Move()
+btTransform BodyProxy::PredictedNodeTransform(float share) const
+{
+    btTransform centerOfMass;
+    btTransformUtil::integrateTransform(_simulated.getCenterOfMassTransform(), _simulated.getLinearVelocity(),
+                                        ClampedSpin(), Time::kFixedStep * share, centerOfMass);
+    const Vec3 center = _extent.value_or(kExtentWithoutColliders).Center();
+    return centerOfMass * btTransform(btQuaternion::getIdentity(), ToBullet(-center));
+}
+
+void BodyProxy::Move(float share)
 {
     RigidBody& body = *Source;
     body.Velocity = FromBullet(_simulated.getLinearVelocity());
-    body.AngularVelocity = ClampLength(FromBullet(_simulated.getAngularVelocity()), kFastestSpin);
+    body.AngularVelocity = FromBullet(ClampedSpin());
     _simulated.setAngularVelocity(ToBullet(body.AngularVelocity));
 
-    btTransform centerOfMass;
-    _simulated.predictIntegratedTransform(Time::kFixedStep, centerOfMass);
-    const Vec3 center = _extent.value_or(kExtentWithoutColliders).Center();
-    body.Node().SetPosition(FromBullet(centerOfMass * ToBullet(-center)));
+    const btTransform node = PredictedNodeTransform(share);
+    body.Node().SetPosition(FromBullet(node.getOrigin()));
     if (body.FrozenRotation != glm::bvec3(true)) {
-        body.Node().SetRotation(FromBullet(centerOfMass.getRotation()));
+        body.Node().SetRotation(FromBullet(node.getRotation()));
     }
+}
+
+btVector3 BodyProxy::ClampedSpin() const
+{
+    return ToBullet(ClampLength(FromBullet(_simulated.getAngularVelocity()), kFastestSpin));
 }
 
 }  // namespace engine

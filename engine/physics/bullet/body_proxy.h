@@ -22,7 +22,10 @@ public:
     /// Counts a solid collider towards the centre of mass and the inertia.
     void Include(const ColliderProxy& collider);
     void Accelerate(Vec3 gravity);
-    void Move();
+    /// Where the node would be at the end of the step, or after this share of it.
+    btTransform PredictedNodeTransform(float share = 1) const;
+    /// Carries the node through this share of the step, keeping the body's velocity.
+    void Move(float share = 1);
 
     bool IsDynamic() const { return !Source->IsKinematic; }
     const btTransform& NodeTransform() const { return _nodeTransform; }
@@ -32,6 +35,7 @@ public:
 
 private:
     void DistributeMass();
+    btVector3 ClampedSpin() const;
 
     btRigidBody _simulated;
     btTransform _nodeTransform = btTransform::getIdentity();

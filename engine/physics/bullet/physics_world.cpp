@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/time.h"
+#include "engine/physics/bullet/continuous_collision.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -177,7 +178,7 @@ void PhysicsWorld::MoveBodies(std::vector<btPersistentManifold*>& contacts)
     // Parents first, or they would drag along the children that have already moved.
     std::ranges::stable_sort(moving, {}, &BodyProxy::Depth);
     for (BodyProxy* body : moving) {
-        body->Move();
+        body->Move(body->Source->ContinuousCollision ? ShareBeforeImpact(*body, _colliders, Filter) : 1);
     }
 }
 
