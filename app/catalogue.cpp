@@ -2,6 +2,7 @@
 
 #include "game/core/levels/level_data.h"
 #include "game/minigames/border_gate/border_gate.h"
+#include "game/minigames/coin_push/coin_push.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/cube_painting/cube_painting.h"
 #include "game/minigames/demon_wing_shoot/demon_wing_shoot.h"
@@ -64,6 +65,8 @@ game::Catalogue MiniGames()
         game::meteor_shower::MeteorShower(),
         game::lava_pipes::LavaPipes(),
         game::odd_one_out::FindTheOdd(),
+        game::coin_push::BonusGameHeaven(),
+        game::coin_push::BonusGameHell(),
     };
 }
 
