@@ -9,14 +9,13 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
-/// The host stands by the near right corner, below the table's top, turned in to watch the hole.
-constexpr Vec3 kHostSpot{2.55f, -0.9f, -3.7f};
-constexpr Vec3 kHostTurn{0, 180 + 30, 0};
-constexpr float kHostScale = 1.15f;
-/// The guest from the other side, further back and smaller, across the table.
-constexpr Vec3 kGuestSpot{-2.75f, -0.9f, -2.2f};
-constexpr Vec3 kGuestTurn{0, 180 - 35, 0};
-constexpr float kGuestScale = 0.95f;
+/// The host stands in front of the near right corner, and the guest from the other side in front of the left one, each
+/// looking over the rim with a half turn towards the hole.
+constexpr Vec3 kHostSpot{1.8f, -0.85f, -4.25f};
+constexpr Vec3 kHostTurn{0, 180 + 25, 0};
+constexpr Vec3 kGuestSpot{-1.8f, -0.85f, -4.25f};
+constexpr Vec3 kGuestTurn{0, 180 - 25, 0};
+constexpr float kWatcherScale = 1.0f;
 constexpr float kDropBurstScale = 0.55f;
 constexpr float kPaymentBurstScale = 1.1f;
 
@@ -67,8 +66,8 @@ void AddCelebrations(Node& table, CoinPushManager& manager, const Twin& twin)
 {
     auto& audience = table.AddChild("Audience").Add<Audience>();
     audience.HostIsAngel = twin.IsHeaven;
-    audience.Host = AddWatcher(audience.Node(), twin.IsHeaven, kHostSpot, kHostTurn, kHostScale);
-    audience.Guest = AddWatcher(audience.Node(), !twin.IsHeaven, kGuestSpot, kGuestTurn, kGuestScale);
+    audience.Host = AddWatcher(audience.Node(), twin.IsHeaven, kHostSpot, kHostTurn, kWatcherScale);
+    audience.Guest = AddWatcher(audience.Node(), !twin.IsHeaven, kGuestSpot, kGuestTurn, kWatcherScale);
 
     Node& root = manager.Node();
     const Vec3 mouth = table.ToWorld({kHole.x, 0.15f, kHole.y});

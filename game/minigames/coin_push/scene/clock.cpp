@@ -12,10 +12,11 @@ using engine::Vec2;
 namespace ui = art::ui;
 
 /// Just below the HUD's band, in the middle; the two counts stand either side of it.
-constexpr engine::Placement kClockPlace{.At = engine::anchor::kTop, .Offset = {0, -500}, .Size = {240, 240}};
-constexpr float kDialScale = 1.05f;
-constexpr float kSecondsSize = 84;
-constexpr float kCountOffset = 330;
+constexpr engine::Placement kClockPlace{.At = engine::anchor::kTop, .Offset = {0, -515}, .Size = {220, 220}};
+constexpr float kDialScale = 0.78f;
+constexpr float kFaceScale = 0.72f;
+constexpr float kSecondsSize = 66;
+constexpr float kCountOffset = 320;
 constexpr Vec2 kCountSize{250, 96};
 constexpr float kIconScale = 0.62f;
 constexpr float kPop = 1.25f;
@@ -52,7 +53,7 @@ void AddCount(engine::Node& clock, CoinPushManager& manager, CollectableType kin
 void AddClock(engine::Node& canvas, CoinPushManager& manager, const Twin& twin)
 {
     engine::Node& clock = AddElement(canvas, "Clock", kClockPlace);
-    ui::AddPicture(clock, "Back", ui::RoundFace(twin.IsHeaven ? ui::Hue::Blue : ui::Hue::Red), {}, kDialScale);
+    ui::AddPicture(clock, "Back", ui::RoundFace(twin.IsHeaven ? ui::Hue::White : ui::Hue::Night), {}, kFaceScale);
     ui::AddPicture(clock, "Track", ui::Dial(), {}, kDialScale,
                    twin.IsHeaven ? engine::Rgb(0x2A3C9C) : engine::Rgb(0x30102E));
     engine::Image& dial = ui::AddPicture(clock, "Timer", ui::Dial(), {}, kDialScale,
@@ -60,7 +61,7 @@ void AddClock(engine::Node& canvas, CoinPushManager& manager, const Twin& twin)
     dial.Fill = engine::FillMode::Radial;
     engine::Label& seconds =
         AddLabel(clock, "TimerText", BonusGameUI::TextFor(static_cast<int>(manager.TimeRemaining)),
-                 ui::CaptionStyle(engine::kWhite, kSecondsSize), {.Offset = {0, 4}, .Size = {230, 120}});
+                 ui::TitleStyle(twin.IsHeaven, kSecondsSize), {.Offset = {0, 4}, .Size = {200, 110}});
     manager.UI.Timer = dial;
     manager.UI.TimerText = seconds;
     AddCount(clock, manager, CollectableType::Heaven, -1, twin.IsHeaven);

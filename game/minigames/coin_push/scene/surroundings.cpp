@@ -13,7 +13,7 @@ using engine::Node;
 using engine::Vec3;
 
 /// From high over the near end, so that the whole top shows between the HUD and the banner.
-constexpr art::Shot kShot{.Target = {0, 0, 0.2f}, .Distance = 17.5f, .Pitch = 56};
+constexpr art::Shot kShot{.Target = {0, 0, 0.55f}, .Distance = 17, .Pitch = 50};
 /// How far below the top the land lies.
 constexpr float kCloudsBelow = 2.6f;
 constexpr float kLavaBelow = 3.2f;
