@@ -14,6 +14,11 @@ constexpr Bounds kExtentWithoutColliders{Vec3(-0.5f), Vec3(0.5f)};
 /// In radians a second. A pinched body would otherwise spin faster than its contacts can follow.
 constexpr float kFastestSpin = 25;
 
+/// A body that may sleep does so after this many steps slower than these.
+constexpr int kStepsBeforeSleep = 15;
+constexpr float kStillSpeed = 0.08f;
+constexpr float kStillSpin = 0.15f;
+
 /// 1 along the axes that are free, 0 along the frozen ones.
 Vec3 Freedom(glm::bvec3 frozen)
 {
@@ -41,6 +46,39 @@ void BodyProxy::ReadPose()
     _depth = 0;
     for (const Node* ancestor = node.Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
         ++_depth;
+    }
+    const RigidBody& body = *Source;
+    const bool isDisturbed = !body.CanSleep || body.IsKinematic || body.Velocity != Vec3(0) ||
+                             body.AngularVelocity != Vec3(0) || body._pendingTorqueImpulse != Vec3(0) ||
+                             !(_nodeTransform == _restingTransform);
+    if (_isAsleep && isDisturbed) {
+        Rouse();
+    }
+}
+
+void BodyProxy::Rouse()
+{
+    _isAsleep = false;
+    _stillSteps = 0;
+}
+
+void BodyProxy::WakeUp(Vec3 gravity)
+{
+    if (_isAsleep) {
+        Rouse();
+        Accelerate(gravity);
+    }
+}
+
+void BodyProxy::WatchForRest()
+{
+    RigidBody& body = *Source;
+    const bool isStill = glm::length(body.Velocity) < kStillSpeed && glm::length(body.AngularVelocity) < kStillSpin;
+    _stillSteps = body.CanSleep && isStill ? _stillSteps + 1 : 0;
+    if (_stillSteps >= kStepsBeforeSleep) {
+        _isAsleep = true;
+        body.Velocity = body.AngularVelocity = Vec3(0);
+        _restingTransform = ToBullet(body.Node().Position(), body.Node().Rotation());
     }
 }
 
@@ -103,6 +141,7 @@ void BodyProxy::Move(float share)
     if (body.FrozenRotation != glm::bvec3(true)) {
         body.Node().SetRotation(FromBullet(node.getRotation()));
     }
+    WatchForRest();
 }
 
 btVector3 BodyProxy::ClampedSpin() const

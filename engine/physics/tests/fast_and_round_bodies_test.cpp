@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -92,6 +93,47 @@ TEST(Physics, ACylinderOnItsRimRollsOnAndTurnsAsItGoes)
     EXPECT_NEAR(coin.Position().y, kCoinRadius, 0.02f);
     EXPECT_LT(std::abs(coin.Up().y), 0.1f);  // still on its rim
     EXPECT_LT(glm::dot(coin.Rotation(), start), 0.9f);
+}
+
+/// Three coins that may sleep, stacked on a shelf whose top is at y = 1, over the floor.
+struct SleepingStack {
+    static constexpr float kShelfTop = 1;
+    Node& Shelf = SceneRoot().AddChild("shelf", {.Position = {0, kShelfTop - 0.5f, 0}});
+    std::vector<Ref<RigidBody>> Coins;
+
+    SleepingStack()
+    {
+        Shelf.Add<BoxCollider>(Vec3(1));
+        for (int i = 0; i < 3; ++i) {
+            Node& coin = AddCoin({.Position = {0, kShelfTop + kCoinThickness * (0.5f + static_cast<float>(i)), 0}});
+            coin.Get<RigidBody>().CanSleep = true;
+            Coins.emplace_back(coin.Get<RigidBody>());
+        }
+    }
+    float HeightOf(int coin) const { return Coins.at(coin)->Node().Position().y; }
+};
+
+TEST(Physics, SleepingBodiesLieStillUntilSetGoingMovedOrLeftWithoutSupport)
+{
+    constexpr float kOnTheFloor = kCoinThickness / 2;
+    TestApp app;
+    AddFloor();
+    SleepingStack stack;
+    app.Run(2);
+    EXPECT_NEAR(stack.HeightOf(2), SleepingStack::kShelfTop + 2.5f * kCoinThickness, 0.01f);
+    EXPECT_EQ(stack.Coins.at(2)->Velocity, Vec3(0)) << "asleep, not merely slow";
+
+    stack.Coins.at(2)->Velocity = {3, 0, 0};
+    app.Run(1.5);
+    EXPECT_NEAR(stack.HeightOf(2), kOnTheFloor, 0.02f) << "set going, it slid off and fell";
+
+    stack.Coins.at(1)->Node().SetPosition({-2, 2, 0});
+    app.Run(1.5);
+    EXPECT_NEAR(stack.HeightOf(1), kOnTheFloor, 0.02f) << "put in the air, it fell";
+
+    stack.Shelf.SetActive(false);
+    app.Run(1.5);
+    EXPECT_NEAR(stack.HeightOf(0), kOnTheFloor, 0.02f) << "its shelf gone, it fell";
 }
 
 }  // namespace

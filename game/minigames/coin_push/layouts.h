@@ -7,7 +7,7 @@
 
 namespace game::coin_push {
 
-/// A heap of coins of one kind: a hexagon of seven on the table, three in its hollows and one on top.
+/// A heap of coins of one kind: a hexagon of seven on the table, and three in its hollows.
 struct CoinHeap {
     CollectableType Kind = CollectableType::Heaven;
     /// Its middle, as (x, z) on the table's top.

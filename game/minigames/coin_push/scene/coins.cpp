@@ -77,12 +77,13 @@ Node& AddCoin(Node& pack, CollectableType kind, const Vec3& place, float turn)
     body.Mass = kCoinMass;
     body.Drag = kCoinDrag;
     body.AngularDrag = kCoinAngularDrag;
+    body.CanSleep = true;
     coin.Add<Collectable>().Type = kind;
     engine::AddModel(coin, "Face", CoinMesh(kind));
     return coin;
 }
 
-/// Seven coins in a hexagon, three in the hollows over them and one on top.
+/// Seven coins in a hexagon, and three in the hollows over them.
 void AddHeap(Node& pack, const CoinHeap& heap)
 {
     const auto at = [&heap](float radius, float degrees, int layer) {
@@ -97,7 +98,6 @@ void AddHeap(Node& pack, const CoinHeap& heap)
     for (int i = 0; i < 3; ++i) {
         AddCoin(pack, heap.Kind, at(kSpacing / std::sqrt(3.0f), 30 + 120.0f * static_cast<float>(i), 1), 40.0f * i);
     }
-    AddCoin(pack, heap.Kind, at(0, 0, 2), heap.Turn + 25);
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ TEST_F(CoinPush, TheClockShowsTwoDigitsOfWholeSecondsAndPulsesRedAtItsListedSeco
         const char* Shown;
         bool Pulses;
     };
-    for (const Reading& reading : {Reading{15.5f, "00:15", true}, Reading{12.3f, "00:12", false},
-                                   Reading{10, "00:10", true}, Reading{9.5f, "00:09", false},
-                                   Reading{4.2f, "00:04", true}, Reading{0.4f, "00:00", false}}) {
+    for (const Reading& reading :
+         {Reading{15.5f, "00:15", true}, Reading{12.3f, "00:12", false}, Reading{10, "00:10", true},
+          Reading{9.5f, "00:09", false}, Reading{4.2f, "00:04", true}, Reading{0.4f, "00:00", false}}) {
         SCOPED_TRACE(reading.Shown);
         // A quiet second first, in which any pulse of the reading before comes to its end.
         Manager().TimeRemaining = 20.9f;
