@@ -34,10 +34,10 @@ void AddCount(engine::Node& clock, CoinPushManager& manager, CollectableType kin
     const bool isHeaven = kind == CollectableType::Heaven;
     engine::Node& count = AddElement(clock, isHeaven ? "HeavenCount" : "HellCount",
                                      {.Offset = {side * kCountOffset, 0}, .Size = kCountSize});
-    AddImage(count, "Back", ui::Pill(inHeaven ? ui::Hue::Night : ui::Hue::Purple), {.Size = kCountSize});
+    AddImage(count, "Back", ui::Pill(inHeaven ? ui::Hue::White : ui::Hue::Purple), {.Size = kCountSize});
     ui::AddPicture(count, "Icon", isHeaven ? ui::CoinIcon() : ui::GemIcon(), {-kCountSize.x / 2 + 10, 2}, kIconScale);
-    engine::Label& text =
-        AddLabel(count, "Text", "0/20", ui::CaptionStyle(engine::kWhite, 54), {.Offset = {22, 2}, .Size = {190, 90}});
+    engine::Label& text = AddLabel(count, "Text", "0/20", ui::CaptionStyle(ui::InkOf(inHeaven), 56),
+                                   {.Offset = {22, 2}, .Size = {190, 90}});
     const engine::Ref<BonusHoleArea> hole = manager.HoleArea;
     manager.HoleArea->Counted.Add(&count, [&count, &text, hole, kind](const Collectable& coin) {
         if (coin.Type == kind) {
