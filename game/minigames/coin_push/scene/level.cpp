@@ -38,7 +38,7 @@ MiniGameManager& BuildTable(Node& root, const Twin& twin)
                         .CustomSun = twin.IsHeaven ? art::AddHeavenSun(root) : art::AddHellSun(root)};
     // The table's top lies in the plane that the finger's points are found in.
     Node& table = root.AddChild("Table", {.Position = {0, CollectorController::kDragPlaneY, 0}});
-    manager.Camera = AddSurroundings(root, table, twin);
+    manager.Camera = AddSurroundings(table, twin);
     manager.Canvas = engine::AddCanvas(root, "Canvas", draw_order::kMiniGameCanvas);
 
     AddTable(table, manager, twin);

@@ -60,7 +60,7 @@ private:
 };
 
 /// The camera, the light and the land round the table, which stands at the world's height of the drag plane.
-engine::Camera& AddSurroundings(engine::Node& root, engine::Node& table, const Twin& twin);
+engine::Camera& AddSurroundings(engine::Node& table, const Twin& twin);
 /// The top with its hole and rims, and the walls and triggers that go with them. Sets the manager's magnet and hole.
 void AddTable(engine::Node& table, CoinPushManager& manager, const Twin& twin);
 /// Both packs of coins, laid out as the layout says, and the ground that puts fallen coins back.

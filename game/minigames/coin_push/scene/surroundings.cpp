@@ -10,7 +10,6 @@ namespace game::coin_push {
 namespace {
 
 using engine::Node;
-using engine::Vec3;
 
 /// From high over the near end, so that the whole top shows between the HUD and the banner.
 constexpr art::Shot kShot{.Target = {0, 0, 0.55f}, .Distance = 17, .Pitch = 50};
@@ -42,12 +41,11 @@ void AddHellLand(Node& land)
 
 }  // namespace
 
-engine::Camera& AddSurroundings(Node& root, Node& table, const Twin& twin)
+engine::Camera& AddSurroundings(Node& table, const Twin& twin)
 {
     Node& land = table.AddChild("Land");
     land.Add<art::Scenery>();
     twin.IsHeaven ? AddHeavenLand(land) : AddHellLand(land);
-    (void)root;
     return art::AddStageCamera(table, kShot);
 }
 

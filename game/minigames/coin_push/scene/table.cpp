@@ -12,7 +12,6 @@ namespace {
 
 using engine::MeshData;
 using engine::Node;
-using engine::Vec2;
 using engine::Vec3;
 namespace shapes = engine::shapes;
 
