@@ -2,6 +2,7 @@
 
 #include "game/core/levels/level_data.h"
 #include "game/minigames/border_gate/border_gate.h"
+#include "game/minigames/coin_push/coin_push.h"
 #include "game/minigames/complete_the_figure/complete_the_figure.h"
 #include "game/minigames/cube_painting/cube_painting.h"
 #include "game/minigames/demon_wing_shoot/demon_wing_shoot.h"
@@ -74,6 +75,8 @@ game::Catalogue MiniGames()
         game::stealth_master::EscapeMaster(),
         game::wing_sort::WingSort(),
         game::soul_transporter::SoulTransporter(),
+        game::coin_push::BonusGameHeaven(),
+        game::coin_push::BonusGameHell(),
     };
 }
 

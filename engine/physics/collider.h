@@ -68,6 +68,23 @@ public:
     float Height;
 };
 
+/// A drum along its node's y, such as a coin lying flat: it rests on either face and rolls on its rim. Under an
+/// uneven scale the larger of x and z counts for the radius.
+class CylinderCollider : public Collider {
+public:
+    /// A drum of this radius and height around this centre.
+    explicit CylinderCollider(float radius = 0.5f, float height = 1, Vec3 center = Vec3(0))
+        : Radius(radius), Height(height)
+    {
+        Center = center;
+    }
+
+    /// Of its two round faces.
+    float Radius;
+    /// From one face to the other.
+    float Height;
+};
+
 /// Triangles, or their convex hull. Only a hull can belong to a dynamic body or be a trigger.
 class MeshCollider : public Collider {
 public:

@@ -21,6 +21,12 @@ public:
     /// Roughly the share of its speed, and of its spin, that the body loses in a second.
     float Drag = 0;
     float AngularDrag = 0.05f;
+    /// Sweeps the body's path through each step, so that when fast it stops at a thin solid in its way instead of
+    /// passing through it between two steps; the contact there then pushes as any other. It costs a sweep a step.
+    bool ContinuousCollision = false;
+    /// Lets the body fall asleep once it has lain still for a moment, so that it costs almost nothing until something
+    /// touches it, or the game moves it, sets it going or pushes it.
+    bool CanSleep = false;
     /// World axes along and about which the simulation leaves the body alone.
     glm::bvec3 FrozenPosition{false};
     glm::bvec3 FrozenRotation{false};

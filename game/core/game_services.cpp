@@ -31,6 +31,12 @@ public:
                                                         : PopupTypes::HellRewardedOptionPopup);
     }
 
+    void OpenBonusRewardedPopup(bool isHeaven) override
+    {
+        GameManager::UIManager().ChangeToPopup(isHeaven ? PopupTypes::HeavenBonusRewardedPopup
+                                                        : PopupTypes::HellBonusRewardedPopup);
+    }
+
     engine::Event<>& WatchRewardedButtonClicked() override { return RewardedOptionPopupUI::WatchRewardedButtonClicked; }
     engine::Event<>& NoThanksClicked() override { return RewardedOptionPopupUI::NoThanksClicked; }
 

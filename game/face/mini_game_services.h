@@ -36,6 +36,9 @@ public:
     virtual void CheckKeysAndDo(engine::Action onChecked) { onChecked(); }
     /// Asks for the popup that offers to go on for an advert, on this side.
     virtual void OpenRewardedPopup(bool /*isHeaven*/) {}
+    /// Asks for the popup that offers a bonus level another round for an advert, in heaven's look or in hell's. It
+    /// answers as the other does.
+    virtual void OpenBonusRewardedPopup(bool /*isHeaven*/) {}
     /// The two answers of that popup.
     virtual engine::Event<>& WatchRewardedButtonClicked() { return _watchRewardedButtonClicked; }
     virtual engine::Event<>& NoThanksClicked() { return _noThanksClicked; }

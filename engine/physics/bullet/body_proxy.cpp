@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/body_proxy.h"
 
+#include <LinearMath/btTransformUtil.h>
+
 #include <utility>
 
 #include "engine/core/time.h"
@@ -11,6 +13,11 @@ namespace {
 constexpr Bounds kExtentWithoutColliders{Vec3(-0.5f), Vec3(0.5f)};
 /// In radians a second. A pinched body would otherwise spin faster than its contacts can follow.
 constexpr float kFastestSpin = 25;
+
+/// A body that may sleep does so after this many steps slower than these.
+constexpr int kStepsBeforeSleep = 15;
+constexpr float kStillSpeed = 0.08f;
+constexpr float kStillSpin = 0.15f;
 
 /// 1 along the axes that are free, 0 along the frozen ones.
 Vec3 Freedom(glm::bvec3 frozen)
@@ -39,6 +46,39 @@ void BodyProxy::ReadPose()
     _depth = 0;
     for (const Node* ancestor = node.Parent(); ancestor != nullptr; ancestor = ancestor->Parent()) {
         ++_depth;
+    }
+    const RigidBody& body = *Source;
+    const bool isDisturbed = !body.CanSleep || body.IsKinematic || body.Velocity != Vec3(0) ||
+                             body.AngularVelocity != Vec3(0) || body._pendingTorqueImpulse != Vec3(0) ||
+                             !(_nodeTransform == _restingTransform);
+    if (_isAsleep && isDisturbed) {
+        Rouse();
+    }
+}
+
+void BodyProxy::Rouse()
+{
+    _isAsleep = false;
+    _stillSteps = 0;
+}
+
+void BodyProxy::WakeUp(Vec3 gravity)
+{
+    if (_isAsleep) {
+        Rouse();
+        Accelerate(gravity);
+    }
+}
+
+void BodyProxy::WatchForRest()
+{
+    RigidBody& body = *Source;
+    const bool isStill = glm::length(body.Velocity) < kStillSpeed && glm::length(body.AngularVelocity) < kStillSpin;
+    _stillSteps = body.CanSleep && isStill ? _stillSteps + 1 : 0;
+    if (_stillSteps >= kStepsBeforeSleep) {
+        _isAsleep = true;
+        body.Velocity = body.AngularVelocity = Vec3(0);
+        _restingTransform = ToBullet(body.Node().Position(), body.Node().Rotation());
     }
 }
 
@@ -80,20 +120,33 @@ void BodyProxy::Accelerate(Vec3 gravity)
     _simulated.setAngularVelocity(ToBullet((body.AngularVelocity + twist) * mayTurn * LeftAfterDrag(body.AngularDrag)));
 }
 
-void BodyProxy::Move()
+btTransform BodyProxy::PredictedNodeTransform(float share) const
+{
+    btTransform centerOfMass;
+    btTransformUtil::integrateTransform(_simulated.getCenterOfMassTransform(), _simulated.getLinearVelocity(),
+                                        ClampedSpin(), Time::kFixedStep * share, centerOfMass);
+    const Vec3 center = _extent.value_or(kExtentWithoutColliders).Center();
+    return centerOfMass * btTransform(btQuaternion::getIdentity(), ToBullet(-center));
+}
+
+void BodyProxy::Move(float share)
 {
     RigidBody& body = *Source;
     body.Velocity = FromBullet(_simulated.getLinearVelocity());
-    body.AngularVelocity = ClampLength(FromBullet(_simulated.getAngularVelocity()), kFastestSpin);
+    body.AngularVelocity = FromBullet(ClampedSpin());
     _simulated.setAngularVelocity(ToBullet(body.AngularVelocity));
 
-    btTransform centerOfMass;
-    _simulated.predictIntegratedTransform(Time::kFixedStep, centerOfMass);
-    const Vec3 center = _extent.value_or(kExtentWithoutColliders).Center();
-    body.Node().SetPosition(FromBullet(centerOfMass * ToBullet(-center)));
+    const btTransform node = PredictedNodeTransform(share);
+    body.Node().SetPosition(FromBullet(node.getOrigin()));
     if (body.FrozenRotation != glm::bvec3(true)) {
-        body.Node().SetRotation(FromBullet(centerOfMass.getRotation()));
+        body.Node().SetRotation(FromBullet(node.getRotation()));
     }
+    WatchForRest();
+}
+
+btVector3 BodyProxy::ClampedSpin() const
+{
+    return ToBullet(ClampLength(FromBullet(_simulated.getAngularVelocity()), kFastestSpin));
 }
 
 }  // namespace engine

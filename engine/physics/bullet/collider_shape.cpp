@@ -30,10 +30,13 @@ ColliderShape::Kind ColliderShape::KindOf(const Collider& collider)
     if (dynamic_cast<const CapsuleCollider*>(&collider) != nullptr) {
         return Kind::Capsule;
     }
+    if (dynamic_cast<const CylinderCollider*>(&collider) != nullptr) {
+        return Kind::Cylinder;
+    }
     if (dynamic_cast<const MeshCollider*>(&collider) != nullptr) {
         return Kind::Mesh;
     }
-    throw std::logic_error("A collider must be a box, a sphere, a capsule or a mesh");
+    throw std::logic_error("A collider must be a box, a sphere, a capsule, a cylinder or a mesh");
 }
 
 bool ColliderShape::Refresh()
@@ -63,6 +66,11 @@ Vec3 ColliderShape::Measure() const
             const float radius = std::max(capsule.Radius * std::max(scale.x, scale.z), kSmallest);
             return {radius, std::max(capsule.Height * scale.y - 2 * radius, kSmallest), 0};
         }
+        case Kind::Cylinder: {
+            const auto& cylinder = static_cast<const CylinderCollider&>(_collider);
+            const float radius = std::max(cylinder.Radius * std::max(scale.x, scale.z), kSmallest);
+            return {radius, std::max(cylinder.Height * scale.y / 2, kSmallest), 0};
+        }
         case Kind::Mesh: break;
     }
     return glm::mix(scale, -scale, glm::lessThan(signedScale, Vec3(0)));
@@ -74,9 +82,20 @@ std::unique_ptr<btCollisionShape> ColliderShape::Build()
         case Kind::Box: return std::make_unique<btBoxShape>(ToBullet(_measures));
         case Kind::Sphere: return std::make_unique<btSphereShape>(_measures.x);
         case Kind::Capsule: return std::make_unique<btCapsuleShape>(_measures.x, _measures.y);
+        case Kind::Cylinder: return BuildCylinder();
         case Kind::Mesh: break;
     }
     return BuildMesh(static_cast<const MeshCollider&>(_collider));
+}
+
+std::unique_ptr<btCollisionShape> ColliderShape::BuildCylinder() const
+{
+    // Bullet rounds a cylinder's rim by its margin, which on a thin coin would be most of its edge: the coin would roll
+    // off its face at a touch. The margin is kept well within the half height.
+    const float margin = std::min(kHullMargin, _measures.y / 2);
+    auto cylinder = std::make_unique<btCylinderShape>(btVector3(_measures.x, _measures.y, _measures.x));
+    cylinder->setMargin(margin);
+    return cylinder;
 }
 
 std::unique_ptr<btCollisionShape> ColliderShape::BuildMesh(const MeshCollider& mesh)

@@ -20,16 +20,18 @@ public:
     btCollisionShape& Get() const { return *_shape; }
 
 private:
-    enum class Kind { Box, Sphere, Capsule, Mesh };
+    enum class Kind { Box, Sphere, Capsule, Cylinder, Mesh };
 
     static Kind KindOf(const Collider& collider);
     Vec3 Measure() const;
     std::unique_ptr<btCollisionShape> Build();
+    std::unique_ptr<btCollisionShape> BuildCylinder() const;
     std::unique_ptr<btCollisionShape> BuildMesh(const MeshCollider& mesh);
 
     const Collider& _collider;
     Kind _kind;
-    /// A box's half size, a mesh's scale, or the radius and the length of the straight part.
+    /// A box's half size, a mesh's scale, the radius and the length of a capsule's straight part, or a cylinder's
+    /// radius and half height.
     Vec3 _measures{0};
     std::unique_ptr<btTriangleMesh> _triangles;
     std::unique_ptr<btCollisionShape> _shape;

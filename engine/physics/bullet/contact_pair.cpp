@@ -38,6 +38,29 @@ void ContactPair::Test(std::vector<btPersistentManifold*>& toSolve)
     }
 }
 
+void ContactPair::WakeSleepers() const
+{
+    for (const ColliderProxy* side : {&_first, &_second}) {
+        if (side->Body() != nullptr) {
+            side->Body()->Rouse();
+        }
+    }
+}
+
+bool ContactPair::IsStill() const
+{
+    const auto isStill = [](const ColliderProxy& collider) {
+        return collider.Body() == nullptr || collider.Body()->IsAsleep();
+    };
+    return isStill(_first) && isStill(_second);
+}
+
+void ContactPair::Keep()
+{
+    _wasTested = true;
+    _touch = _reportedTouch;
+}
+
 bool ContactPair::Conclude(std::vector<ContactReport>& reports)
 {
     const auto report = [&](Touch kind, ContactPhase phase) {

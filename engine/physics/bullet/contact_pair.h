@@ -24,9 +24,20 @@ public:
     ContactPair& operator=(const ContactPair&) = delete;
 
     bool HasLostACollider() const { return _first.Source.IsOver() || _second.Source.IsOver(); }
+    /// Wakes whatever sleeps on either side, as when the other side goes away.
+    void WakeSleepers() const;
 
     /// Finds out whether the two touch in this step, and adds the points at which they must be pushed apart.
     void Test(std::vector<btPersistentManifold*>& toSolve);
+    /// Carries the contact over unchanged through a step in which nothing of the two moves, as between a sleeping body
+    /// and the floor that it lies on.
+    void Keep();
+    bool WasTested() const { return _wasTested; }
+    /// Neither of the two belongs to a body that is awake.
+    bool IsStill() const;
+    /// Whether they touch as solids in this step, and whether they did in the one before but do no longer.
+    bool Touches() const { return _touch == Touch::Solid; }
+    bool CameApart() const { return _reportedTouch == Touch::Solid && _touch != Touch::Solid; }
     /// Ends the step with a report of what changed. False if the pair was not tested, and so has come apart.
     bool Conclude(std::vector<ContactReport>& reports);
 

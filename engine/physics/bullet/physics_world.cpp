@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/time.h"
+#include "engine/physics/bullet/continuous_collision.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -33,6 +34,22 @@ btContactSolverInfo SolverSettings()
     // Anything slower than this comes to rest instead of bouncing.
     settings.m_restitutionVelocityThreshold = 1.5f;
     return settings;
+}
+
+/// Part of a body that is awake.
+bool IsMoving(const ColliderProxy& collider)
+{
+    return collider.Body() != nullptr && !collider.Body()->IsAsleep();
+}
+
+/// Part of a kinematic body, or of one fast enough to shove a sleeping one.
+bool IsPushing(const ColliderProxy& collider)
+{
+    constexpr float kWakingSpeed = 0.3f;
+    const BodyProxy* body = collider.Body();
+    return body != nullptr && !body->IsAsleep() &&
+           (!body->IsDynamic() || glm::length(body->Source->Velocity) > kWakingSpeed ||
+            glm::length(body->Source->AngularVelocity) > kWakingSpeed);
 }
 
 bool AreNear(const Bounds& a, const Bounds& b)
@@ -99,7 +116,14 @@ void PhysicsWorld::DropStoppedColliders()
 {
     const auto hasStopped = [](const ColliderProxy& collider) { return collider.Source.IsOver(); };
     if (std::ranges::any_of(_colliders, hasStopped)) {
-        std::erase_if(_pairs, [](const auto& entry) { return entry.second.HasLostACollider(); });
+        std::erase_if(_pairs, [](const auto& entry) {
+            // What lay asleep on a collider that has gone has to find out whether it still lies on anything.
+            if (entry.second.HasLostACollider()) {
+                entry.second.WakeSleepers();
+                return true;
+            }
+            return false;
+        });
         std::erase_if(_colliders, hasStopped);
     }
 }
@@ -131,29 +155,62 @@ void PhysicsWorld::AssembleBodies()
     // Only now does no collider point to a body that has stopped.
     std::erase_if(_bodies, [](const BodyProxy& body) { return body.Source.IsOver(); });
     for (BodyProxy& body : _bodies) {
-        body.Accelerate(Gravity);
+        if (!body.IsAsleep()) {
+            body.Accelerate(Gravity);
+        }
     }
 }
 
 std::vector<btPersistentManifold*> PhysicsWorld::TestPairs()
 {
     std::vector<btPersistentManifold*> contacts;
+    std::vector<const BodyProxy*> woken;
     const auto test = [&](const ColliderProxy& first, const ColliderProxy& second) {
-        if (Filter.Allows(*first.Source, *second.Source)) {
-            _pairs.try_emplace({first.Number, second.Number}, first, second, _dispatcher).first->second.Test(contacts);
+        if (!Filter.Allows(*first.Source, *second.Source)) {
+            return;
+        }
+        ContactPair& pair = _pairs.try_emplace({first.Number, second.Number}, first, second, _dispatcher).first->second;
+        if (pair.WasTested()) {
+            return;
+        }
+        pair.Test(contacts);
+        // A sleeper that is pushed, or that loses what it lay on, wakes in time to move in this step. One that only
+        // settling neighbours lean on sleeps on, or a heap would keep waking itself.
+        for (const auto& [sleeper, other] : {std::pair(&first, &second), std::pair(&second, &first)}) {
+            if (sleeper->Body() != nullptr && sleeper->Body()->IsAsleep() &&
+                (pair.CameApart() || (pair.Touches() && IsPushing(*other)))) {
+                sleeper->Body()->WakeUp(Gravity);
+                woken.push_back(sleeper->Body());
+            }
+        }
+    };
+    const auto testAgainstAll = [&](const ColliderProxy& mover, bool skipsOtherMovers) {
+        for (const ColliderProxy& other : _colliders) {
+            const bool hadItsTurn = skipsOtherMovers && IsMoving(other) && other.Number < mover.Number;
+            if (!hadItsTurn && other.Body() != mover.Body() && AreNear(mover.WorldBounds(), other.WorldBounds())) {
+                mover.Number < other.Number ? test(mover, other) : test(other, mover);
+            }
         }
     };
 
     // Everything that moves against everything: with a few hundred colliders this beats keeping a tree up to date.
     for (const ColliderProxy& mover : _colliders) {
-        if (mover.Body() == nullptr) {
-            continue;
+        if (IsMoving(mover)) {
+            testAgainstAll(mover, true);
         }
-        for (const ColliderProxy& other : _colliders) {
-            const bool hadItsTurn = other.Body() != nullptr && other.Number < mover.Number;
-            if (!hadItsTurn && other.Body() != mover.Body() && AreNear(mover.WorldBounds(), other.WorldBounds())) {
-                mover.Number < other.Number ? test(mover, other) : test(other, mover);
+    }
+    // Those woken meanwhile are tested against all the rest too, so that they go on lying on what they lay on.
+    for (std::size_t i = 0; i < woken.size(); ++i) {
+        for (const ColliderProxy& collider : _colliders) {
+            if (collider.Body() == woken[i]) {
+                testAgainstAll(collider, false);
             }
+        }
+    }
+    // What lies asleep keeps its contacts with whatever does not move either.
+    for (auto& [numbers, pair] : _pairs) {
+        if (!pair.WasTested() && !pair.HasLostACollider() && pair.IsStill()) {
+            pair.Keep();
         }
     }
     return contacts;
@@ -164,7 +221,7 @@ void PhysicsWorld::MoveBodies(std::vector<btPersistentManifold*>& contacts)
     std::vector<BodyProxy*> moving;
     std::vector<btCollisionObject*> simulated;
     for (BodyProxy& body : _bodies) {
-        if (body.IsDynamic()) {
+        if (body.IsDynamic() && !body.IsAsleep()) {
             moving.push_back(&body);
             simulated.push_back(&body.Simulated());
         }
@@ -177,7 +234,7 @@ void PhysicsWorld::MoveBodies(std::vector<btPersistentManifold*>& contacts)
     // Parents first, or they would drag along the children that have already moved.
     std::ranges::stable_sort(moving, {}, &BodyProxy::Depth);
     for (BodyProxy* body : moving) {
-        body->Move();
+        body->Move(body->Source->ContinuousCollision ? ShareBeforeImpact(*body, _colliders, Filter) : 1);
     }
 }
 

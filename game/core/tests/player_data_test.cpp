@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "engine/ui/label.h"
-#include "game/core/bonus_game_events.h"
 #include "game/core/data/character_data.h"
 #include "game/core/data/game_data.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/tests/flow_test_app.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/face/bonus_game_events.h"
 #include "sdk/core/store/store_file.h"
 #include "sdk/core/store/user_data.h"
 
