@@ -11,7 +11,8 @@
 #include "game/minigames/wing_sort/scene/pieces.h"
 
 // What is seen beyond the table's far end: the steep shot shows the floor below it and a strip of the land behind,
-// under the HUD. All of it is scenery, so the tall things may stand behind the band.
+// under the HUD. Only what shows in that strip is built: the shot looks down, and what stands farther off is hidden.
+// All of it is scenery, so the tall things may stand behind the band.
 namespace game::wing_sort {
 namespace {
 
@@ -29,11 +30,9 @@ constexpr float kColumnX = 2.15f;
 constexpr float kColumnZ = 3.0f;
 constexpr float kColumnHeight = 2.6f;
 constexpr float kColumnScale = 0.75f;
-constexpr float kRaysSize = 7;
+constexpr float kRaysSize = 4.5f;
 
-// Hell: the horned portal among basalt columns standing in the lava, fire on their tops.
-constexpr Vec3 kPortal{0, 0.2f, 6.2f};
-constexpr float kPortalScale = 0.6f;
+// Hell: basalt columns standing in the lava behind the table, fire on the tallest, and a cracked strip of floor.
 constexpr float kCrackedDepth = 1.6f;
 
 /// A basalt column in the lava: its top, its radius, and whether it burns.
@@ -71,10 +70,6 @@ void AddHellView(Node& root, float floor)
     Node& land = art::AddHellBackdrop(root, stage);
     art::AddLavaCracks(land, {0, 0.01f, kFloorSize.y / 2 - kCrackedDepth / 2}, {kFloorSize.x - 0.4f, kCrackedDepth}, 4,
                        1);
-    const Vec3 portal = kPortal - Vec3(0, 0, kFloorZ);
-    art::AddRockIsle(land, portal - Vec3(0, 0.1f, 0.4f), 1.4f, 1);
-    art::AddHellPortal(land, {.Position = portal, .Scale = Vec3(kPortalScale)});
-    art::AddGlow(land, portal + kUp * 1.2f, 5, art::colors::kLavaOrange.WithAlpha(0.5f));
     int variant = 0;
     for (const Pillar& pillar : kPillars) {
         const Vec3 top = pillar.Top - Vec3(0, 0, kFloorZ);
