@@ -16,15 +16,19 @@ namespace {
 
 using namespace engine;
 
+/// The wall that stops the wings, and the higher one that is seen.
 constexpr float kWallHeight = 0.24f;
+constexpr float kWallLook = 0.34f;
 constexpr float kWallThickness = 0.09f;
+constexpr float kLip = 0.07f;
 /// The trigger reaches into the walls and above them, so that a wing that lies against a wall is still inside it, and
 /// stays below what hangs from the hose.
 constexpr Vec3 kTriggerGrowth{0.12f, 0, 0.12f};
 constexpr float kTriggerHeight = 0.6f;
 /// The emblem stands over the bin's far end, the count on the table before its near end.
-constexpr float kEmblemHeight = 0.32f;
-constexpr float kEmblemScale = 1.1f;
+constexpr float kEmblemHeight = 0.5f;
+constexpr float kEmblemScale = 1.9f;
+constexpr float kEmblemGlow = 2;
 constexpr float kCountSize = 0.55f;
 constexpr Vec2 kCountBox{1.1f, 0.5f};
 constexpr float kCountPop = 1.35f;
@@ -39,21 +43,54 @@ struct Side {
     Vec3 Middle() const { return {Sign() * kBinX, 0, kBinZ}; }
 };
 
+/// What a bin is made of: its walls, the lining that shows inside them, the lip round its mouth and the floor deep
+/// inside, which glows with its realm's light.
+struct BinFinish {
+    Surface Wall;
+    Surface Lining;
+    Surface Lip;
+    Surface Floor;
+};
+
+BinFinish BinFinishOf(bool isHeaven)
+{
+    if (isHeaven) {
+        return {art::surfaces::kBrightGold,
+                art::Matte(Rgb(0xB8862A)),
+                art::Glowing(art::colors::kPaleGold, 0.6f),
+                {Rgb(0xD8A040), 0.2f, 0, 0.15f}};
+    }
+    return {art::surfaces::kIron,
+            art::Matte(Rgb(0x24142E)),
+            art::Glowing(art::colors::kLavaOrange, 0.7f),
+            {Rgb(0x7A1410), 0.2f, 0, 0.3f}};
+}
+
+/// A deep box with a dark lining and a bright lip round its mouth, so that it reads as something to drop into.
 Mesh BinMesh(bool isHeaven)
 {
     return Mesh::Named(isHeaven ? "heaven bin" : "hell bin", [isHeaven] {
-        const Surface wall = isHeaven ? art::surfaces::kBrightGold : art::surfaces::kIron;
-        const Surface floor =
-            isHeaven ? art::Glowing(art::colors::kPaleGold, 0.35f) : art::Glowing(art::colors::kLavaRed, 0.35f);
+        const BinFinish finish = BinFinishOf(isHeaven);
         const Vec2 outer = kBinInside + Vec2(2 * kWallThickness);
-        // Its floor lies just above the felt of the table.
-        MeshData bin =
-            MeshData().Add(shapes::Box({kBinInside.x, 0.02f, kBinInside.y}, 0, floor), {.Position = kUp * 0.02f});
+        // Its floor lies just above the felt of the table, with a brighter middle where the light gathers.
+        MeshData bin = MeshData().Add(shapes::Box({kBinInside.x, 0.02f, kBinInside.y}, 0, finish.Floor),
+                                      {.Position = kUp * 0.02f});
+        bin.Add(shapes::Box({kBinInside.x * 0.6f, 0.01f, kBinInside.y * 0.8f}, 0.004f, finish.Lip),
+                {.Position = kUp * 0.035f});
         for (const float side : {-1.0f, 1.0f}) {
-            bin.Add(shapes::Box({kWallThickness, kWallHeight, outer.y}, 0.03f, wall),
-                    {.Position = {side * (outer.x - kWallThickness) / 2, kWallHeight / 2, 0}});
-            bin.Add(shapes::Box({outer.x, kWallHeight, kWallThickness}, 0.03f, wall),
-                    {.Position = {0, kWallHeight / 2, side * (outer.y - kWallThickness) / 2}});
+            const Vec3 across{side * (outer.x - kWallThickness) / 2, kWallLook / 2, 0};
+            const Vec3 along{0, kWallLook / 2, side * (outer.y - kWallThickness) / 2};
+            bin.Add(shapes::Box({kWallThickness, kWallLook, outer.y}, 0.03f, finish.Wall), {.Position = across});
+            bin.Add(shapes::Box({outer.x, kWallLook, kWallThickness}, 0.03f, finish.Wall), {.Position = along});
+            // The lining, on the inner faces, is what makes the inside look deep.
+            bin.Add(shapes::Box({0.01f, kWallLook - 0.02f, kBinInside.y}, 0, finish.Lining),
+                    {.Position = {side * kBinInside.x / 2, kWallLook / 2, 0}});
+            bin.Add(shapes::Box({kBinInside.x, kWallLook - 0.02f, 0.01f}, 0, finish.Lining),
+                    {.Position = {0, kWallLook / 2, side * kBinInside.y / 2}});
+            bin.Add(shapes::Box({kLip, kLip, outer.y + kLip}, kLip / 2, finish.Lip),
+                    {.Position = across + kUp * (kWallLook / 2)});
+            bin.Add(shapes::Box({outer.x + kLip, kLip, kLip}, kLip / 2, finish.Lip),
+                    {.Position = along + kUp * (kWallLook / 2)});
         }
         return bin;
     });
@@ -93,10 +130,10 @@ void AddEmblem(Node& bin, const Side& side)
                                            .Scale = Vec3(kEmblemScale)});
     if (side.IsHeaven) {
         art::AddHalo(emblem, {.Euler = {90, 0, 0}});
-        art::AddGlow(bin, place, 1.2f, art::colors::kHolyLight.WithAlpha(0.7f));
+        art::AddGlow(bin, place, kEmblemGlow, art::colors::kHolyLight.WithAlpha(0.7f));
     } else {
         AddModel(emblem, "Horns", HornsMesh(), {.Euler = {-90, 0, 0}});
-        art::AddGlow(bin, place, 1.2f, art::colors::kLavaOrange.WithAlpha(0.7f));
+        art::AddGlow(bin, place, kEmblemGlow, art::colors::kLavaOrange.WithAlpha(0.7f));
     }
     Tween::MoveLocalY(emblem, place.y + 0.08f, 0.9f).Eased(Ease::InOutSine).PingPong();
 }

@@ -7,11 +7,14 @@ namespace {
 
 using namespace engine;
 
-/// On the far corners of the table, each beyond its own bin.
-constexpr Vec3 kAngelSpot{1.78f, 0, 0.88f};
-constexpr float kFigureScale = 0.6f;
-/// Turned a little towards the middle of the table.
+/// Hovering over the far corners of the table, each beyond its own bin and clear of the lane, high enough to be seen
+/// whole above the rim but below the HUD.
+constexpr Vec3 kAngelSpot{1.95f, -0.68f, 0.8f};
+constexpr float kFigureScale = 0.82f;
+/// Turned a little towards the middle of the table, and leant back towards the camera, which looks down steeply, so
+/// that they face the player rather than show the tops of their heads.
 constexpr float kTurnIn = 18;
+constexpr float kLeanBack = -30;
 
 /// A host who jumps for a wing of its kind in its bin, flinches at one of the other kind, and
 /// cheers at the win.
@@ -20,7 +23,7 @@ art::Figure& AddHost(const Table& table, bool isAngel)
     const Vec3 spot = isAngel ? kAngelSpot : kAngelSpot * Vec3(-1, 1, 1);
     const float turn = 180 + (isAngel ? kTurnIn : -kTurnIn);
     art::Figure& host = art::AddFigure(table.Root, isAngel ? art::AngelLook() : art::ImpLook(),
-                                       {.Position = spot, .Euler = {0, turn, 0}, .Scale = Vec3(kFigureScale)});
+                                       {.Position = spot, .Euler = {kLeanBack, turn, 0}, .Scale = Vec3(kFigureScale)});
     for (const LevelAreas& area : table.Level._areas) {
         for (const Ref<WingSortObjectsController>& object : area._objectsList) {
             object->Dropped.Add(&host, [&host, isAngel, &wing = object->Node()](bool isCorrect) {

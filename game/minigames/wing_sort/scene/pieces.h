@@ -40,6 +40,9 @@ struct Table {
 
 /// The sky and land round the table, the table itself, and the ground that sends fallen wings back.
 void AddSurroundings(const Table& table);
+/// The land beyond the table, on the floor at this height: heaven's gate and columns, or hell's burning basalt in
+/// the lava.
+void AddView(engine::Node& root, bool isHeaven, float floor);
 /// The two bins with their emblems, counts and the trigger on their floors. After the wings, whose drops they show.
 void AddBins(const Table& table);
 /// The wings of the layout, in one area.

@@ -1,9 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/shapes.h"
 #include "game/art/palette.h"
-#include "game/art/scenery/backdrop.h"
-#include "game/art/scenery/clouds.h"
-#include "game/art/scenery/rocks.h"
 #include "game/minigames/wing_sort/scene/pieces.h"
 
 namespace game::wing_sort {
@@ -17,8 +14,14 @@ constexpr float kTopZ = -0.8f;
 constexpr float kTopThickness = 0.32f;
 constexpr float kRimHeight = 0.12f;
 constexpr float kRimWidth = 0.14f;
+/// How the rim looks, wider and higher than the wall that stops the wings, so that the top reads as a tray.
+constexpr Vec2 kRimLook{0.2f, 0.22f};
 constexpr float kLegHeight = 1.4f;
 constexpr float kLegRadius = 0.2f;
+constexpr float kApronInset = 0.18f;
+constexpr float kApronHeight = 0.34f;
+constexpr float kBandHeight = 0.07f;
+constexpr float kPlinthHeight = 0.22f;
 /// The lane of the heap and the bins, whose floor stands a little proud of the rest of the top: the margins round it,
 /// out of the hose's reach, send a wing that lands there back, as the ground below does.
 constexpr Vec3 kLaneSize{3.6f, 0.2f, 2.7f};
@@ -28,21 +31,62 @@ constexpr float kMarginDrop = 0.15f;
 constexpr float kGroundTop = -1.6f;
 constexpr Vec3 kGroundSize{30, 1, 30};
 
+/// What the table is made of: the felt of its top and lane, the metal of its rim and bands, the stone of its body, and
+/// the bright line along the top of the rim.
 struct Finish {
     Surface Top;
     Surface Lane;
     Surface Trim;
     Surface Body;
+    Surface Edge;
 };
 
 Finish FinishOf(const Dress& dress)
 {
     if (dress.IsHeaven) {
         return {art::Matte(art::colors::kHeavenBlue), art::Matte(Rgb(0x7CC4FF)), art::surfaces::kBrightGold,
-                art::surfaces::kMarble};
+                art::surfaces::kMarble, art::Glowing(art::colors::kPaleGold, 0.5f)};
     }
-    return {art::Matte(Rgb(0x4A2A5E)), art::Matte(Rgb(0x6E3E86)), art::Glowing(art::colors::kLavaOrange, 0.6f),
-            art::surfaces::kDarkBasalt};
+    return {art::Matte(Rgb(0x4A2A5E)), art::Matte(Rgb(0x6E3E86)), art::surfaces::kIron, art::surfaces::kDarkBasalt,
+            art::Glowing(art::colors::kLavaOrange, 0.8f)};
+}
+
+/// The raised rim of the tray, all round the top, with a bright line along it.
+void AddRim(MeshData& table, const Finish& finish)
+{
+    const float y = kTopThickness / 2 + kRimLook.y / 2;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 across{side * (kTopSize.x - kRimLook.x) / 2, y, 0};
+        const Vec3 along{0, y, side * (kTopSize.y - kRimLook.x) / 2};
+        table.Add(shapes::Box({kRimLook.x, kRimLook.y, kTopSize.y}, 0.05f, finish.Trim), {.Position = across});
+        table.Add(shapes::Box({kTopSize.x, kRimLook.y, kRimLook.x}, 0.05f, finish.Trim), {.Position = along});
+        const float lineY = kRimLook.y / 2 + 0.006f;
+        table.Add(shapes::Box({0.05f, 0.01f, kTopSize.y - 0.1f}, 0, finish.Edge), {.Position = across + kUp * lineY});
+        table.Add(shapes::Box({kTopSize.x - 0.1f, 0.01f, 0.05f}, 0, finish.Edge), {.Position = along + kUp * lineY});
+    }
+}
+
+/// The apron under the top, banded in the rim's metal, on four turned legs that stand on a plinth.
+void AddUnderside(MeshData& table, const Finish& finish)
+{
+    const Vec2 apron = kTopSize - Vec2(2 * kApronInset);
+    const float apronY = -kTopThickness / 2 - kApronHeight / 2;
+    table.Add(shapes::Box({apron.x, kApronHeight, apron.y}, 0.04f, finish.Body), {.Position = kUp * apronY});
+    table.Add(shapes::Box({kTopSize.x + 0.04f, kBandHeight, kTopSize.y + 0.04f}, 0.02f, finish.Trim),
+              {.Position = kUp * (-kTopThickness / 2 + kBandHeight / 2)});
+    table.Add(shapes::Box({apron.x + 0.04f, kBandHeight, apron.y + 0.04f}, 0.02f, finish.Trim),
+              {.Position = kUp * (apronY - kApronHeight / 2 + kBandHeight / 2)});
+    const float legTop = apronY - kApronHeight / 2;
+    const float legFoot = -kTopThickness / 2 - kLegHeight;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float end : {-1.0f, 1.0f}) {
+            const Vec3 top{side * (apron.x / 2 - kLegRadius), legTop, end * (apron.y / 2 - kLegRadius)};
+            const Vec3 foot{top.x, legFoot + kPlinthHeight, top.z};
+            table.Add(shapes::Rod({top, kLegRadius}, {foot, kLegRadius * 0.6f}, finish.Trim, 10));
+        }
+    }
+    table.Add(shapes::Box({apron.x + 0.3f, kPlinthHeight, apron.y + 0.3f}, 0.06f, finish.Body),
+              {.Position = kUp * (legFoot + kPlinthHeight / 2)});
 }
 
 Mesh TableMesh(const Dress& dress)
@@ -50,20 +94,10 @@ Mesh TableMesh(const Dress& dress)
     return Mesh::Named(dress.IsHeaven ? "heaven sorting table" : "hell sorting table", [dress] {
         const Finish finish = FinishOf(dress);
         MeshData table = shapes::Box({kTopSize.x, kTopThickness, kTopSize.y}, 0.06f, finish.Body);
-        // The felt of the top, with a raised rim all round that keeps the wings on it.
-        table.Add(shapes::Box({kTopSize.x - 2 * kRimWidth, 0.02f, kTopSize.y - 2 * kRimWidth}, 0, finish.Top),
+        table.Add(shapes::Box({kTopSize.x - 2 * kRimLook.x, 0.02f, kTopSize.y - 2 * kRimLook.x}, 0, finish.Top),
                   {.Position = kUp * (kTopThickness / 2)});
-        for (const float side : {-1.0f, 1.0f}) {
-            table.Add(shapes::Box({kRimWidth, kRimHeight, kTopSize.y}, 0.04f, finish.Trim),
-                      {.Position = {side * (kTopSize.x - kRimWidth) / 2, kTopThickness / 2 + kRimHeight / 2, 0}});
-            table.Add(shapes::Box({kTopSize.x, kRimHeight, kRimWidth}, 0.04f, finish.Trim),
-                      {.Position = {0, kTopThickness / 2 + kRimHeight / 2, side * (kTopSize.y - kRimWidth) / 2}});
-            for (const float end : {-1.0f, 1.0f}) {
-                const Vec3 foot{side * (kTopSize.x / 2 - 0.35f), -kTopThickness / 2, end * (kTopSize.y / 2 - 0.35f)};
-                table.Add(
-                    shapes::Rod({foot, kLegRadius}, {foot - kUp * kLegHeight, kLegRadius * 0.7f}, finish.Trim, 10));
-            }
-        }
+        AddRim(table, finish);
+        AddUnderside(table, finish);
         // The lane of the heap and the bins, in a lighter felt with a trim, so that the play area reads.
         const Vec3 lane{kLaneSize.x, 0.01f, kLaneSize.z};
         const Vec3 laneMiddle{0, kTopThickness / 2 + 0.012f, kLaneZ - kTopZ};
@@ -108,12 +142,7 @@ void AddSurroundings(const Table& table)
 {
     Node& root = table.Root;
     const float floor = -kTopThickness - kLegHeight;
-    const art::Stage stage{.Center = {0, floor, 0}, .Size = {8, 12}, .HasLandmark = false, .HasRims = false};
-    if (table.Look.IsHeaven) {
-        art::AddHeavenBackdrop(root, stage);
-    } else {
-        art::AddHellBackdrop(root, stage);
-    }
+    AddView(root, table.Look.IsHeaven, floor);
     AddTableTop(root, table.Look);
     root.AddChild("Ground", {.Position = {0, kGroundTop - kGroundSize.y / 2, 0}})
         .SetLayer(kOutsideLayer)

@@ -20,21 +20,44 @@ constexpr float kMass = 5;
 constexpr float kDrag = 0.5f;
 constexpr float kPuffScale = 0.5f;
 
-/// A bat's wing in the devil's red and black.
+/// The wings are what the player hunts for on the table, so they outshine it: the feathers glow softly, and the skin
+/// of a bat's wing burns a little from within.
+constexpr float kFeatherGlow = 0.45f;
+constexpr float kSkinGlow = 0.3f;
+/// A rim of fire round a bat's wing: the same wing a little larger, lit from within, just under it.
+constexpr float kRimScale = 1.2f;
+/// How far behind the wing's face the rim lies, along the wing's thickness.
+constexpr float kRimDepth = 0.04f;
+constexpr Color kRimLight = Rgb(0xFF9A3C);
+
+/// An angel's white wing.
+Mesh AngelWingMesh()
+{
+    return Mesh::Named("sorted angel wing", [] {
+        MeshData wing = art::SmallWingMesh(art::WingStyle::Feathered, false).Data();
+        return wing.Edit([](Vertex& vertex) { vertex.Paint.Emission = std::max(vertex.Paint.Emission, kFeatherGlow); });
+    });
+}
+
+/// A bat's wing in the devil's red and black, on its rim of fire.
 Mesh DevilWingMesh()
 {
     return Mesh::Named("devil wing", [] {
-        MeshData wing = art::WingMesh(art::WingStyle::Bat, false, art::Detail::Middle).Data();
-        return wing.Edit([](Vertex& vertex) {
+        const MeshData bat = art::WingMesh(art::WingStyle::Bat, false, art::Detail::Middle).Data();
+        MeshData wing = MeshData(bat).Edit([](Vertex& vertex) {
             const bool isSkin = glm::distance(vertex.Paint.Albedo.ToVec3(), art::colors::kViolet.ToVec3()) < 0.2f;
-            vertex.Paint.Albedo = isSkin ? Rgb(0xD8202E) : Rgb(0x2A0C1C);
+            vertex.Paint = isSkin ? Surface{Rgb(0xE0202E), 0.4f, 0, kSkinGlow} : Surface{Rgb(0x2A0C1C), 0.5f};
         });
+        MeshData rim = MeshData(bat).Edit([](Vertex& vertex) { vertex.Paint = art::Glowing(kRimLight); });
+        // Grown about the wing's middle, so that it shows all round.
+        const Vec3 grown = Vec3(kWingMiddle, 0) * (1 - kRimScale);
+        return wing.Add(rim, {.Position = grown + Vec3(0, 0, kRimDepth), .Scale = Vec3(kRimScale)});
     });
 }
 
 Mesh LookOf(SortableTypes kind)
 {
-    return kind == SortableTypes::LeftArea ? art::SmallWingMesh(art::WingStyle::Feathered, false) : DevilWingMesh();
+    return kind == SortableTypes::LeftArea ? AngelWingMesh() : DevilWingMesh();
 }
 
 WingSortObjectsController& AddWing(const Table& table, Node& area, const WingPlace& place)
