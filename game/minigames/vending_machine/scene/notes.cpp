@@ -25,6 +25,9 @@ constexpr float kCounterHeight = 0.78f;
 /// A note's collider reaches down to the foot of its pile, so that no note below can be touched through the side.
 constexpr float kColliderDepth = kNoteRise * kNotesPerPile + 0.12f;
 constexpr float kTextSize = 0.36f;
+/// The medal is a thumbnail on the counter, and every note of every pile carries one: a few sides make it round.
+constexpr int kMedalSides = 10;
+constexpr int kRimSides = 4;
 
 struct NoteLook {
     AutomatPriceTypes Price;
@@ -45,9 +48,10 @@ MeshData NoteData(const NoteLook& look)
     MeshData note = shapes::Box(kNoteSize, 0.02f, art::Glossy(look.Paper));
     note.Add(shapes::Box({kNoteSize.x - 0.16f, 0.05f, kNoteSize.z - 0.16f}, 0.015f, art::Matte(look.Panel)),
              {{0, 0.008f, 0}});
-    const MeshData medal = shapes::Drum(0.16f, 0.03f, 0.01f, art::surfaces::kBrightGold, 16);
+    const MeshData medal = shapes::Drum(0.16f, 0.03f, 0.01f, art::surfaces::kBrightGold, kMedalSides);
     note.Add(medal, {{-0.38f, 0.02f, 0}});
-    return note.Add(shapes::Ring(0.2f, 0.025f, art::surfaces::kBrightGold, 18, 6), {{-0.38f, 0.035f, 0}});
+    return note.Add(shapes::Ring(0.2f, 0.025f, art::surfaces::kBrightGold, kMedalSides, kRimSides),
+                    {{-0.38f, 0.035f, 0}});
 }
 
 Mesh NoteMesh(const NoteLook& look)
