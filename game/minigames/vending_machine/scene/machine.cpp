@@ -110,7 +110,9 @@ void AddCrown(Node& machine)
         const float side = isLeft ? -1.0f : 1.0f;
         AddModel(machine, "Wing", art::WingMesh(art::WingStyle::Feathered, isLeft),
                  {{side * (kCabinet.x / 2 + 0.05f), top - 1.7f, 0.1f}, {0, 0, side * 14}, Vec3(0.95f)},
-                 {.Outline = art::kFigureOutline});
+                 {.Outline = art::kFigureOutline})
+            .Get<MeshRenderer>()
+            .ShadowMesh = art::WingMesh(art::WingStyle::Feathered, isLeft, art::Detail::Crowd);
     }
 }
 

@@ -28,6 +28,8 @@ constexpr float kTextSize = 0.36f;
 /// The medal is a thumbnail on the counter, and every note of every pile carries one: a few sides make it round.
 constexpr int kMedalSides = 10;
 constexpr int kRimSides = 4;
+/// A shadow caster lies within the mesh, lest it shade the mesh's own face.
+constexpr float kShadowInset = 0.01f;
 
 struct NoteLook {
     AutomatPriceTypes Price;
@@ -59,13 +61,19 @@ Mesh NoteMesh(const NoteLook& look)
     return Mesh::Named("bank note " + std::to_string(AmountOf(look.Price)), [look] { return NoteData(look); });
 }
 
+/// The panel and the medal cast nothing that the paper's own shadow does not, and a pile casts nine of them.
+Mesh NoteShadowMesh()
+{
+    return Mesh::Named("bank note shadow", [] { return shapes::Box(kNoteSize - kShadowInset, 0, art::Matte(kBlack)); });
+}
+
 AutomatMoneyBehaviour& AddNote(Node& place, const NoteLook& look, AutomatShoppingMiniGameManager& manager)
 {
     Node& node = place.AddChild("Money");
     node.Add<RigidBody>().IsKinematic = true;
     node.Add<BoxCollider>(Vec3(kNoteSize.x, kColliderDepth, kNoteSize.z) + 0.04f, -kUp * (kColliderDepth / 2 - 0.04f))
         .IsTrigger = true;
-    AddModel(node, "Paper", NoteMesh(look));
+    AddModel(node, "Paper", NoteMesh(look)).Get<MeshRenderer>().ShadowMesh = NoteShadowMesh();
 
     auto& value = node.AddChild("Value", {{0.19f, 0.045f, 0}, {90, 0, 0}}).Add<TextRenderer>();
     value.Text = std::to_string(AmountOf(look.Price));
