@@ -91,8 +91,10 @@ Node& AddHeavenBackdrop(Node& parent, const Stage& stage)
     } else {
         AddCloudBank(root, {-half.x - 2, -0.7f, half.y + 2.4f}, {half.x + 2, -0.7f, half.y + 2.4f}, 1.25f);
     }
-    AddCloudsBelow(root, half);
-    AddFarClouds(root, half);
+    if (stage.HasCloudsOutside) {
+        AddCloudsBelow(root, half);
+        AddFarClouds(root, half);
+    }
     ForEachStretch(stage, [&](float z) {
         for (const float side : kBothSides) {
             AddTwinkles(root, {side * (half.x + 0.3f), 2.6f, z + 3}, {2.2f, 3.8f, kStretch * 0.75f}, 14);

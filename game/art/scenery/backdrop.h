@@ -16,6 +16,9 @@ struct Stage {
     /// Puffs along the edges of a heaven floor. A shot that looks down on the floor from high up has the clouds below
     /// beside it, and these would only add big surfaces in front of them: a rasteriser's most costly work.
     bool HasRims = true;
+    /// The heaven clouds under the floor and those far behind it. A floor that fills the shot up to the bank at its far
+    /// end hides them all, and they would only cost the rasteriser pixels that are drawn over.
+    bool HasCloudsOutside = true;
     /// Whether the cliffs beside a hell floor cast shadows. From a camera high above the middle of the stage, the
     /// shadows fall on the lava and on the cliffs' own far sides, where nobody sees them.
     bool HasCliffShadows = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/window.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -31,6 +33,19 @@ TEST(SceneryTest, BackdropsLeaveMostOfTheBudgetToTheGame)
         EXPECT_LT(cost.DrawCalls, 12) << backdrop.Name();
         backdrop.Destroy();
     }
+}
+
+TEST(SceneryTest, AHeavenBackdropLeavesOutTheCloudsRoundItsFloorOnlyWhenAsked)
+{
+    TestApp app;
+    const auto cloudsOutside = [](const Stage& stage) {
+        Node& backdrop = AddHeavenBackdrop(SceneRoot(), stage);
+        return std::ranges::count_if(backdrop.Children(),
+                                     [](const Ref<Node>& child) { return child->Name() == "Cloud"; });
+    };
+
+    EXPECT_GT(cloudsOutside({}), 0);
+    EXPECT_EQ(cloudsOutside({.HasCloudsOutside = false}), 0);
 }
 
 TEST(SceneryTest, ACloudPlatformTurnsCoarseOnlyWhenAskedAndSmall)

@@ -110,7 +110,9 @@ void AddCrown(Node& machine)
         const float side = isLeft ? -1.0f : 1.0f;
         AddModel(machine, "Wing", art::WingMesh(art::WingStyle::Feathered, isLeft),
                  {{side * (kCabinet.x / 2 + 0.05f), top - 1.7f, 0.1f}, {0, 0, side * 14}, Vec3(0.95f)},
-                 {.Outline = art::kFigureOutline});
+                 {.Outline = art::kFigureOutline})
+            .Get<MeshRenderer>()
+            .ShadowMesh = art::WingMesh(art::WingStyle::Feathered, isLeft, art::Detail::Crowd);
     }
 }
 
@@ -238,7 +240,7 @@ Machine AddMachine(Node& parent, art::Figure& customer)
     lights.Slot = art::AddGlow(cabinet, kSlotCentre + Vec3(0, 0, -0.15f), 2.2f, art::colors::kLemon.WithAlpha(0.55f));
     lights.Failure = art::AddGlow(cabinet, {0, 2.4f, kFront - 0.3f}, 6, kFailure.WithAlpha(0));
     lights.Failure->Node().SetActive(false);
-    art::AddGlow(cabinet, kPriceCentre + Vec3(0, 0, -0.1f), 3, kDisplay.WithAlpha(0.3f));
+    art::AddGlow(cabinet, kPriceCentre + Vec3(0, 0, -0.1f), 2.4f, kDisplay.WithAlpha(0.34f));
     lights.Sparkles = art::AddEffect(cabinet, art::Effect::Sparkles, kTrayCentre + Vec3(0, 0.2f, -0.5f));
     lights.Confetti = art::AddEffect(cabinet, art::Effect::Confetti, kTrayCentre + Vec3(0, 0.6f, -0.9f));
     lights.Buzz = art::AddEffect(cabinet, art::Effect::Hit, kCountCentre + Vec3(0, 0.1f, -0.3f), {.Tint = kFailure});

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -25,6 +26,8 @@ constexpr float kCounterHeight = 0.78f;
 /// A note's collider reaches down to the foot of its pile, so that no note below can be touched through the side.
 constexpr float kColliderDepth = kNoteRise * kNotesPerPile + 0.12f;
 constexpr float kTextSize = 0.36f;
+/// The top note and the one that lifting it bares.
+constexpr std::size_t kNotesShowingFaces = 2;
 
 struct NoteLook {
     AutomatPriceTypes Price;
@@ -40,30 +43,39 @@ constexpr std::array<NoteLook, 4> kNoteLooks{{
     {AutomatPriceTypes::Price_100, art::colors::kOrange, Rgb(0xFFF1C8), Rgb(0x8C4A10)},
 }};
 
-MeshData NoteData(const NoteLook& look)
+Mesh PaperMesh(const NoteLook& look)
 {
-    MeshData note = shapes::Box(kNoteSize, 0.02f, art::Glossy(look.Paper));
-    note.Add(shapes::Box({kNoteSize.x - 0.16f, 0.05f, kNoteSize.z - 0.16f}, 0.015f, art::Matte(look.Panel)),
-             {{0, 0.008f, 0}});
-    const MeshData medal = shapes::Drum(0.16f, 0.03f, 0.01f, art::surfaces::kBrightGold, 16);
-    note.Add(medal, {{-0.38f, 0.02f, 0}});
-    return note.Add(shapes::Ring(0.2f, 0.025f, art::surfaces::kBrightGold, 18, 6), {{-0.38f, 0.035f, 0}});
+    return Mesh::Named("bank note paper " + std::to_string(AmountOf(look.Price)),
+                       [look] { return shapes::Box(kNoteSize, 0.02f, art::Glossy(look.Paper)); });
 }
 
-Mesh NoteMesh(const NoteLook& look)
+/// The panel and the medal on the paper.
+Mesh FaceMesh(const NoteLook& look)
 {
-    return Mesh::Named("bank note " + std::to_string(AmountOf(look.Price)), [look] { return NoteData(look); });
+    return Mesh::Named("bank note face " + std::to_string(AmountOf(look.Price)), [look] {
+        MeshData face = shapes::Box({kNoteSize.x - 0.16f, 0.05f, kNoteSize.z - 0.16f}, 0.015f, art::Matte(look.Panel));
+        face.Edit([](Vertex& vertex) { vertex.Position.y += 0.008f; });
+        face.Add(shapes::Drum(0.16f, 0.03f, 0.01f, art::surfaces::kBrightGold, 16), {{-0.38f, 0.02f, 0}});
+        return face.Add(shapes::Ring(0.2f, 0.025f, art::surfaces::kBrightGold, 18, 6), {{-0.38f, 0.035f, 0}});
+    });
 }
 
-AutomatMoneyBehaviour& AddNote(Node& place, const NoteLook& look, AutomatShoppingMiniGameManager& manager)
+struct Note {
+    Ref<AutomatMoneyBehaviour> Money;
+    /// The panel, the medal and the value, over the paper.
+    Ref<Node> Face;
+};
+
+Note AddNote(Node& place, const NoteLook& look, AutomatShoppingMiniGameManager& manager)
 {
     Node& node = place.AddChild("Money");
     node.Add<RigidBody>().IsKinematic = true;
     node.Add<BoxCollider>(Vec3(kNoteSize.x, kColliderDepth, kNoteSize.z) + 0.04f, -kUp * (kColliderDepth / 2 - 0.04f))
         .IsTrigger = true;
-    AddModel(node, "Paper", NoteMesh(look));
-
-    auto& value = node.AddChild("Value", {{0.19f, 0.045f, 0}, {90, 0, 0}}).Add<TextRenderer>();
+    AddModel(node, "Paper", PaperMesh(look));
+    // The paper casts the note's whole shadow, so that a pile does not cast nine panels and medals.
+    Node& face = AddModel(node, "Face", FaceMesh(look), {}, {.CastsShadow = false});
+    auto& value = face.AddChild("Value", {{0.19f, 0.045f, 0}, {90, 0, 0}}).Add<TextRenderer>();
     value.Text = std::to_string(AmountOf(look.Price));
     value.Box = {0.7f, 0.5f};
     value.Style = art::ui::CaptionStyle(look.Ink, kTextSize);
@@ -71,18 +83,32 @@ AutomatMoneyBehaviour& AddNote(Node& place, const NoteLook& look, AutomatShoppin
     auto& money = node.Add<AutomatMoneyBehaviour>();
     money._inputManager = node.Add<SnappedInputManager>();
     money.Manager = manager;
-    return money;
+    return {money, face};
+}
+
+/// Each note lies on the one below and hides its face, and only the note under the top one can be bared by lifting
+/// that. As a note goes into the machine, the one that now lies second shows its face.
+void HideCoveredFaces(AutomatStackBehaviour& stack, const std::vector<Note>& notes)
+{
+    for (std::size_t i = 0; i + kNotesShowingFaces < notes.size(); ++i) {
+        notes[i].Face->SetActive(false);
+        notes[i + kNotesShowingFaces].Money->moneyPlacedToMachine.Add(
+            &stack, [face = notes[i].Face](AutomatPriceTypes, Side) { face->SetActive(true); });
+    }
 }
 
 AutomatStackBehaviour& AddStack(Node& holder, const NoteLook& look, AutomatShoppingMiniGameManager& manager)
 {
     Node& node = holder.AddChild("Stack" + std::to_string(AmountOf(look.Price)));
     auto& stack = node.Add<AutomatStackBehaviour>();
+    std::vector<Note> notes;
     for (int i = 0; i < kNotesPerPile; ++i) {
         const float step = static_cast<float>(i);
         Node& place = node.AddChild("Place", {{0, step * kNoteRise, -step * kNoteStagger}});
-        stack._moneyBehaviours.emplace_back(AddNote(place, look, manager));
+        notes.push_back(AddNote(place, look, manager));
+        stack._moneyBehaviours.push_back(notes.back().Money);
     }
+    HideCoveredFaces(stack, notes);
     return stack;
 }
 

@@ -18,8 +18,10 @@ constexpr float kHandSeconds = 1.4f;
 
 void AddScenery(Node& root)
 {
-    art::AddHeavenBackdrop(root, {.Center = {0, 0, 1}, .Size = {7, 9}, .HasLandmark = false});
-    art::AddRays(root, {0.5f, 3.2f, 4.5f}, 10, art::colors::kPaleGold.WithAlpha(0.3f));
+    // The floor fills the shot up to the bank behind the machine, so the clouds round it and below it are never seen.
+    art::AddHeavenBackdrop(
+        root, {.Center = {0, 0, 2}, .Size = {7, 7}, .HasLandmark = false, .HasRims = false, .HasCloudsOutside = false});
+    art::AddRays(root, {0.5f, 3.2f, 4.5f}, 6.5f, art::colors::kPaleGold.WithAlpha(0.36f));
     art::AddCarpet(root, {{-2.3f, 0.01f, -0.2f}, {-2.3f, 0.01f, 2.2f}, {0.55f, 0.01f, 2.2f}}, 1.5f);
     art::AddColumn(root, {3.1f, 0, 3.4f}, 2.6f, 0.8f);
     art::AddColumn(root, {-3.3f, 0, 3.6f}, 2.6f, 0.8f);

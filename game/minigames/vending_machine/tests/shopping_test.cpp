@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/input.h"
 #include "game/core/data/game_data_manager.h"
 #include "game/core/game_manager.h"
@@ -108,6 +109,28 @@ TEST_F(Shopping, TheExactPriceWinsAHundredAndOvershootingFailsOnce)
         EXPECT_TRUE(App().RunUntil(IsOfferUp, 1.5));
         EXPECT_EQ(Results.size(), ended);
     }
+}
+
+TEST_F(Shopping, OnlyTheTopNoteAndTheOneItCoversShowTheirFaces)
+{
+    StartShop("Da");
+    const auto& notes = Game()._moneyStacks.at(static_cast<std::size_t>(Side::Right))->ActiveStack()._moneyBehaviours;
+    const auto shown = [&] {
+        std::vector<bool> faces;
+        for (const auto& note : notes) {
+            faces.push_back(!note->Node().FindAllInChildren<engine::TextRenderer>().empty());
+        }
+        return faces;
+    };
+    std::vector<bool> expected(notes.size(), false);
+    expected.at(notes.size() - 1) = expected.at(notes.size() - 2) = true;
+    EXPECT_EQ(shown(), expected);
+
+    // The 20 goes in, well short of the price: the note that now lies second shows its face.
+    Insert(Side::Right);
+    App().Run(kCountingSeconds);
+    expected.at(notes.size() - 3) = true;
+    EXPECT_EQ(shown(), expected);
 }
 
 TEST_F(Shopping, TwoNotesWithinTheCountAreEvaluatedOnceOnTheirTotal)
