@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/core/app_state.h"
 #include "engine/physics/bullet/physics_world.h"
 
@@ -24,6 +26,16 @@ Vec3 Physics::Gravity()
 void Physics::SetGravity(Vec3 gravity)
 {
     AppState<PhysicsWorld>().Gravity = gravity;
+}
+
+int Physics::SolverIterations()
+{
+    return AppState<PhysicsWorld>().SolverIterations;
+}
+
+void Physics::SetSolverIterations(int iterations)
+{
+    AppState<PhysicsWorld>().SolverIterations = std::max(iterations, 1);
 }
 
 void Physics::SetLayersCollide(Layer a, Layer b, bool collide)

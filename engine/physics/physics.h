@@ -26,6 +26,9 @@ class Physics {
 public:
     /// How far a ray reaches unless told otherwise.
     static constexpr float kFar = 1000;
+    /// Rounds the solver gives the contacts each step unless told otherwise: enough for a heap of bodies that never
+    /// sleep to lie still.
+    static constexpr int kUsualSolverIterations = 24;
 
     /// The nearest collider on the ray within the distance, on one of the layers.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kFar, LayerMask layers = kAllLayers);
@@ -36,6 +39,12 @@ public:
     static Vec3 Gravity();
     /// Takes effect from the next step.
     static void SetGravity(Vec3 gravity);
+
+    /// Rounds the solver gives the contacts each step, at first the usual number. Fewer are cheaper and let piles give
+    /// a little more; at least one is always run.
+    static int SolverIterations();
+    /// Takes effect from the next step.
+    static void SetSolverIterations(int iterations);
 
     /// Whether colliders on these two layers block and notice each other; at first all do.
     static void SetLayersCollide(Layer a, Layer b, bool collide);

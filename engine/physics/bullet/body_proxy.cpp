@@ -14,9 +14,10 @@ constexpr Bounds kExtentWithoutColliders{Vec3(-0.5f), Vec3(0.5f)};
 /// In radians a second. A pinched body would otherwise spin faster than its contacts can follow.
 constexpr float kFastestSpin = 25;
 
-/// A body that may sleep does so after this many steps slower than these.
-constexpr int kStepsBeforeSleep = 15;
-constexpr float kStillSpeed = 0.08f;
+/// A body that may sleep does so after this many steps slower than these: a settling coin creeps no further than
+/// it would in a blink, and a heap that has been left alone lies still within a few steps.
+constexpr int kStepsBeforeSleep = 8;
+constexpr float kStillSpeed = 0.12f;
 constexpr float kStillSpin = 0.15f;
 
 /// 1 along the axes that are free, 0 along the frozen ones.

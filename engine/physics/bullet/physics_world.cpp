@@ -19,12 +19,11 @@ btDefaultCollisionConstructionInfo SmallPools()
     return info;
 }
 
-btContactSolverInfo SolverSettings()
+btContactSolverInfo SolverSettings(int iterations)
 {
     btContactSolverInfo settings;
     settings.m_timeStep = Time::kFixedStep;
-    // Bodies never sleep, so it takes this much for a heap of coins to lie still.
-    settings.m_numIterations = 24;
+    settings.m_numIterations = iterations;
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     // Overlaps are undone quickly and without adding speed: a node that is put into a pile shoves it, not blasts it.
     settings.m_splitImpulsePenetrationThreshold = 0;
@@ -228,7 +227,8 @@ void PhysicsWorld::MoveBodies(std::vector<btPersistentManifold*>& contacts)
     }
     if (!contacts.empty()) {
         _solver.solveGroup(simulated.data(), static_cast<int>(simulated.size()), contacts.data(),
-                           static_cast<int>(contacts.size()), nullptr, 0, SolverSettings(), nullptr, &_dispatcher);
+                           static_cast<int>(contacts.size()), nullptr, 0, SolverSettings(SolverIterations), nullptr,
+                           &_dispatcher);
     }
 
     // Parents first, or they would drag along the children that have already moved.

@@ -12,6 +12,7 @@
 #include "engine/physics/bullet/body_proxy.h"
 #include "engine/physics/bullet/collision_filter.h"
 #include "engine/physics/bullet/contact_pair.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ public:
     PhysicsWorld();
 
     Vec3 Gravity{0, -9.81f, 0};
+    int SolverIterations = Physics::kUsualSolverIterations;
     CollisionFilter Filter;
 
     // Each leaves by itself when it stops running.

@@ -13,6 +13,7 @@ namespace game::coin_push {
 void CoinPushManager::OnJustBeforeMiniGameActivated(int /*miniGameLevelIndex*/)
 {
     engine::Physics::SetGravity(kBonusGravity);
+    engine::Physics::SetSolverIterations(kBonusSolverIterations);
     _collectables.clear();
     CollectCoins(*HeavenCoinPack);
     CollectCoins(*HellCoinPack);
@@ -58,6 +59,7 @@ void CoinPushManager::OnJustBeforeMiniGameDeActivated()
 void CoinPushManager::OnJustAfterMiniGameDeActivated()
 {
     engine::Physics::SetGravity(kUsualGravity);
+    engine::Physics::SetSolverIterations(engine::Physics::kUsualSolverIterations);
 }
 
 void CoinPushManager::OpenRewardedPopup()

@@ -11,9 +11,9 @@ using engine::Vec3;
 
 /// The host stands in front of the near right corner, and the guest from the other side in front of the left one, each
 /// looking over the rim with a half turn towards the hole.
-constexpr Vec3 kHostSpot{1.8f, -0.85f, -4.25f};
+constexpr Vec3 kHostSpot{2.05f, -0.3f, -4.25f};
 constexpr Vec3 kHostTurn{0, 180 + 25, 0};
-constexpr Vec3 kGuestSpot{-1.8f, -0.85f, -4.25f};
+constexpr Vec3 kGuestSpot{-2.05f, -0.3f, -4.25f};
 constexpr Vec3 kGuestTurn{0, 180 - 25, 0};
 constexpr float kWatcherScale = 1.0f;
 constexpr float kDropBurstScale = 0.55f;

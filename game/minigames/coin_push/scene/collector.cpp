@@ -32,7 +32,7 @@ MeshData PusherMesh(const Twin& twin)
                                    {0, kPusherHeight}},
                                   twin.Pusher, 28);
     mesh.Add(shapes::Ring(kPusherRadius - 0.02f, 0.06f, twin.PusherTrim, 28, 6), {{0, 0.2f, 0}});
-    mesh.Add(shapes::Disc(0.4f, twin.PusherTrim, 20), {{0, kPusherHeight + 0.005f, 0}});
+    mesh.Add(shapes::Disc(0.4f, twin.PusherCrown, 20), {{0, kPusherHeight + 0.005f, 0}});
     if (twin.IsHeaven) {
         mesh.Add(shapes::Ring(0.26f, 0.06f, art::Glowing(art::colors::kPaleGold, 0.6f), 22, 6),
                  {{0, kPusherHeight + 0.28f, 0.05f}, {-15, 0, 0}});

@@ -18,15 +18,19 @@ constexpr Twin kHeavenTwin{
     .Glow = art::colors::kHolyLight,
     .Pusher = art::surfaces::kBrightGold,
     .PusherTrim = art::surfaces::kMarble,
+    .PusherCrown = art::surfaces::kMarble,
 };
+/// Blackened iron, darker than the basalt round it, so that the lava band is what reads.
+constexpr engine::Surface kHellIron{engine::Rgb(0x2E2934), 0.75f, 0.5f};
 constexpr Twin kHellTwin{
     .IsHeaven = false,
     .Top = {engine::Rgb(0x4A1030), 0.35f, 0, 0.05f},
     .Rim = {art::colors::kLavaOrange, 0.7f, 0.6f, 0.35f},
     .Body = art::surfaces::kDarkBasalt,
     .Glow = art::colors::kLavaOrange,
-    .Pusher = art::surfaces::kIron,
-    .PusherTrim = art::surfaces::kRuby,
+    .Pusher = kHellIron,
+    .PusherTrim = art::surfaces::kEmber,
+    .PusherCrown = kHellIron,
 };
 
 template <class Manager>

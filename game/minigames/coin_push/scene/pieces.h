@@ -22,7 +22,10 @@ struct Twin {
     /// The glow of the hole and of the magnet's swirl.
     engine::Color Glow;
     engine::Surface Pusher;
+    /// The band round the pusher's waist.
     engine::Surface PusherTrim;
+    /// The disc on the pusher's crown, under its emblem.
+    engine::Surface PusherCrown;
 };
 
 // Sizes of the table, in the space of its top, whose surface is at y = 0.

@@ -69,6 +69,7 @@ TEST_F(CoinPush, NothingStartsTheClockButADragAndAPressAloneLeavesThePusherWhere
 {
     StartAt("AKa");
     EXPECT_EQ(engine::Physics::Gravity(), CoinPushManager::kBonusGravity);
+    EXPECT_EQ(engine::Physics::SolverIterations(), CoinPushManager::kBonusSolverIterations);
     const Vec3 start = Pusher().Position();
     App().Run(40);
     EXPECT_FALSE(Manager().GameFinished);
@@ -176,6 +177,7 @@ TEST_F(CoinPush, TheOfferReplaysAFullRoundForAnAdvertKeepingWhatWasPaidAndADecli
     EXPECT_TRUE(PlayLevel(Goal::Lose));
     EXPECT_GE(GameDataManager::Score() + GameDataManager::SecondaryScore(), paid);
     EXPECT_EQ(engine::Physics::Gravity(), CoinPushManager::kUsualGravity);
+    EXPECT_EQ(engine::Physics::SolverIterations(), engine::Physics::kUsualSolverIterations);
 }
 
 }  // namespace
