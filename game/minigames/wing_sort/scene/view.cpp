@@ -30,7 +30,8 @@ constexpr float kColumnX = 2.15f;
 constexpr float kColumnZ = 3.0f;
 constexpr float kColumnHeight = 2.6f;
 constexpr float kColumnScale = 0.75f;
-constexpr float kRaysSize = 4.5f;
+/// Most of a larger burst would lie behind the HUD, blended for nothing.
+constexpr float kRaysSize = 3.4f;
 
 // Hell: basalt columns standing in the lava behind the table, fire on the tallest, and a cracked strip of floor.
 constexpr float kCrackedDepth = 1.6f;
