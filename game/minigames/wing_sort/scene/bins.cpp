@@ -28,7 +28,8 @@ constexpr float kTriggerHeight = 0.6f;
 /// The emblem stands over the bin's far end, the count on the table before its near end.
 constexpr float kEmblemHeight = 0.5f;
 constexpr float kEmblemScale = 1.9f;
-constexpr float kEmblemGlow = 2;
+/// Wide enough to light the emblem and the bin's far wall; a larger glow costs many blended pixels for little.
+constexpr float kEmblemGlow = 1.5f;
 constexpr float kCountSize = 0.55f;
 constexpr Vec2 kCountBox{1.1f, 0.5f};
 constexpr float kCountPop = 1.35f;

@@ -30,10 +30,13 @@ constexpr float kColumnX = 2.15f;
 constexpr float kColumnZ = 3.0f;
 constexpr float kColumnHeight = 2.6f;
 constexpr float kColumnScale = 0.75f;
-constexpr float kRaysSize = 4.5f;
+/// Most of a larger burst would lie behind the HUD, blended for nothing.
+constexpr float kRaysSize = 3.4f;
 
 // Hell: basalt columns standing in the lava behind the table, fire on the tallest, and a cracked strip of floor.
 constexpr float kCrackedDepth = 1.6f;
+/// The glow round a burning column's fire: the fire itself carries most of the light.
+constexpr float kFireGlow = 1.6f;
 
 /// A basalt column in the lava: its top, its radius, and whether it burns.
 struct Pillar {
@@ -76,7 +79,7 @@ void AddHellView(Node& root, float floor)
         art::AddRock(land, top, pillar.Radius, variant++);
         if (pillar.Burns) {
             art::AddEffect(land, art::Effect::Fire, top, {.Scale = 0.7f});
-            art::AddGlow(land, top + kUp * 0.4f, 2.2f, art::colors::kLavaOrange.WithAlpha(0.6f));
+            art::AddGlow(land, top + kUp * 0.4f, kFireGlow, art::colors::kLavaOrange.WithAlpha(0.6f));
         }
     }
 }

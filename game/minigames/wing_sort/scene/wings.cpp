@@ -48,7 +48,11 @@ Mesh DevilWingMesh()
             const bool isSkin = glm::distance(vertex.Paint.Albedo.ToVec3(), art::colors::kViolet.ToVec3()) < 0.2f;
             vertex.Paint = isSkin ? Surface{Rgb(0xE0202E), 0.4f, 0, kSkinGlow} : Surface{Rgb(0x2A0C1C), 0.5f};
         });
-        MeshData rim = MeshData(bat).Edit([](Vertex& vertex) { vertex.Paint = art::Glowing(kRimLight); });
+        // Only the rim's edge shows round the wing, in one flat light, so a coarse copy does: a fifth of the triangles.
+        MeshData rim =
+            MeshData(art::WingMesh(art::WingStyle::Bat, false, art::Detail::Crowd).Data()).Edit([](Vertex& vertex) {
+                vertex.Paint = art::Glowing(kRimLight);
+            });
         // Grown about the wing's middle, so that it shows all round.
         const Vec3 grown = Vec3(kWingMiddle, 0) * (1 - kRimScale);
         return wing.Add(rim, {.Position = grown + Vec3(0, 0, kRimDepth), .Scale = Vec3(kRimScale)});
