@@ -29,4 +29,9 @@ struct TableLayout {
 
 const std::vector<TableLayout>& Tables();
 
+/// The raised lane of the table that the heap and the bins lie on, its middle and half its size in x and z. The ground
+/// round it sends a wing back onto it.
+inline constexpr engine::Vec2 kLaneMiddle{0, -0.8f};
+inline constexpr engine::Vec2 kLaneHalfSize{1.8f, 1.35f};
+
 }  // namespace game::wing_sort

@@ -109,6 +109,34 @@ TEST_P(EveryLevel, StrandsNobodyAfterMashing)
     }
 }
 
+/// A run in which a scripted player once waited for good: the level, the seed, and how long it was mashed first.
+struct HardRun {
+    const char* Level;
+    std::uint64_t Seed;
+    double Mashing;
+};
+
+class HardRuns : public testing::TestWithParam<HardRun> {
+private:
+    engine::LogCapture _logs;
+
+protected:
+    void TearDown() override { EXPECT_EQ(game::UnexpectedProblems(_logs), ""); }
+};
+
+TEST_P(HardRuns, AreWonAllTheSame)
+{
+    Session session({.Level = GetParam().Level, .Seed = GetParam().Seed});
+    if (GetParam().Mashing > 0) {
+        session.Play(PlayerKind::Random, {}, GetParam().Mashing);
+    }
+    EXPECT_TRUE(session.Play(PlayerKind::Win, 1, {}));
+}
+
+// A guard pacing round a coin or the key, in the second and third stealth yards.
+INSTANTIATE_TEST_SUITE_P(Stealth, HardRuns,
+                         testing::Values(HardRun{"ADc", 12, 0}, HardRun{"ADc", 15, 0}, HardRun{"ADb", 31, 0}));
+
 std::string StageName(const testing::TestParamInfo<Stage>& stage)
 {
     return stage.param.Level;

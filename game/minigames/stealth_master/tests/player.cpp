@@ -32,6 +32,10 @@ constexpr float kWalkSpeed = 4;
 constexpr float kLongestHold = 8;
 constexpr float kPatience = 0.05f;
 constexpr float kStickPush = 0.7f;
+/// The steps aside tried when every way is watched: either side of the wanted way, up to a right angle.
+constexpr int kSidesteps = 9;
+constexpr float kSidestepAngle = 22.5f;
+constexpr float kSidestepReach = 0.4f;
 
 Vec2 Flat(Vec3 point)
 {
@@ -92,23 +96,24 @@ bool IsSafeWay(const Yard& yard, Vec2 from, Vec2 direction)
     return true;
 }
 
-/// The next thing to fetch: the nearest coin, then the key, then the door.
-Vec2 NextTarget(const Yard& yard, Vec2 thief)
+/// The things worth walking to, the best first: the coins from the nearest, then the key, then the door. While the way
+/// to one is watched the thief makes for the next, since no coin is needed to escape and a guard may circle one for
+/// good.
+std::vector<Vec2> Targets(const Yard& yard, Vec2 thief)
 {
-    std::optional<Vec2> best;
+    std::vector<Vec2> coins;
     for (const auto& coin : yard.Level.Node().FindAllInChildren<StealthCoinBehaviour>()) {
-        const Vec2 place = Flat(coin->Node().Position());
-        if (!coin->IsCollected() && (!best || glm::distance(thief, place) < glm::distance(thief, *best))) {
-            best = place;
+        if (!coin->IsCollected()) {
+            coins.push_back(Flat(coin->Node().Position()));
         }
     }
-    if (best) {
-        return *best;
-    }
+    std::ranges::sort(coins, {}, [thief](Vec2 place) { return glm::distance(thief, place); });
     if (!yard.Level.ThiefBehaviour->HaveKey()) {
-        return Flat(yard.Level.KeyCollider->Node().Position());
+        coins.push_back(Flat(yard.Level.KeyCollider->Node().Position()));
+    } else {
+        coins.push_back(yard.Door);
     }
-    return yard.Door;
+    return coins;
 }
 
 /// A grid over the yard, searched breadth first round the walls.
@@ -125,6 +130,13 @@ public:
         }
         const Vec2 aim = path[std::min<std::size_t>(kLookAhead, path.size() - 1)];
         return glm::distance(aim, from) < kCell / 2 ? engine::Normalized(to - from) : engine::Normalized(aim - from);
+    }
+
+    /// Whether the thief's middle may stand at a point.
+    bool IsClear(Vec2 point) const
+    {
+        const auto [column, row] = CellOf(point);
+        return IsOpen(column, row);
     }
 
 private:
@@ -207,8 +219,25 @@ std::optional<Vec2> Heading(const StealthLevelManager& level, Goal goal)
         const std::optional<Vec2> radar = IntoRadar(level);
         return radar ? std::optional(engine::Normalized(*radar - thief)) : std::nullopt;
     }
-    const Vec2 way = Planner(yard).WayTo(thief, NextTarget(yard, thief));
-    return IsSafeWay(yard, thief, way) ? std::optional(way) : std::nullopt;
+    const Planner planner(yard);
+    const std::vector<Vec2> targets = Targets(yard, thief);
+    for (const Vec2& target : targets) {
+        if (const Vec2 way = planner.WayTo(thief, target); IsSafeWay(yard, thief, way)) {
+            return way;
+        }
+    }
+    // Every way is watched: a step aside that still gains ground changes what the guards can see, where standing
+    // still might wait on a guard who paces round the thief for good.
+    const Vec2 wanted = planner.WayTo(thief, targets.front());
+    for (int turn = 1; turn < kSidesteps; ++turn) {
+        const float angle = glm::radians(kSidestepAngle * static_cast<float>((turn + 1) / 2 * (turn % 2 ? 1 : -1)));
+        const Vec2 aside{wanted.x * std::cos(angle) - wanted.y * std::sin(angle),
+                         wanted.x * std::sin(angle) + wanted.y * std::cos(angle)};
+        if (planner.IsClear(thief + aside * kSidestepReach) && IsSafeWay(yard, thief, aside)) {
+            return aside;
+        }
+    }
+    return std::nullopt;
 }
 
 /// Walks with the stick while the way is clear, and lets go to hide as stone the moment a radar comes near. To lose,

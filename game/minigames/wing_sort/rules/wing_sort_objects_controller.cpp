@@ -119,6 +119,15 @@ void WingSortObjectsController::DropWrongPlace()
     Dropped.Raise(false);
 }
 
+engine::Vec3 WingSortObjectsController::OnTheLane(engine::Vec3 place)
+{
+    // A wing taken up where it bridged the lane's edge and the rim would tip off that place into the ground, and be
+    // sent back to it for good: it goes back wholly onto the lane.
+    const engine::Vec2 reach = kLaneHalfSize - engine::Vec2(kLaneInset);
+    return {std::clamp(place.x, kLaneMiddle.x - reach.x, kLaneMiddle.x + reach.x), place.y,
+            std::clamp(place.z, kLaneMiddle.y - reach.y, kLaneMiddle.y + reach.y)};
+}
+
 void WingSortObjectsController::DropOutSide()
 {
     Uncount();
@@ -128,7 +137,7 @@ void WingSortObjectsController::DropOutSide()
     _body->IsKinematic = true;
     _body->Stop();
     _return.Cancel();
-    const engine::Vec3 place = _initialPosition;
+    const engine::Vec3 place = OnTheLane(_initialPosition);
     _return =
         engine::Tween::Move(Node(), place + engine::kUp * kReturnRise, kReturnUpSeconds).OnComplete([this, place] {
             _return = engine::Tween::Move(Node(), place, kReturnDownSeconds).OnComplete([this] {

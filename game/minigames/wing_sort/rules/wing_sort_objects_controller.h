@@ -43,6 +43,8 @@ public:
     static constexpr float kReturnRise = 1;
     static constexpr float kReturnUpSeconds = 0.2f;
     static constexpr float kReturnDownSeconds = 0.5f;
+    /// How far inside the lane's edge a wing's middle is put back: half its length, so that it lies wholly on it.
+    static constexpr float kLaneInset = 0.35f;
 
     SortableTypes InitialType = SortableTypes::LeftArea;
     /// The counter that a correct drop raises.
@@ -84,6 +86,8 @@ private:
     /// Judges a fall that ends inside the bins' trigger, also one let go there.
     void Land(engine::Collider& other);
     void IgnoreOtherWings(bool ignore);
+    /// The nearest place to this that lies wholly on the lane.
+    static engine::Vec3 OnTheLane(engine::Vec3 place);
     /// Takes a counted wing off its counter, as one that leaves its bin.
     void Uncount();
 

@@ -24,8 +24,8 @@ constexpr float kBandHeight = 0.07f;
 constexpr float kPlinthHeight = 0.22f;
 /// The lane of the heap and the bins, whose floor stands a little proud of the rest of the top: the margins round it,
 /// out of the hose's reach, send a wing that lands there back, as the ground below does.
-constexpr Vec3 kLaneSize{3.6f, 0.2f, 2.7f};
-constexpr float kLaneZ = -0.8f;
+constexpr Vec3 kLaneSize{2 * kLaneHalfSize.x, 0.2f, 2 * kLaneHalfSize.y};
+constexpr float kLaneZ = kLaneMiddle.y;
 constexpr float kMarginDrop = 0.15f;
 /// The ground that sends fallen wings back, well below the table.
 constexpr float kGroundTop = -1.6f;

@@ -225,6 +225,23 @@ TEST_F(WingSort, AHeldWingIgnoresTheOutsideAndALetGoInsideTheBinsTriggerStillCou
     EXPECT_EQ(Level().LeftDrops(), 1);
 }
 
+TEST_F(WingSort, AWingTakenUpOffTheLanesEdgeFliesBackWhollyOntoTheLane)
+{
+    // Taken up where it bridged the lane's near edge and the rim, and let go to tip off into the ground below.
+    WingSortObjectsController& angel = Wing(SortableTypes::LeftArea);
+    KeepOnly({&angel});
+    const float edge = kLaneMiddle.y - kLaneHalfSize.y;
+    Lay(angel, {0.5f, 0.05f, edge - 0.25f});
+    angel.Collect(Level().Node().AddChild("Hand", {.Position = angel.Node().Position()}));
+    angel.Release();
+    angel.DropOutSide();
+    App().Run(2 * kSettle);
+
+    EXPECT_GT(angel.Node().Position().z, edge);
+    EXPECT_NEAR(angel.Node().Position().y, 0, 0.1f);
+    EXPECT_TRUE(Hose().CheckIfSuckable(angel));
+}
+
 TEST_F(WingSort, LiesUntouchedThenSwitchesKindAtHalfAndPaysOnceAboveTheWinningShare)
 {
     App().Run(60);
