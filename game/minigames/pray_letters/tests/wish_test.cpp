@@ -76,6 +76,24 @@ TEST_F(Wishes, TheFirstTapEndsTheHintWhetherItIsShownYetOrNot)
     }
 }
 
+TEST_F(Wishes, APlayerWhoStopsTappingIsShownTheTapAgainUntilTheContainerIsFull)
+{
+    const auto isHandShown = [] {
+        return GameManager::UIManager()
+            .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
+            ->HandTransform->IsActive();
+    };
+    StartAt("Ja");
+    AwaitLetter();
+    Tap(1);
+    EXPECT_TRUE(App().RunUntil(isHandShown, 6)) << "after one tap";
+    Tap(1);
+    EXPECT_FALSE(isHandShown()) << "each tap hides it";
+    Tap(5);
+    EXPECT_GT(LevelManager::Session().Score, 0) << "full";
+    EXPECT_FALSE(App().RunUntil(isHandShown, 2.5)) << "once the container is full";
+}
+
 TEST_F(Wishes, CoinsOfHiddenPacksGrowInAndTheLastPackKeepsItsSizes)
 {
     StartAt("Ja");
