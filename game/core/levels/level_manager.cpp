@@ -11,6 +11,7 @@
 #include "game/core/gates/device_based_ad_filtering.h"
 #include "game/core/mini_game_system_manager.h"
 #include "game/core/tutorial/tutorial_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/core/utilities/saturating.h"
 #include "game/screens/hud/game_panel_ui.h"
 #include "sdk/core/quillox_sdk.h"
@@ -159,6 +160,10 @@ engine::Routine LevelManager::WaitForConnectionThenAdvertise()
 engine::Routine LevelManager::ShowInterstitial()
 {
     co_await engine::Seconds(kInterstitialDelay);
+    // The rate-us prompt that followed the last level stays over the next one until it is answered; an advert would
+    // cover it, and the prompt would come back after it as though asked twice.
+    co_await engine::Until(
+        [] { return !GameManager::UIManager().IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI); });
     // Asked after the wait: the first level loads before the filter has heard of the remote values.
     if (DeviceBasedAdFiltering::CanShowAd()) {
         sdk::QuilloxSDK::ShowInterstitialAd();

@@ -69,7 +69,7 @@ Vec3 Floating3DItemOverlayUIElement::GetRandomPointOnEdgesOfRectangle()
     Vec3 point = GetRandomPointInRectangle(radius);
     switch (edge) {
         case Edges::Left: point.x = Handler::ViewportTopLeft().x + radius; break;
-        case Edges::Top: point.y = Handler::ViewportTopLeft().y - radius; break;
+        case Edges::Top: point.y = Handler::FloatingTopLeft().y - radius; break;
         case Edges::Right: point.x = Handler::ViewportBottomRight().x - radius; break;
         case Edges::Bottom: point.y = Handler::FloatingBottomRight().y + radius; break;
     }
@@ -78,7 +78,7 @@ Vec3 Floating3DItemOverlayUIElement::GetRandomPointOnEdgesOfRectangle()
 
 Vec3 Floating3DItemOverlayUIElement::GetRandomPointInRectangle(float inset)
 {
-    const Vec3 topLeft = Handler::ViewportTopLeft();
+    const Vec3 topLeft = Handler::FloatingTopLeft();
     const Vec3 bottomRight = Handler::FloatingBottomRight();
     return {engine::Random().Range(topLeft.x + inset, bottomRight.x - inset),
             engine::Random().Range(bottomRight.y + inset, topLeft.y - inset), topLeft.z};

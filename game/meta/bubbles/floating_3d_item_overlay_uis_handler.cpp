@@ -39,6 +39,11 @@ Vec3 Floating3DItemOverlayUIsHandler::FloatingBottomRight()
     return _instance->PointAt({1, services::AdMediation::kBannerShare});
 }
 
+Vec3 Floating3DItemOverlayUIsHandler::FloatingTopLeft()
+{
+    return _instance->PointAt({0, 1 - kHudShare});
+}
+
 Vec3 Floating3DItemOverlayUIsHandler::CameraUp()
 {
     return _instance->_camera->Node().Up();

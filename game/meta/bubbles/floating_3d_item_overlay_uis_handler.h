@@ -16,6 +16,8 @@ public:
     /// The width of the screen in that world. A key's flight takes the square root of its length in seconds, so this
     /// sets its pace.
     static constexpr float kScreenWidth = 0.5f;
+    /// The share of the screen's height that the HUD holds at its top.
+    static constexpr float kHudShare = 0.2f;
 
     Floating3DItemOverlayUIsHandler(engine::Camera& camera, engine::Node& overlaysParent);
 
@@ -28,6 +30,9 @@ public:
     /// The right end of the lowest line that a bubble floats to: the banner keeps the foot of the screen, and would
     /// hide half a bubble and take the touches meant for it.
     static engine::Vec3 FloatingBottomRight();
+    /// The left end of the highest line that a bubble floats to: the HUD keeps the top of the screen, and a bubble
+    /// over its buttons and key slots would hide them and take their touches.
+    static engine::Vec3 FloatingTopLeft();
     static engine::Vec3 ScreenPointToOverlayUIPoint(engine::Vec2 screenPoint);
     static engine::Vec3 CameraUp();
 

@@ -76,7 +76,7 @@ TEST_F(Bubbles, AKeyFoundInAMiniGameFliesFromWhereItWasSeen)
     EXPECT_THAT(FilledSlots(), ElementsAre(true, true, false));
 }
 
-TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShapeOrSinkingUnderTheBanner)
+TEST_F(Bubbles, ABubbleVisitsEveryEdgeOfTheScreenOfAnyShapeBetweenTheHudAndTheBanner)
 {
     Begin(0);
     for (const int height : {960, 1300}) {
@@ -89,9 +89,10 @@ TEST_F(Bubbles, ABubbleVisitsEveryEdgeWithoutLeavingTheScreenOfAnyShapeOrSinking
             reach = {glm::min(reach.Min, bubble.WorldBounds().Min), glm::max(reach.Max, bubble.WorldBounds().Max)};
         }
         constexpr float kFewPixels = 0.003f;
-        EXPECT_NEAR(reach.Size().y / reach.Size().x, height * (1 - services::AdMediation::kBannerShare) / 540, 0.03f);
+        EXPECT_NEAR(reach.Size().y / reach.Size().x,
+                    height * (1 - services::AdMediation::kBannerShare - Handler::kHudShare) / 540, 0.03f);
         EXPECT_NEAR(reach.Min.x, Handler::ViewportTopLeft().x, kFewPixels);
-        EXPECT_NEAR(reach.Max.y, Handler::ViewportTopLeft().y, kFewPixels);
+        EXPECT_NEAR(reach.Max.y, Handler::FloatingTopLeft().y, kFewPixels) << "clear of the HUD";
         EXPECT_NEAR(reach.Max.x, Handler::ViewportBottomRight().x, kFewPixels);
         EXPECT_NEAR(reach.Min.y, Handler::FloatingBottomRight().y, kFewPixels) << "clear of the banner";
     }

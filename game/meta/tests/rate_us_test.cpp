@@ -49,6 +49,23 @@ TEST_F(RateUs, ItFollowsTheFifthLevelAndEveryEighthUntilThePlayerRates)
     EXPECT_EQ(requests, 1);
 }
 
+TEST_F(RateUs, TheAdvertBetweenLevelsWaitsUntilThePromptIsAnswered)
+{
+    RemoteValues["ShowRateUsAfterLevel"] = 1;
+    Start();
+    Run(1);
+    const int before = Interstitials;
+    Puppet().FinishMiniGame(true);
+    ASSERT_TRUE(AwaitLevel(2));
+    ASSERT_NE(Shown("RateUsOverlay"), nullptr);
+    Run(3);
+    EXPECT_EQ(Interstitials, before) << "under the prompt";
+    TapOn("NoThanksButton");
+    Run(1.5);
+    EXPECT_EQ(Shown("RateUsOverlay"), nullptr);
+    EXPECT_EQ(Interstitials, before + 1);
+}
+
 TEST_F(RateUs, ItGivesUpAfterItsLastShowing)
 {
     RemoteValues["RateUsShowInEachXCall"] = 1;

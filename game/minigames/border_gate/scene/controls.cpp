@@ -28,6 +28,8 @@ constexpr float kMarkScale = 1.7f;
 constexpr Vec2 kBalloonPlace{-170, 560};
 constexpr Vec2 kBalloonSize{560, 200};
 constexpr float kBalloonText = 54;
+/// Keeps the words inside the balloon's rounded rim, which lies well within its rectangle.
+constexpr float kBalloonMargin = 64;
 
 /// A round button that squashes when it is pressed.
 ButtonController& AddButton(Node& canvas, BorderHeavenController& controller, bool isHeaven)
@@ -68,7 +70,8 @@ Node& AddBalloon(Node& canvas, const std::string& text)
 {
     engine::Image& balloon =
         engine::AddImage(canvas, "Balloon", art::ui::Panel(Hue::Blue), {.Offset = kBalloonPlace, .Size = kBalloonSize});
-    engine::AddLabel(balloon.Node(), "Text", text, art::ui::PlainStyle(art::ui::InkOf(true), kBalloonText));
+    engine::AddLabel(balloon.Node(), "Text", text, art::ui::PlainStyle(art::ui::InkOf(true), kBalloonText),
+                     {.At = engine::anchor::kFill, .Size = Vec2(-2 * kBalloonMargin)});
     return balloon.Node().SetActive(false);
 }
 

@@ -20,6 +20,9 @@ constexpr float kLandSeconds = 0.3f;
 constexpr float kSeatSeconds = 0.4f;
 constexpr float kShakeDegrees = 0.4f;
 constexpr float kShakeSeconds = 0.3f;
+/// A piece let go this far short of the finger's point first covers the rest of the way.
+constexpr float kCaughtUp = 0.1f;
+constexpr float kCatchUpSeconds = 0.12f;
 
 }  // namespace
 
@@ -114,6 +117,19 @@ void DragObject::ObjectReleased(Vec3 /*position*/)
         return;
     }
     _flight.Cancel();
+    // A quick drop lets go before the smoothed piece has caught up with the finger; it lands where the finger left it.
+    if (glm::distance(Node().Position(), _targetMovementPosition) > kCaughtUp) {
+        _flight =
+            Tween::Move(Node(), _targetMovementPosition, kCatchUpSeconds).Eased(Ease::OutQuart).OnComplete([this] {
+                Land();
+            });
+        return;
+    }
+    Land();
+}
+
+void DragObject::Land()
+{
     if (IsDroppable) {
         _objectToFit->Ghost->SetActive(false);
         if (_objectToFit->ObjectInPlace) {

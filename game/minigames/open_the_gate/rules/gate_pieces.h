@@ -76,6 +76,8 @@ private:
 
     /// Where the piece goes for a finger at this point of the screen.
     engine::Vec3 CarriedTo(engine::Vec2 position) const;
+    /// Seats a piece let go over its socket, and sends any other home.
+    void Land();
     void Seat();
     void GoBack();
     void ShakeCamera();

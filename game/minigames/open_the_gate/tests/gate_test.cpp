@@ -94,6 +94,19 @@ TEST_F(Gate, EachSeatPaysFiftyAndTheThirdOpensTheGateThenWins)
     EXPECT_EQ(LevelManager::Session().Score, 150);
 }
 
+TEST_F(Gate, AQuickDropOnTheSocketSeatsThePieceThatLagsBehindTheFinger)
+{
+    StartGate("Ca");
+    App().Run(3);
+    TouchFeed::Press(0, OnScreen(Piece(0).Node()));
+    App().Step();
+    TouchFeed::Move(0, Socket(0));
+    App().Step(2);
+    TouchFeed::Release(0);
+    App().Run(kSettleSeconds);
+    EXPECT_EQ(Payments.size(), 1U);
+}
+
 TEST_F(Gate, AMissedDropFliesHomeWithAShakeAndThePieceCanBeTakenAgain)
 {
     struct Case {

@@ -13,6 +13,8 @@ using engine::Vec3;
 
 constexpr int kReward = 50;
 constexpr float kTutorialDelay = 2;
+/// A player who stops tapping before the container is full is shown the tap again after this long.
+constexpr float kNudgeDelay = 5;
 constexpr float kSwellSeconds = 0.15f;
 constexpr float kGrowSeconds = 1.25f;
 
@@ -46,12 +48,11 @@ void WishMaker::OnTap()
     if (_isGameFinished) {
         return;
     }
-    if (!_isFirstClick) {
-        Manager->Tutorial->Finish();
-        _isFirstClick = true;
-    }
+    Manager->Tutorial->Finish();
     if (_totalStack < Stack().size()) {
         AddPack();
+        // A single tap fills little of the container, and nothing else says that there is more to do.
+        Manager->Tutorial->ShowTutorial(0, kNudgeDelay);
     } else {
         Complete();
     }

@@ -63,7 +63,6 @@ private:
     void Complete();
 
     bool _isGameFinished = false;
-    bool _isFirstClick = false;
     std::size_t _totalStack = 0;
     int _level = 0;
 };

@@ -29,6 +29,13 @@ protected:
         ASSERT_TRUE(App().RunUntil([this] { return Find<PrayLettersInputManager>().OnDown.HasHandlers(); }));
     }
 
+    static bool IsHandShown()
+    {
+        return GameManager::UIManager()
+            .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
+            ->HandTransform->IsActive();
+    }
+
     void Tap(int times)
     {
         for (int i = 0; i < times; ++i) {
@@ -61,19 +68,27 @@ TEST_F(Wishes, EachVariantPaysOnceAtItsLastTap)
 
 TEST_F(Wishes, TheFirstTapEndsTheHintWhetherItIsShownYetOrNot)
 {
-    const auto isHandShown = [] {
-        return GameManager::UIManager()
-            .GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI)
-            ->HandTransform->IsActive();
-    };
     for (const double wait : {1.0, 3.0}) {
         StartAt("Ja");
         AwaitLetter();
         App().Run(wait);
-        EXPECT_EQ(isHandShown(), wait > 2);
+        EXPECT_EQ(IsHandShown(), wait > 2);
         Tap(1);
-        EXPECT_FALSE(App().RunUntil(isHandShown, 4)) << wait;
+        EXPECT_FALSE(App().RunUntil(IsHandShown, 4)) << wait;
     }
+}
+
+TEST_F(Wishes, APlayerWhoStopsTappingIsShownTheTapAgainUntilTheContainerIsFull)
+{
+    StartAt("Ja");
+    AwaitLetter();
+    Tap(1);
+    EXPECT_TRUE(App().RunUntil(IsHandShown, 6)) << "after one tap";
+    Tap(1);
+    EXPECT_FALSE(IsHandShown()) << "each tap hides it";
+    Tap(5);
+    EXPECT_GT(LevelManager::Session().Score, 0) << "full";
+    EXPECT_FALSE(App().RunUntil(IsHandShown, 2.5)) << "once the container is full";
 }
 
 TEST_F(Wishes, CoinsOfHiddenPacksGrowInAndTheLastPackKeepsItsSizes)

@@ -9,8 +9,8 @@ using namespace engine;
 namespace {
 
 /// Front left of the wheel, turned a little towards it, and as big as a host should be beside a prize.
-constexpr Vec3 kSpot{-1.25f, 0.1f, -10.6f};
-constexpr float kScale = 0.95f;
+constexpr Vec3 kSpot{-1.5f, 0.1f, -10.4f};
+constexpr float kScale = 0.8f;
 constexpr Vec3 kTowardsTheWheel = art::kFacingCamera + Vec3(0, -8, 0);
 
 }  // namespace
