@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/ui/rect_transform.h"
@@ -26,12 +29,40 @@ constexpr float kSensitivity = 0.08f;
 constexpr engine::Vec2 kJoystickOffset{0, 330};
 constexpr float kJoystickTravel = 110;
 const engine::Color kGlass = engine::Rgb(0x48E0FF, 0.18f);
-const engine::Color kScreen = engine::Rgb(0x1C2A5A);
+/// The x-ray screen glows in its middle and darkens to its rim, so that the lens shows a lit pane rather than a hole;
+/// the middle stays dark enough for what a soul hides to shine against it.
+constexpr engine::Color kScreenMiddle = engine::Rgb(0x3E86D8);
+constexpr engine::Color kScreenRim = engine::Rgb(0x16225A);
 /// Behind the soul, and wide enough there to fill the lens.
 constexpr float kScreenBehind = kScannerAhead + 0.35f;
 constexpr float kScreenRadius = 1.1f;
+/// How far out from the middle the screen is lit, in the lens's view about as far as its rim.
+constexpr float kScreenLitRadius = 0.7f;
+constexpr int kScreenRings = 4;
+/// A curved glint on the upper left of the glass, as on a magnifying lens.
+constexpr Vec3 kGlintPlace{-0.2f, 0.2f, -0.02f};
+constexpr Vec3 kGlintScale{0.12f, 1, 0.3f};
+constexpr float kGlintTurn = -40;
+const engine::Color kGlint = engine::kWhite.WithAlpha(0.55f);
 /// The handle points down and to the right, in the plane of the frame before it is stood up.
 constexpr Vec3 kHandleWay{0.57f, 0, -0.82f};
+
+/// A disc in rings, each coloured from the middle's glow to the rim's dark.
+engine::MeshData ScreenDisc()
+{
+    std::vector<engine::Vec2> profile;
+    for (int ring = kScreenRings; ring >= 0; --ring) {
+        profile.push_back({kScreenLitRadius * static_cast<float>(ring) / kScreenRings, 0});
+    }
+    profile.insert(profile.begin(), {kScreenRadius, 0});
+    engine::MeshData disc = shapes::Lathe(profile, {});
+    for (engine::Vertex& vertex : disc.Vertices) {
+        const float t =
+            engine::SmoothStep(0, kScreenLitRadius, glm::length(engine::Vec2(vertex.Position.x, vertex.Position.z)));
+        vertex.Paint.Albedo = kScreenMiddle + (kScreenRim - kScreenMiddle) * t;
+    }
+    return disc;
+}
 
 void AddLensModel(Node& model)
 {
@@ -41,16 +72,22 @@ void AddLensModel(Node& model)
     const Mesh disc = Mesh::Named("border/lens", [] { return shapes::Disc(kLensRadius, {}); });
     AddModel(model, "Window", disc, {.Euler = kUpright}, window);
     // The dark screen of an x-ray, behind the soul, against which what it hides shows up bright.
-    engine::Material screen{
-        .Shade = engine::Shading::Unlit, .Tint = kScreen, .CastsShadow = false, .IsDoubleSided = true};
+    engine::Material screen{.Shade = engine::Shading::Unlit, .CastsShadow = false, .IsDoubleSided = true};
     screen.Masking = engine::Masking::DrawnInside;
     screen.Mask = kLensMask;
-    AddModel(model, "Screen", Mesh::Named("border/xray screen", [] { return shapes::Disc(kScreenRadius, {}); }),
+    AddModel(model, "Screen", Mesh::Named("border/xray screen", ScreenDisc),
              {.Position = {0, 0, kScreenBehind}, .Euler = kUpright}, screen);
     AddModel(model, "Glass", disc, {.Position = {0, 0, -0.01f}, .Euler = kUpright},
              {.Shade = engine::Shading::Unlit,
               .Blend = engine::Blending::Alpha,
               .Tint = kGlass,
+              .CastsShadow = false,
+              .IsDoubleSided = true});
+    Node& glint = model.AddChild("Glint", {.Position = kGlintPlace, .Euler = {0, 0, kGlintTurn}});
+    AddModel(glint, "Shine", disc, {.Euler = kUpright, .Scale = kGlintScale},
+             {.Shade = engine::Shading::Unlit,
+              .Blend = engine::Blending::Alpha,
+              .Tint = kGlint,
               .CastsShadow = false,
               .IsDoubleSided = true});
     AddModel(model, "Frame",

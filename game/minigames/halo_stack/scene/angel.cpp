@@ -8,7 +8,8 @@ namespace {
 using namespace engine;
 
 constexpr Vec3 kAngelPlace{0, 0.5f, 3.4f};
-constexpr float kAngelScale = 1.25f;
+/// Large enough to be the hero of the picture, behind a row of poles no wider than her wings.
+constexpr float kAngelScale = 1.55f;
 constexpr float kLiftSparkle = 0.5f;
 constexpr float kLandPuff = 0.45f;
 constexpr float kRefusalKnock = 0.5f;

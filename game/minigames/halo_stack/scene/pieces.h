@@ -11,7 +11,9 @@
 // The pieces that the cloud altar is put together from. The poles stand in a row along x at z = 0, on y = 0.
 namespace game::halo_stack {
 
-inline constexpr art::Shot kShot{.Target = {0, 1.95f, 0}, .Distance = 14.8f, .Pitch = 22};
+/// Aimed well above the poles, so that their row stands low in the middle of the screen with the angel filling the
+/// space over it, and far enough back for the widest row.
+inline constexpr art::Shot kShot{.Target = {0, 2.6f, 0}, .Distance = 14.8f, .Pitch = 22};
 
 /// The halos, and their ghosts, lie round the pole in rings of this radius and thickness.
 inline constexpr float kRingRadius = 0.5f;

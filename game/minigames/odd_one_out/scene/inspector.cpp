@@ -10,8 +10,9 @@ namespace {
 using namespace engine;
 
 /// On a cloud in front of the belt, at the left, about a quarter of the picture's height: she fills the foreground,
-/// only her head comes before the belt's front edge, and the riders fly away from her, back to the shredder line.
-constexpr Vec3 kInspectorPlace{-1.85f, -1.3f, -2.6f};
+/// only her head comes before the belt's front edge, and the riders fly away from her, back to the shredder line. Far
+/// enough in from the edge that her arm and wing are in the picture.
+constexpr Vec3 kInspectorPlace{-1.6f, -1.3f, -2.6f};
 constexpr float kInspectorScale = 1.0f;
 /// Leaning back a little, so that her face looks up at the camera, which looks down on the belt.
 constexpr Vec3 kInspectorLean{12, 0, 0};

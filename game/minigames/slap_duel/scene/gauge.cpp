@@ -32,9 +32,11 @@ constexpr float kNeedleLength = 350;
 /// The needle starts at one end of its sweep, turned that far anticlockwise from upright.
 constexpr float kNeedleStart = kHalfSweep;
 
-constexpr engine::Color kPlateTop = engine::Rgb(0x5A4A9A);
-constexpr engine::Color kPlateBottom = engine::Rgb(0x2E2460);
-constexpr engine::Color kPlateInside = engine::Rgb(0x2E2460, 0.45f);
+/// A gold-rimmed violet, deep enough for the zones to shine against it and light enough that between swings the dial
+/// is not the darkest, largest thing on the screen.
+constexpr engine::Color kPlateTop = engine::Rgb(0x8C7AE8);
+constexpr engine::Color kPlateBottom = engine::Rgb(0x4E3EAE);
+constexpr engine::Color kPlateInside = engine::Rgb(0xFFFFFF, 0.3f);
 /// How far the glow reaches out past the rim.
 constexpr float kGlowReach = 45;
 constexpr float kGlowSoftness = 40;
@@ -53,12 +55,12 @@ ui::Brush::Shape Zone(float from, float to, float width)
     return ui::Arc(kHub, kZoneRadius, width, (from + to) / 2 - kHalfSweep, (to - from) / 2);
 }
 
-/// The dark dial that stays on screen while the zones come and go, so that they shine against it.
+/// The dial that stays on screen while the zones come and go.
 engine::Sprite PlateSprite()
 {
     constexpr float kInside = kZoneRadius - kRimWidth / 2;
     return ui::PaintedSprite("slap plate", kDialSize, [](ui::Brush& brush) {
-        brush.Sticker(Zone(-kRimOverhang, kSweepDegrees + kRimOverhang, kRimWidth), ui::ColorsOf(ui::Hue::Night))
+        brush.Sticker(Zone(-kRimOverhang, kSweepDegrees + kRimOverhang, kRimWidth), ui::ColorsOf(ui::Hue::Gold))
             .Fill(Zone(-kRimOverhang, kSweepDegrees + kRimOverhang, kRimWidth - 2 * ui::Brush::kLineWidth), kPlateTop,
                   kPlateBottom)
             .Fill(ui::Arc(kHub, kInside / 2, kInside, 0, kHalfSweep + kRimOverhang), kPlateInside)
