@@ -78,7 +78,7 @@ Node& AddHeavenBackdrop(Node& parent, const Stage& stage)
     root.Add<Scenery>();
     const Vec2 half = stage.Size / 2.0f;
     if (stage.HasFloor) {
-        AddCloudFloor(root, Vec3(0), stage.Size, {.HasRims = stage.HasRims});
+        AddCloudFloor(root, Vec3(0), stage.Size, {.HasRims = stage.HasRims, .IsCoarse = stage.HasPlainFloor});
     } else {
         for (const float side : kBothSides) {
             const float x = side * (half.x + 1.1f);
@@ -110,7 +110,7 @@ Node& AddHellBackdrop(Node& parent, const Stage& stage)
     const Vec2 half = stage.Size / 2.0f;
     AddLavaSea(root);
     if (stage.HasFloor) {
-        AddRockFloor(root, Vec3(0), stage.Size);
+        AddRockFloor(root, Vec3(0), stage.Size, stage.HasPlainFloor);
     }
     // The cliffs leave a moat round a floor, and open out towards the skyline.
     const float shore = half.x + (stage.HasFloor ? 1.7f : 0.6f);

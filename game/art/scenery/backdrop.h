@@ -22,6 +22,9 @@ struct Stage {
     /// Whether the cliffs beside a hell floor cast shadows. From a camera high above the middle of the stage, the
     /// shadows fall on the lava and on the cliffs' own far sides, where nobody sees them.
     bool HasCliffShadows = true;
+    /// A coarser heaven floor, or a matte hell floor, for a shot that looks down on it from high up and sees little
+    /// of it round what stands on it: it looks the same there and costs less to draw.
+    bool HasPlainFloor = false;
 };
 
 // Everything round a stage but the sky, the sun and the camera.

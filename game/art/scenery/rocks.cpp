@@ -31,18 +31,22 @@ struct Pillar {
     bool HasShore = true;
 };
 
-/// The name must tell apart every list of pillars.
+/// The name must tell apart every list of pillars. Matte columns lose the faint sheen of their sides, and with it the
+/// lighting of each pixel.
 Node& AddPillars(Node& parent, const std::string& name, const Pose& pose, const std::vector<Pillar>& pillars,
-                 const Material& material = {})
+                 const Material& material = {}, bool isMatte = false)
 {
     const float lava = kLavaLevel - pose.Position.y;
-    const std::string key = fmt::format("{} over {}", name, lava);
+    const std::string key = fmt::format("{} over {}{}", name, lava, isMatte ? " matte" : "");
     Node& group = parent.AddChild("Rocks", pose);
-    const auto columns = [pillars, lava](MeshData (*column)(float, float, RandomGenerator&)) {
+    const auto columns = [pillars, lava, isMatte](MeshData (*column)(float, float, RandomGenerator&)) {
         RandomGenerator random(pillars.size() + static_cast<std::uint64_t>(pillars.front().Radius * 1000));
         MeshData mesh;
         for (const Pillar& pillar : pillars) {
             mesh.Add(column(pillar.Radius, pillar.Top.y - lava + kSubmerged, random), {.Position = pillar.Top});
+        }
+        if (isMatte) {
+            mesh.Edit([](Vertex& vertex) { vertex.Paint.Gloss = std::min(vertex.Paint.Gloss, Matte(kWhite).Gloss); });
         }
         return mesh;
     };
@@ -140,7 +144,7 @@ Node& AddRockIsle(Node& parent, Vec3 top, float radius, int variant)
     return AddPillars(parent, fmt::format("isle {} {}", radius, variant), {.Position = top}, pillars);
 }
 
-Node& AddRockFloor(Node& parent, Vec3 center, Vec2 size)
+Node& AddRockFloor(Node& parent, Vec3 center, Vec2 size, bool isMatte)
 {
     // Columns of hexagons, every other one shifted by half a stone. Those on the edge are sunk, as worn steps.
     const Vec2 step = Vec2(1.5f, std::sqrt(3.0f)) * kPavingRadius;
@@ -161,7 +165,7 @@ Node& AddRockFloor(Node& parent, Vec3 center, Vec2 size)
         }
     }
     return AddPillars(parent, fmt::format("pavement {} {}", size.x, size.y), {.Position = center}, pillars,
-                      {.CastsShadow = false});
+                      {.CastsShadow = false}, isMatte);
 }
 
 Node& AddCliff(Node& parent, Vec3 from, Vec3 to, float height, bool castsShadows)

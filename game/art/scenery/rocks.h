@@ -14,8 +14,9 @@ engine::Mesh RockMesh(float radius, float height, int variant = 0);
 engine::Node& AddRock(engine::Node& parent, engine::Vec3 top, float radius = 0.85f, int variant = 0);
 /// A column with smaller, lower ones huddled round it.
 engine::Node& AddRockIsle(engine::Node& parent, engine::Vec3 top, float radius = 0.85f, int variant = 0);
-/// A level pavement of columns that covers this width and length.
-engine::Node& AddRockFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size);
+/// A level pavement of columns that covers this width and length. A matte one, for a shot from high above that sees
+/// the tops and hardly a sheen on the sides, costs less to draw.
+engine::Node& AddRockFloor(engine::Node& parent, engine::Vec3 center, engine::Vec2 size, bool isMatte = false);
 inline constexpr float kCliffHeight = 1.5f;
 /// A wall of columns along a line on the floor. It rises in steps to the right of the way from `from` to `to`.
 engine::Node& AddCliff(engine::Node& parent, engine::Vec3 from, engine::Vec3 to, float height = kCliffHeight,

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/testing/test_app.h"
 #include "game/art/effects/effects.h"
+#include "game/art/palette.h"
 #include "game/art/scenery/backdrop.h"
 #include "game/art/scenery/clouds.h"
 #include "game/art/scenery/rocks.h"
@@ -88,6 +89,27 @@ TEST(SceneryTest, ACoarseCloudFloorCoversTheSameGroundWithFarFewerFaces)
         coarseFaces += coarse[i]->Mesh.Data().TriangleCount();
     }
     EXPECT_LT(coarseFaces, fineFaces * 6 / 10);
+}
+
+TEST(SceneryTest, AMatteRockFloorIsTheSamePavementWithoutItsSheen)
+{
+    TestApp app;
+    constexpr Vec2 kSize{5, 4};
+    const auto pavementOf = [&](bool isMatte) {
+        return AddRockFloor(SceneRoot(), Vec3(0), kSize, isMatte).Find("Rock")->Get<MeshRenderer>().Mesh.Data();
+    };
+    const MeshData glossy = pavementOf(false);
+    const MeshData matte = pavementOf(true);
+    ASSERT_EQ(matte.Vertices.size(), glossy.Vertices.size());
+
+    const float mostGloss =
+        std::ranges::max(glossy.Vertices, {}, [](const Vertex& v) { return v.Paint.Gloss; }).Paint.Gloss;
+    EXPECT_GT(mostGloss, Matte(kWhite).Gloss);
+    for (std::size_t i = 0; i < matte.Vertices.size(); ++i) {
+        EXPECT_EQ(matte.Vertices[i].Position, glossy.Vertices[i].Position);
+        EXPECT_EQ(matte.Vertices[i].Paint.Albedo, glossy.Vertices[i].Paint.Albedo);
+        EXPECT_LE(matte.Vertices[i].Paint.Gloss, Matte(kWhite).Gloss);
+    }
 }
 
 TEST(SceneryTest, RocksTurnPlainFromAfarOnlyWhenAskedAndKeepTheirReach)

@@ -24,6 +24,8 @@ art::Figure& AddHost(const Table& table, bool isAngel)
     const float turn = 180 + (isAngel ? kTurnIn : -kTurnIn);
     art::Figure& host = art::AddFigure(table.Root, isAngel ? art::AngelLook() : art::ImpLook(),
                                        {.Position = spot, .Euler = {kLeanBack, turn, 0}, .Scale = Vec3(kFigureScale)});
+    // They hover beside the table, high over the floor, where their shadows are lost.
+    CastNoShadow(host.Node());
     for (const LevelAreas& area : table.Level._areas) {
         for (const Ref<WingSortObjectsController>& object : area._objectsList) {
             object->Dropped.Add(&host, [&host, isAngel, &wing = object->Node()](bool isCorrect) {

@@ -43,6 +43,8 @@ void AddSurroundings(const Table& table);
 /// The land beyond the table, on the floor at this height: heaven's gate and columns, or hell's burning basalt in
 /// the lava.
 void AddView(engine::Node& root, bool isHeaven, float floor);
+/// Lets nothing under the node cast a shadow: for things whose shadows fall where nobody sees them.
+void CastNoShadow(engine::Node& node);
 /// The two bins with their emblems, counts and the trigger on their floors. After the wings, whose drops they show.
 void AddBins(const Table& table);
 /// The wings of the layout, in one area.

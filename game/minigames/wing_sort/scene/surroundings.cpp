@@ -89,27 +89,42 @@ void AddUnderside(MeshData& table, const Finish& finish)
               {.Position = kUp * (legFoot + kPlinthHeight / 2)});
 }
 
+/// The lane of the heap and the bins, along the middle of the top.
+constexpr Vec3 kLaneLook{kLaneSize.x, 0.01f, kLaneSize.z};
+constexpr Vec3 kLaneMiddle{0, kTopThickness / 2 + 0.012f, kLaneZ - kTopZ};
+
+/// The stone and metal of the table: its body, rim, trim round the lane and underside.
 Mesh TableMesh(const Dress& dress)
 {
     return Mesh::Named(dress.IsHeaven ? "heaven sorting table" : "hell sorting table", [dress] {
         const Finish finish = FinishOf(dress);
         MeshData table = shapes::Box({kTopSize.x, kTopThickness, kTopSize.y}, 0.06f, finish.Body);
-        table.Add(shapes::Box({kTopSize.x - 2 * kRimLook.x, 0.02f, kTopSize.y - 2 * kRimLook.x}, 0, finish.Top),
-                  {.Position = kUp * (kTopThickness / 2)});
         AddRim(table, finish);
         AddUnderside(table, finish);
-        // The lane of the heap and the bins, in a lighter felt with a trim, so that the play area reads.
-        const Vec3 lane{kLaneSize.x, 0.01f, kLaneSize.z};
-        const Vec3 laneMiddle{0, kTopThickness / 2 + 0.012f, kLaneZ - kTopZ};
-        table.Add(shapes::Box(lane + Vec3(0.12f, 0, 0.12f), 0, finish.Trim), {.Position = laneMiddle});
-        table.Add(shapes::Box(lane, 0, finish.Lane), {.Position = laneMiddle + kUp * 0.004f});
+        table.Add(shapes::Box(kLaneLook + Vec3(0.12f, 0, 0.12f), 0, finish.Trim), {.Position = kLaneMiddle});
         return table;
+    });
+}
+
+/// The felt of the top, and the lighter felt of the lane, so that the play area reads. A mesh of its own: being matte
+/// it is lit at its corners, and drawn before the glossy rest of the table, which then need not shade the faces that
+/// the felt covers, nor the land below need shade what the felt hides.
+Mesh FeltMesh(const Dress& dress)
+{
+    return Mesh::Named(dress.IsHeaven ? "heaven sorting felt" : "hell sorting felt", [dress] {
+        const Finish finish = FinishOf(dress);
+        MeshData felt;
+        felt.Add(shapes::Box({kTopSize.x - 2 * kRimLook.x, 0.02f, kTopSize.y - 2 * kRimLook.x}, 0, finish.Top),
+                 {.Position = kUp * (kTopThickness / 2)});
+        return felt.Add(shapes::Box(kLaneLook, 0, finish.Lane), {.Position = kLaneMiddle + kUp * 0.004f});
     });
 }
 
 void AddTableTop(Node& root, const Dress& dress)
 {
     Node& table = AddModel(root, "Table", TableMesh(dress), {.Position = {0, -kTopThickness / 2, kTopZ}});
+    // The body under it casts the same shadow.
+    AddModel(table, "Felt", FeltMesh(dress), {}, {.CastsShadow = false});
     root.AddChild("Lane", {.Position = {0, -kLaneSize.y / 2, kLaneZ}}).Add<BoxCollider>(kLaneSize);
     // A frame round the lane, none of it under the lane: a wing that falls hard sinks into the lane's floor for a step,
     // and must not meet a margin there.

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "game/art/effects/effects.h"
 #include "game/art/effects/glow.h"
 #include "game/art/palette.h"
@@ -53,7 +54,11 @@ constexpr Pillar kPillars[] = {
 
 void AddHeavenView(Node& root, float floor)
 {
-    const art::Stage stage{.Center = {0, floor, kFloorZ}, .Size = kFloorSize, .HasLandmark = false, .HasRims = false};
+    const art::Stage stage{.Center = {0, floor, kFloorZ},
+                           .Size = kFloorSize,
+                           .HasLandmark = false,
+                           .HasRims = false,
+                           .HasPlainFloor = true};
     Node& land = art::AddHeavenBackdrop(root, stage);
     // The land's node stands on the floor, in the middle of the table's length.
     const Vec3 gate = kGate - Vec3(0, 0, kFloorZ);
@@ -69,14 +74,19 @@ void AddHeavenView(Node& root, float floor)
 
 void AddHellView(Node& root, float floor)
 {
-    const art::Stage stage{.Center = {0, floor, kFloorZ}, .Size = kFloorSize, .HasLandmark = false};
+    // The shadows of the cliffs and the columns fall on the lava, which shows none.
+    const art::Stage stage{.Center = {0, floor, kFloorZ},
+                           .Size = kFloorSize,
+                           .HasLandmark = false,
+                           .HasCliffShadows = false,
+                           .HasPlainFloor = true};
     Node& land = art::AddHellBackdrop(root, stage);
     art::AddLavaCracks(land, {0, 0.01f, kFloorSize.y / 2 - kCrackedDepth / 2}, {kFloorSize.x - 0.4f, kCrackedDepth}, 4,
                        1);
     int variant = 0;
     for (const Pillar& pillar : kPillars) {
         const Vec3 top = pillar.Top - Vec3(0, 0, kFloorZ);
-        art::AddRock(land, top, pillar.Radius, variant++);
+        CastNoShadow(art::AddRock(land, top, pillar.Radius, variant++));
         if (pillar.Burns) {
             art::AddEffect(land, art::Effect::Fire, top, {.Scale = 0.7f});
             art::AddGlow(land, top + kUp * 0.4f, kFireGlow, art::colors::kLavaOrange.WithAlpha(0.6f));
@@ -85,6 +95,13 @@ void AddHellView(Node& root, float floor)
 }
 
 }  // namespace
+
+void CastNoShadow(Node& node)
+{
+    for (const Ref<MeshRenderer>& renderer : node.FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        renderer->Material.CastsShadow = false;
+    }
+}
 
 void AddView(Node& root, bool isHeaven, float floor)
 {
