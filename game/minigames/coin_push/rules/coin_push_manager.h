@@ -28,6 +28,8 @@ public:
     /// The coins sleep as they settle, so the solver needs fewer rounds than the world's usual to still a heap. Much
     /// fewer and the heaps jitter on without ever falling asleep, which costs more than the rounds saved.
     static constexpr int kBonusSolverIterations = 16;
+    /// Coins lie flat or slide, so friction against the way they slide alone holds them, at a third less solving.
+    static constexpr int kBonusFrictionDirections = 1;
     static constexpr int kPayment = BonusHoleArea::kCoinsPerPayment;
     /// The seconds at which the clock pulses red.
     static constexpr int kAlertSeconds[] = {1, 2, 3, 4, 5, 10, 15};
