@@ -38,6 +38,16 @@ void Physics::SetSolverIterations(int iterations)
     AppState<PhysicsWorld>().SolverIterations = std::max(iterations, 1);
 }
 
+int Physics::FrictionDirections()
+{
+    return AppState<PhysicsWorld>().FrictionDirections;
+}
+
+void Physics::SetFrictionDirections(int directions)
+{
+    AppState<PhysicsWorld>().FrictionDirections = std::clamp(directions, 1, 2);
+}
+
 void Physics::SetLayersCollide(Layer a, Layer b, bool collide)
 {
     AppState<PhysicsWorld>().Filter.SetLayersCollide(a, b, collide);

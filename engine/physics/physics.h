@@ -29,6 +29,8 @@ public:
     /// Rounds the solver gives the contacts each step unless told otherwise: enough for a heap of bodies that never
     /// sleep to lie still.
     static constexpr int kUsualSolverIterations = 24;
+    /// Friction holds each contact point along two directions across each other unless told otherwise.
+    static constexpr int kUsualFrictionDirections = 2;
 
     /// The nearest collider on the ray within the distance, on one of the layers.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kFar, LayerMask layers = kAllLayers);
@@ -45,6 +47,13 @@ public:
     static int SolverIterations();
     /// Takes effect from the next step.
     static void SetSolverIterations(int iterations);
+
+    /// Along how many directions friction holds each contact point, 1 or 2. With one it acts only against the way the
+    /// point slides, which leaves the solver a third less to do: bodies that lie or slide on a face still stop and
+    /// hold as with two, though a heap may settle a little differently.
+    static int FrictionDirections();
+    /// Takes effect from the next step; anything else is brought within 1 and 2.
+    static void SetFrictionDirections(int directions);
 
     /// Whether colliders on these two layers block and notice each other; at first all do.
     static void SetLayersCollide(Layer a, Layer b, bool collide);

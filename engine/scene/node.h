@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layer.h"
+#include "engine/scene/remembered_cast.h"
 
 namespace engine {
 
@@ -201,7 +202,7 @@ private:
     template <class T>
     T* Matching(Component& component) const
     {
-        return component.IsAlive() || !IsAlive() ? dynamic_cast<T*>(&component) : nullptr;
+        return component.IsAlive() || !IsAlive() ? RememberedCast<T>(component) : nullptr;
     }
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

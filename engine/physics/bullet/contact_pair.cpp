@@ -2,7 +2,10 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btCylinderShape.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/physics/bullet/body_proxy.h"
@@ -21,6 +24,46 @@ btCollisionObjectWrapper Wrapped(const ColliderProxy& collider)
     return {nullptr, &collider.Shape(), &collider.Carrier(), collider.Transform(), -1, -1};
 }
 
+const btCylinderShape* DrumOf(const ColliderProxy& collider)
+{
+    constexpr int kAlongY = 1;
+    const btCollisionShape& shape = collider.Shape();
+    const auto* drum =
+        shape.getShapeType() == CYLINDER_SHAPE_PROXYTYPE ? static_cast<const btCylinderShape*>(&shape) : nullptr;
+    return drum != nullptr && drum->getUpAxis() == kAlongY ? drum : nullptr;
+}
+
+/// Whether two drums whose axes are nearly parallel, as coins in a heap, lie farther apart than the reach, along the
+/// first one's axis or across it. Most neighbours in a heap do, and telling so costs a small part of finding their
+/// closest points. False whenever it cannot tell.
+bool AreDrumsApart(const ColliderProxy& first, const ColliderProxy& second, float reach)
+{
+    /// The cosine of about 25 degrees: beyond it the bounds below grow too loose to tell much.
+    constexpr btScalar kNearlyParallel = 0.9f;
+
+    const btCylinderShape* a = DrumOf(first);
+    const btCylinderShape* b = DrumOf(second);
+    if (a == nullptr || b == nullptr) {
+        return false;
+    }
+    const btVector3 axis = first.Transform().getBasis().getColumn(1);
+    const btScalar cosine = std::abs(axis.dot(second.Transform().getBasis().getColumn(1)));
+    if (cosine < kNearlyParallel) {
+        return false;
+    }
+    const btScalar sine = std::sqrt(std::max(btScalar(0), 1 - cosine * cosine));
+    const btVector3 sizeA = a->getHalfExtentsWithMargin();
+    const btVector3 sizeB = b->getHalfExtentsWithMargin();
+    // The second drum lies within these of its middle, along the first one's axis and away from the line through its
+    // middle parallel to that axis.
+    const btScalar alongB = sizeB.y() * cosine + sizeB.x() * sine;
+    const btScalar acrossB = sizeB.x() + sizeB.y() * sine;
+    const btVector3 gap = second.Transform().getOrigin() - first.Transform().getOrigin();
+    const btScalar along = gap.dot(axis);
+    const btScalar across = (gap - axis * along).length();
+    return std::abs(along) > sizeA.y() + alongB + reach || across > sizeA.x() + acrossB + reach;
+}
+
 }  // namespace
 
 void ContactPair::Test(std::vector<btPersistentManifold*>& toSolve)
@@ -29,6 +72,8 @@ void ContactPair::Test(std::vector<btPersistentManifold*>& toSolve)
     if (_first.Source->IsTrigger || _second.Source->IsTrigger) {
         FindPoints();
         _touch = ReadPoints(0) ? Touch::Trigger : Touch::None;
+    } else if (AreDrumsApart(_first, _second, kReach)) {
+        _touch = Touch::None;
     } else if (CanPush() || _reportedTouch == Touch::Solid) {
         FindPoints();
         _touch = ReadPoints(kReach) ? Touch::Solid : Touch::None;

@@ -19,12 +19,14 @@ btDefaultCollisionConstructionInfo SmallPools()
     return info;
 }
 
-btContactSolverInfo SolverSettings(int iterations)
+btContactSolverInfo SolverSettings(int iterations, int frictionDirections)
 {
     btContactSolverInfo settings;
     settings.m_timeStep = Time::kFixedStep;
     settings.m_numIterations = iterations;
-    settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    if (frictionDirections == 2) {
+        settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    }
     // Overlaps are undone quickly and without adding speed: a node that is put into a pile shoves it, not blasts it.
     settings.m_splitImpulsePenetrationThreshold = 0;
     settings.m_erp2 = 0.6f;
@@ -227,8 +229,8 @@ void PhysicsWorld::MoveBodies(std::vector<btPersistentManifold*>& contacts)
     }
     if (!contacts.empty()) {
         _solver.solveGroup(simulated.data(), static_cast<int>(simulated.size()), contacts.data(),
-                           static_cast<int>(contacts.size()), nullptr, 0, SolverSettings(SolverIterations), nullptr,
-                           &_dispatcher);
+                           static_cast<int>(contacts.size()), nullptr, 0,
+                           SolverSettings(SolverIterations, FrictionDirections), nullptr, &_dispatcher);
     }
 
     // Parents first, or they would drag along the children that have already moved.

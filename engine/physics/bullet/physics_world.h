@@ -26,6 +26,7 @@ public:
 
     Vec3 Gravity{0, -9.81f, 0};
     int SolverIterations = Physics::kUsualSolverIterations;
+    int FrictionDirections = Physics::kUsualFrictionDirections;
     CollisionFilter Filter;
 
     // Each leaves by itself when it stops running.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/contacts.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/test_app.h"
@@ -94,6 +95,63 @@ TEST(Physics, ACylinderOnItsRimRollsOnAndTurnsAsItGoes)
     EXPECT_LT(std::abs(coin.Up().y), 0.1f);  // still on its rim
     EXPECT_LT(glm::dot(coin.Rotation(), start), 0.9f);
 }
+
+/// Counts the steps in which its node's collider touches another solid.
+class Feeler : public Component, public IContactHandler {
+public:
+    int Touching = 0;
+
+    void OnCollisionEnter(const Collision& /*collision*/) override { ++Touching; }
+    void OnCollisionStay(const Collision& /*collision*/) override { ++Touching; }
+};
+
+struct Neighbour {
+    std::string Name;
+    /// Where the second coin lies and how it is tilted, from the first one's middle.
+    Pose Place;
+    bool Touches;
+};
+
+class TwoCoins : public testing::TestWithParam<Neighbour> {};
+
+// Solids within a small reach count as touching; coins that lie nearly alike are told apart by a quicker test than
+// the one for any two shapes, and it must never miss a touch, least of all between tilted ones.
+TEST_P(TwoCoins, TouchWhenWithinReachHoweverTheyLie)
+{
+    TestApp app;
+    Node& below = AddCoin({});
+    Node& above = AddCoin(GetParam().Place);
+    for (Node* coin : {&below, &above}) {
+        coin->Get<RigidBody>().UsesGravity = false;
+    }
+    auto& feeler = above.Add<Feeler>();
+    app.Step();
+    app.Step();
+    EXPECT_EQ(feeler.Touching > 0, GetParam().Touches);
+}
+
+constexpr float kTilt = 20;
+/// How high a coin tilted by kTilt stands over its lowest point.
+const float kTiltedHalfHeight =
+    kCoinThickness / 2 * std::cos(glm::radians(kTilt)) + kCoinRadius * std::sin(glm::radians(kTilt));
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TwoCoins,
+    testing::Values(
+        Neighbour{"Stacked", {.Position = {0.1f, kCoinThickness, 0}}, true},
+        Neighbour{"StackedWithAHairBetween", {.Position = {0.1f, kCoinThickness + 0.01f, 0}}, true},
+        Neighbour{"StackedApart", {.Position = {0.1f, kCoinThickness + 0.05f, 0}}, false},
+        Neighbour{"RimToRim", {.Position = {2 * kCoinRadius + 0.005f, 0, 0}}, true},
+        Neighbour{"RimsApart", {.Position = {2 * kCoinRadius + 0.05f, 0, 0}}, false},
+        Neighbour{"TiltedOnAFace",
+                  {.Position = {0, kCoinThickness / 2 + kTiltedHalfHeight, -0.05f}, .Euler = {kTilt, 0, 0}},
+                  true},
+        Neighbour{"TiltedAboveAFace",
+                  {.Position = {0, kCoinThickness / 2 + kTiltedHalfHeight + 0.06f, -0.05f}, .Euler = {kTilt, 0, 0}},
+                  false},
+        Neighbour{"TiltedIntoTheRim", {.Position = {1.7f * kCoinRadius, 0, 0}, .Euler = {0, 0, kTilt}}, true},
+        Neighbour{"TiltedBesideTheRim", {.Position = {2 * kCoinRadius + 0.1f, 0, 0}, .Euler = {0, 0, kTilt}}, false}),
+    [](const auto& info) { return info.param.Name; });
 
 /// Three coins that may sleep, stacked on a shelf whose top is at y = 1, over the floor.
 struct SleepingStack {

@@ -229,6 +229,47 @@ TEST(Physics, ATallStackStandsUnderStrongGravity)
     EXPECT_NEAR(top->Get<RigidBody>().Velocity.y, 0, 0.3f);
 }
 
+// Friction against the way a point slides alone must still bring a slide to rest where friction both ways does,
+// without turning it aside, and hold a body on a slope.
+TEST(Physics, FrictionAlongOneDirectionStopsASlideAndHoldsOnASlopeAsAlongTwo)
+{
+    constexpr Vec3 kThrow{3, 0, 2};
+    constexpr float kSlopeDegrees = 20;
+    std::vector<Vec3> stops;
+    for (const int directions : {2, 1}) {
+        TestApp app;
+        Physics::SetFrictionDirections(directions);
+        AddFloor();
+        Node& slider = AddBody("slider", {0, 0.5f, 0});
+        slider.Get<RigidBody>().Velocity = kThrow;
+        SceneRoot()
+            .AddChild("slope", {.Position = {20, 0, 0}, .Euler = {0, 0, kSlopeDegrees}})
+            .Add<BoxCollider>(Vec3(6, 1, 6));
+        const Vec3 onSlope = Vec3(20, 0, 0) + FromEuler({0, 0, kSlopeDegrees}) * Vec3(0, 1, 0);
+        Node& rester = AddBody("rester", onSlope);
+        rester.SetEuler({0, 0, kSlopeDegrees});
+
+        app.Run(2);
+        const Vec3 stop = slider.Position() * Vec3(1, 0, 1);
+        EXPECT_LT(glm::length(slider.Get<RigidBody>().Velocity), 0.01f) << directions;
+        EXPECT_NEAR(glm::length(glm::cross(Normalized(kThrow), stop)), 0, 0.03f) << directions << " turned aside";
+        EXPECT_LT(glm::distance(rester.Position(), onSlope), 0.03f) << directions << " slid down the slope";
+        stops.push_back(stop);
+    }
+    EXPECT_LT(glm::distance(stops.at(0), stops.at(1)), 0.1f);
+    EXPECT_GT(glm::length(stops.at(0)), 0.5f);
+}
+
+TEST(Physics, FrictionDirectionsAreOneOrTwo)
+{
+    TestApp app;
+    EXPECT_EQ(Physics::FrictionDirections(), Physics::kUsualFrictionDirections);
+    Physics::SetFrictionDirections(0);
+    EXPECT_EQ(Physics::FrictionDirections(), 1);
+    Physics::SetFrictionDirections(3);
+    EXPECT_EQ(Physics::FrictionDirections(), 2);
+}
+
 TEST(Physics, RaysSeeTheSceneAsItIsWhileTimeStandsStill)
 {
     TestApp app;

@@ -14,6 +14,7 @@ void CoinPushManager::OnJustBeforeMiniGameActivated(int /*miniGameLevelIndex*/)
 {
     engine::Physics::SetGravity(kBonusGravity);
     engine::Physics::SetSolverIterations(kBonusSolverIterations);
+    engine::Physics::SetFrictionDirections(kBonusFrictionDirections);
     _collectables.clear();
     CollectCoins(*HeavenCoinPack);
     CollectCoins(*HellCoinPack);
@@ -60,6 +61,7 @@ void CoinPushManager::OnJustAfterMiniGameDeActivated()
 {
     engine::Physics::SetGravity(kUsualGravity);
     engine::Physics::SetSolverIterations(engine::Physics::kUsualSolverIterations);
+    engine::Physics::SetFrictionDirections(engine::Physics::kUsualFrictionDirections);
 }
 
 void CoinPushManager::OpenRewardedPopup()

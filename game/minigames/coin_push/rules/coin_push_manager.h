@@ -25,9 +25,12 @@ public:
     static constexpr float kPlaySeconds = 30;
     static constexpr engine::Vec3 kBonusGravity{0, -30, 0};
     static constexpr engine::Vec3 kUsualGravity{0, -9.81f, 0};
-    /// The coins sleep as they settle, so the solver needs fewer rounds than the world's usual to still a heap. Much
-    /// fewer and the heaps jitter on without ever falling asleep, which costs more than the rounds saved.
-    static constexpr int kBonusSolverIterations = 16;
+    /// The coins sleep as they settle, and friction holds them along one direction only, so the solver needs half the
+    /// world's usual rounds to still a heap. Much fewer and the heaps jitter on without ever falling asleep, which
+    /// costs more than the rounds saved.
+    static constexpr int kBonusSolverIterations = 12;
+    /// Coins lie flat or slide, so friction against the way they slide alone holds them, at a third less solving.
+    static constexpr int kBonusFrictionDirections = 1;
     static constexpr int kPayment = BonusHoleArea::kCoinsPerPayment;
     /// The seconds at which the clock pulses red.
     static constexpr int kAlertSeconds[] = {1, 2, 3, 4, 5, 10, 15};

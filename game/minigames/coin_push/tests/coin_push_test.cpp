@@ -70,6 +70,7 @@ TEST_F(CoinPush, NothingStartsTheClockButADragAndAPressAloneLeavesThePusherWhere
     StartAt("AKa");
     EXPECT_EQ(engine::Physics::Gravity(), CoinPushManager::kBonusGravity);
     EXPECT_EQ(engine::Physics::SolverIterations(), CoinPushManager::kBonusSolverIterations);
+    EXPECT_EQ(engine::Physics::FrictionDirections(), CoinPushManager::kBonusFrictionDirections);
     const Vec3 start = Pusher().Position();
     App().Run(40);
     EXPECT_FALSE(Manager().GameFinished);
@@ -178,6 +179,7 @@ TEST_F(CoinPush, TheOfferReplaysAFullRoundForAnAdvertKeepingWhatWasPaidAndADecli
     EXPECT_GE(GameDataManager::Score() + GameDataManager::SecondaryScore(), paid);
     EXPECT_EQ(engine::Physics::Gravity(), CoinPushManager::kUsualGravity);
     EXPECT_EQ(engine::Physics::SolverIterations(), engine::Physics::kUsualSolverIterations);
+    EXPECT_EQ(engine::Physics::FrictionDirections(), engine::Physics::kUsualFrictionDirections);
 }
 
 }  // namespace
