@@ -22,7 +22,7 @@ std::string Summarise(std::vector<double> samples)
 }  // namespace
 
 void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, double drawingThreadMilliseconds,
-                     const engine::RenderStats& stats)
+                     const engine::RenderStats& stats, double seconds)
 {
     if (_logic.empty()) {
         _firstFrame = engine::MillisecondsSinceLaunch();
@@ -30,17 +30,21 @@ void FrameCosts::Add(double logicMilliseconds, double drawingMilliseconds, doubl
     _logic.push_back(logicMilliseconds);
     _drawing.push_back(drawingMilliseconds);
     _drawingThread.push_back(drawingThreadMilliseconds);
-    _longestFrame = std::max(_longestFrame, logicMilliseconds + drawingMilliseconds);
+    if (logicMilliseconds + drawingMilliseconds > _longestFrame) {
+        _longestFrame = logicMilliseconds + drawingMilliseconds;
+        _longestFrameAt = seconds;
+    }
     _most.DrawCalls = std::max(_most.DrawCalls, stats.DrawCalls);
     _most.Triangles = std::max(_most.Triangles, stats.Triangles);
 }
 
 std::string FrameCosts::ToJson() const
 {
-    return fmt::format(R"({{"logic_ms":{},"drawing_ms":{},"drawing_thread_ms":{},"longest_frame_ms":{:.1f},)"
-                       R"("draw_calls":{},"triangles":{},"first_frame_ms":{:.0f},"peak_mb":{:.1f}}})",
-                       Summarise(_logic), Summarise(_drawing), Summarise(_drawingThread), _longestFrame,
-                       _most.DrawCalls, _most.Triangles, _firstFrame, engine::PeakMegabytes());
+    return fmt::format(
+        R"({{"logic_ms":{},"drawing_ms":{},"drawing_thread_ms":{},"longest_frame_ms":{:.1f},"longest_frame_at_s":{:.2f},)"
+        R"("draw_calls":{},"triangles":{},"first_frame_ms":{:.0f},"peak_mb":{:.1f}}})",
+        Summarise(_logic), Summarise(_drawing), Summarise(_drawingThread), _longestFrame, _longestFrameAt,
+        _most.DrawCalls, _most.Triangles, _firstFrame, engine::PeakMegabytes());
 }
 
 }  // namespace playtest

@@ -154,7 +154,7 @@ void Session::RunFrame()
 
     if (_options.Bench && game::LevelManager::HasSession()) {
         _costs.Add((spent - _drawingSeconds) * kMillisecondsPerSecond, _drawingSeconds * kMillisecondsPerSecond,
-                   _drawingThreadMilliseconds, _drawn);
+                   _drawingThreadMilliseconds, _drawn, _clock.Seconds() - _levelStart);
     }
     if (_options.HudBand) {
         WatchHudBand();
