@@ -67,9 +67,9 @@ bool IsRead(const Graphic& graphic, const Rect& box, float alpha)
     return size.x * size.y < kBackdropShare * screen.x * screen.y;
 }
 
-void Collect(const Node& node, const Node& except, float alpha, std::vector<Rect>& shown)
+void Collect(const Node& node, std::span<const Node* const> except, float alpha, std::vector<Rect>& shown)
 {
-    if (&node == &except) {
+    if (std::ranges::find(except, &node) != except.end()) {
         return;
     }
     if (const auto* group = node.TryGet<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
@@ -104,11 +104,12 @@ std::optional<Vec2> FindClearPlace(const Rect& area, Vec2 size, Vec2 wanted, std
     return std::nullopt;
 }
 
-std::vector<Rect> ShownOnCanvases(const Node& except)
+std::vector<Rect> ShownOnCanvases(std::span<const Node* const> except)
 {
     std::vector<Rect> shown;
     AppState<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
-        if (!canvas.Node().IsBelow(except)) {
+        const auto isBelow = [&canvas](const Node* node) { return canvas.Node().IsBelow(*node); };
+        if (std::ranges::none_of(except, isBelow)) {
             Collect(canvas.Node(), except, 1, shown);
         }
     });

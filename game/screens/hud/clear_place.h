@@ -18,8 +18,8 @@ namespace game {
 std::optional<engine::Vec2> FindClearPlace(const engine::Rect& area, engine::Vec2 size, engine::Vec2 wanted,
                                            std::span<const engine::Rect> taken);
 
-/// The upright box of everything that the canvases show at this moment, but what lies at or below `except` and what
-/// covers so much of the screen that it is a backdrop or a veil, not something to read.
-std::vector<engine::Rect> ShownOnCanvases(const engine::Node& except);
+/// The upright box of everything that the canvases show at this moment, but what lies at or below one of `except` and
+/// what covers so much of the screen that it is a backdrop or a veil, not something to read.
+std::vector<engine::Rect> ShownOnCanvases(std::span<const engine::Node* const> except);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/screens/hud/feedback_banners.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/scene/node.h"
 #include "game/core/utilities/extensions.h"
@@ -12,10 +14,38 @@ namespace {
 constexpr float kHeavenPraiseDelay = 0.7f;
 constexpr float kHellPraiseDelay = 0.5f;
 constexpr float kScoldDelay = 0.3f;
-/// A banner that would have to go far down the screen to stand clear at its full size is made this much smaller, if
-/// that lets it stand at least this much higher: beside a gauge along an edge of the screen rather than below it.
-constexpr float kCrampedScale = 0.85f;
+/// A banner that would have to go far down the screen to stand clear at its full size is made smaller, down to the
+/// last of these sizes, if that lets it stand at least this much higher: beside a gauge or a mini-game's arrows along
+/// an edge of the screen rather than below them.
+constexpr float kSizes[] = {1, 0.85f, 0.7f, 0.6f};
 constexpr float kWorthShrinking = 100;
+
+/// How far a banner moves from its home, and its size there.
+struct Stand {
+    engine::Vec2 Shift;
+    float Scale;
+};
+
+/// Of the sizes that find room, the largest that stands nearly as high as the highest.
+std::optional<Stand> ClearStand(const engine::Rect& footprint, engine::Vec2 pivot,
+                                std::span<const engine::Node* const> except)
+{
+    const engine::Rect screen{engine::Vec2(0), engine::Screen::Size()};
+    const std::vector<engine::Rect> shown = ShownOnCanvases(except);
+    std::vector<Stand> stands;
+    for (const float scale : kSizes) {
+        const engine::Vec2 home = pivot + footprint.Center() * scale;
+        if (const auto clear = FindClearPlace(screen, footprint.Size() * scale, home, shown)) {
+            stands.push_back({*clear - home, scale});
+        }
+    }
+    if (stands.empty()) {
+        return std::nullopt;
+    }
+    const float highest = std::ranges::max(stands, {}, [](const Stand& stand) { return stand.Shift.y; }).Shift.y;
+    return *std::ranges::find_if(stands,
+                                 [highest](const Stand& stand) { return stand.Shift.y >= highest - kWorthShrinking; });
+}
 
 }  // namespace
 
@@ -73,28 +103,17 @@ void FeedbackBanners::OnAnimEvent(const Slot& slot, const std::string& name)
 
 void FeedbackBanners::StandClear(const Slot& slot)
 {
-    struct Stand {
-        engine::Vec2 Shift;
-        float Scale;
-    };
     engine::Node& banner = slot.Animator->Node();
     banner.SetLocalPosition(slot.Home).SetLocalScale(1);
-    const engine::Vec2 pivot(banner.Position());
-    const engine::Rect screen{engine::Vec2(0), engine::Screen::Size()};
-    const std::vector<engine::Rect> shown = ShownOnCanvases(Node());
-    // Where nothing is clear, the banner keeps its home rather than hiding what lies lower down.
-    std::optional<Stand> best;
-    for (const float scale : {1.0f, kCrampedScale}) {
-        const engine::Vec2 home = pivot + slot.Footprint.Center() * scale;
-        if (const auto clear = FindClearPlace(screen, slot.Footprint.Size() * scale, home, shown)) {
-            const Stand stand{*clear - home, scale};
-            if (!best || stand.Shift.y > best->Shift.y + kWorthShrinking) {
-                best = stand;
-            }
+    std::vector<const engine::Node*> except{&Node()};
+    for (const engine::Ref<engine::Node>& passing : Passing) {
+        if (passing) {
+            except.push_back(&*passing);
         }
     }
-    if (best) {
-        banner.SetLocalPosition(slot.Home + engine::Vec3(best->Shift, 0)).SetLocalScale(best->Scale);
+    // Where nothing is clear, the banner keeps its home rather than hiding what lies lower down.
+    if (const std::optional<Stand> stand = ClearStand(slot.Footprint, engine::Vec2(banner.Position()), except)) {
+        banner.SetLocalPosition(slot.Home + engine::Vec3(stand->Shift, 0)).SetLocalScale(stand->Scale);
     }
 }
 

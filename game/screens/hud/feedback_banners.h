@@ -29,6 +29,10 @@ public:
     };
 
     void SetBanner(bool heaven, bool praise, Banner banner);
+
+    /// What a banner may stand over all the same.
+    std::vector<engine::Ref<engine::Node>> Passing;
+
     /// Shows the banner after its delay, unless it is busy.
     void Show(bool heaven, bool praise);
 

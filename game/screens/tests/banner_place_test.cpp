@@ -142,5 +142,23 @@ TEST_F(Banners, GoBackHomeWhenNothingIsInTheirWay)
     EXPECT_LT(moved.y, home.y - 150);
 }
 
+TEST_F(Banners, GrowSmallerBesideATallPieceRatherThanGoFarDown)
+{
+    Run(6);  // till the title has gone
+    engine::Node& canvas = engine::AddCanvas(Puppet().Node(), "PuppetHud", 0).Node();
+    engine::AddImage(canvas, "Arrows", {}, {.At = engine::anchor::kRight, .Offset = {-260, 50}, .Size = {400, 1000}});
+    Puppet().GainScore(1, FeedbackType::LargeFeedback);
+    Run(0.8);
+    const engine::Node& banner = *engine::Ref(Shown("HeavenPraise"));
+    EXPECT_LT(banner.LocalScale().x, 0.9f);
+    EXPECT_GT(banner.Position().y, engine::Screen::Height() - 520 - 100);
+    for (int step = 0; step < 24; ++step) {
+        for (const Rect& drawn : DrawnBy("HeavenPraise")) {
+            EXPECT_FALSE(Overlaps(drawn, BoxOf("Arrows"))) << step;
+        }
+        Run(0.05);
+    }
+}
+
 }  // namespace
 }  // namespace game
