@@ -8,6 +8,8 @@
 #include "game/meta/bubbles/bubbles_scene.h"
 #include "game/meta/bubbles/floating_3d_item_overlay_uis_handler.h"
 #include "game/meta/rate_us/rate_us_scene.h"
+#include "game/screens/hud/feedback_banners.h"
+#include "game/screens/hud/game_panel_ui.h"
 #include "game/screens/hud/hud_scene.h"
 #include "game/screens/overlays/overlay_scenes.h"
 #include "game/screens/popups/popup_scenes.h"
@@ -53,7 +55,8 @@ ScreenCanvas AddScreenCanvas(Node& parent)
     manager.FloatingOverlays = AddFloatingOverlays(canvas);
     AddDescriptionOverlay(canvas);
     GamePanelUI& hud = AddGamePanel(canvas);
-    AddTutorialHandOverlay(canvas);
+    // The hand is forever on the move, and a banner that kept out of its way would be chased down the screen.
+    hud.Banners->Passing.emplace_back(AddTutorialHandOverlay(canvas));
     AddTransitions(AddCanvas(canvas, "Transitions", draw_order::kTransitions).Node());
 
     Node& popups = AddCanvas(canvas, "Popups", draw_order::kPopups).Node();

@@ -43,6 +43,11 @@ std::vector<BannerLook> BannerLooks()
     };
 }
 
+/// Just below the HUD's band, when nothing to read is there.
+constexpr Vec2 kHome{0, -520};
+/// The ribbon with the face that stands out over its left end, as far as the clips below swell, tilt and carry them.
+constexpr Rect kFootprint{{-490, -165}, {475, 220}};
+
 constexpr float kSeconds = 1.4f;
 constexpr float kLeaving = 1.15f;
 constexpr float kOverlapReset = 0.9f;
@@ -65,7 +70,7 @@ Clip ScoldClip(Node& body)
 
 FeedbackBanners::Banner AddBanner(Node& parent, const BannerLook& look)
 {
-    Node& root = AddElement(parent, look.Name, {.At = anchor::kTop, .Offset = {0, -520}}).SetActive(false);
+    Node& root = AddElement(parent, look.Name, {.At = anchor::kTop, .Offset = kHome}).SetActive(false);
     Node& body = AddElement(root, "Body", {}).SetLocalScale(0);
     if (look.IsPraise) {
         AddTurningRays(body, {0, 20}, 0.85f, look.IsHeaven ? Rgb(0xFFF6C0, 0.8f) : Rgb(0xFFB040, 0.8f));
@@ -84,7 +89,7 @@ FeedbackBanners::Banner AddBanner(Node& parent, const BannerLook& look)
     Animator& animator = AddUnscaledAnimator(root)
                              .AddState("Idle", Clip())
                              .AddTriggeredState(look.IsPraise ? "Success" : "Fail", showing);
-    return {text, animator, events, look.Phrases};
+    return {text, animator, events, look.Phrases, kFootprint};
 }
 
 }  // namespace

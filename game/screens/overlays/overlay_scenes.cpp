@@ -87,7 +87,7 @@ void AddDescriptionOverlay(Node& canvas)
     overlay.Animator = root.Add<Animator>().AddState("Idle", Clip()).AddTriggeredState("Show", show);
 }
 
-void AddTutorialHandOverlay(Node& canvas)
+Node& AddTutorialHandOverlay(Node& canvas)
 {
     Node& root = AddGuidingOverlay(canvas, "TutorialHandOverlay");
     Node& fingertip = AddElement(root, "Hand", {.At = anchor::kBottomLeft}).SetActive(false);
@@ -102,6 +102,7 @@ void AddTutorialHandOverlay(Node& canvas)
                                .AddTriggeredState("Click", hand.Click())
                                .AddTriggeredState("Drag", hand.Press())
                                .AddTriggeredState("DragEnd", hand.Lift());
+    return root;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@ class Node;
 namespace game {
 
 void AddDescriptionOverlay(engine::Node& canvas);
-void AddTutorialHandOverlay(engine::Node& canvas);
+/// Answers the overlay's node.
+engine::Node& AddTutorialHandOverlay(engine::Node& canvas);
 
 }  // namespace game

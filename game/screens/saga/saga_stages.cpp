@@ -26,9 +26,11 @@ constexpr float kFirstHop = 0.6f;
 constexpr float kHopSeconds = 0.36f;
 constexpr float kHopPeriod = 0.46f;
 constexpr float kHopHeight = 1.1f;
+constexpr float kTravellerScale = 1.0f;
 
-constexpr art::Shot kOpeningShot{.Target = {0, 1.6f, -2}, .Distance = 16.5f, .Pitch = 21};
-constexpr art::Shot kClosingShot{.Target = {0, 1.2f, -0.4f}, .Distance = 20.5f, .Pitch = 24};
+constexpr art::Shot kOpeningShot{.Target = {0, 1.6f, -3.5f}, .Distance = 16.5f, .Pitch = 50};
+/// Low enough that the nearest stone's number stands clear above the prompt at the bottom.
+constexpr art::Shot kClosingShot{.Target = {0, 0.45f, -0.4f}, .Distance = 20.5f, .Pitch = 27};
 
 /// When the traveller comes down on a stone.
 constexpr float LandingOn(int stone)
@@ -86,7 +88,8 @@ void AddHops(Clip& journey, Node& feet, Node& body, const SagaStage& stage)
 void AddTraveller(Node& root, Clip& journey, const SagaStage& stage)
 {
     Node& feet = root.AddChild("Traveller", {.Position = stage.Stones.front()});
-    art::Figure& soul = art::AddFigure(feet, art::SoulLook(0), {.Euler = art::kFacingCamera, .Scale = Vec3(1.15f)});
+    art::Figure& soul =
+        art::AddFigure(feet, art::SoulLook(0), {.Euler = art::kFacingCamera, .Scale = Vec3(kTravellerScale)});
     AddHops(journey, feet, soul.Node(), stage);
 
     const auto effectAt = [&root](art::Effect effect, Vec3 position) {

@@ -29,11 +29,11 @@ inline constexpr SagaStage kSagaStages[] = {
     {"The Pearly Gates",
      true,
      1,
-     {{{1.2f, 0, -5.2f}, {-1, 0.1f, -3.8f}, {-1.4f, 0.2f, -0.9f}, {1.4f, 0.3f, 0.4f}, {-0.5f, 0.4f, 3}}}},
+     {{{1.2f, 0, -5.2f}, {-1, 0.1f, -3.9f}, {-1.5f, 0.2f, -0.2f}, {1.4f, 0.3f, 1}, {-0.1f, 0.4f, 3.1f}}}},
     {"The Devil's Doorstep",
      false,
      1,
-     {{{-1.2f, 0, -5.2f}, {1, 0, -3.8f}, {1.4f, 0.1f, -0.9f}, {-1.4f, 0.2f, 0.4f}, {0.5f, 0.3f, 3}}}},
+     {{{-1.2f, 0, -5.2f}, {1, 0, -3.9f}, {1.5f, 0.1f, -0.2f}, {-1.4f, 0.2f, 1}, {0.1f, 0.3f, 3.1f}}}},
 };
 
 /// How long a stage plays before it asks for a tap.

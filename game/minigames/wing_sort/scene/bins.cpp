@@ -145,7 +145,9 @@ TextRenderer& AddCount(Node& bin, const Side& side, int total)
                       .Add<TextRenderer>();
     count.Text = "0/" + std::to_string(total);
     count.Box = kCountBox;
-    count.Style = art::ui::CaptionStyle(side.IsHeaven ? art::colors::kPaleGold : art::colors::kLavaYellow, kCountSize);
+    // Gilded to suit its bin, and outlined in the realm's dark ink, so that it reads on the pale felt.
+    const Color gilt = side.IsHeaven ? art::colors::kPaleGold : art::colors::kLavaYellow;
+    count.Style = art::ui::ColoredStyle(kWhite, gilt, art::ui::InkOf(side.IsHeaven), kCountSize);
     return count;
 }
 
