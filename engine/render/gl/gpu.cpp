@@ -22,9 +22,14 @@ Gpu::Gpu()
 
     // All of them now, while the program loads, rather than each in the first frame of the level that first draws
     // with it, which is long enough already.
+    // The driver keeps a megabyte or more for each program, so the one that shows the frame is the one that the
+    // texture store makes smaller copies of pictures with.
     for (std::size_t i = 0; i < _programs.size(); ++i) {
-        _programs.at(i) = CompileProgram(SourceOf(static_cast<Shader>(i)));
+        const auto shader = static_cast<Shader>(i);
+        _programs.at(i) = shader == Shader::Show ? _textures.Levels().Program() : CompileProgram(SourceOf(shader));
     }
+    // Nothing is compiled after this, and the compiler's own tables take several megabytes.
+    glReleaseShaderCompiler();
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _scene.Name());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -34,7 +39,11 @@ Gpu::Gpu()
 Gpu::~Gpu()
 {
     glUseProgram(0);
-    std::ranges::for_each(_programs, glDeleteProgram);
+    for (const GLuint program : _programs) {
+        if (program != _textures.Levels().Program()) {
+            glDeleteProgram(program);
+        }
+    }
 }
 
 GLuint Gpu::Use(Shader shader, GLuint picture)

@@ -17,6 +17,8 @@ public:
     /// Fills levels 1 and up of the texture, which is bound to the first unit, from its level 0. The GL state that it
     /// changes is put back.
     void Make(GLuint texture, glm::ivec2 size, int levels);
+    /// The program that it draws with, which shows a picture as it is; it stays its own.
+    GLuint Program() const { return _program; }
 
 private:
     GLuint _program = 0;

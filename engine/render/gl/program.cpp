@@ -7,7 +7,8 @@
 namespace engine::gl {
 namespace {
 
-void Attach(GLuint program, GLenum stage, const std::string& source)
+/// Answers the shader, which is deleted as soon as it is detached.
+GLuint Attach(GLuint program, GLenum stage, const std::string& source)
 {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -15,6 +16,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source)
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 std::string ComplaintsAbout(GLuint program)
@@ -36,8 +38,8 @@ std::string ComplaintsAbout(GLuint program)
 GLuint CompileProgram(const ShaderSource& source)
 {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, source.Vertex);
-    Attach(program, GL_FRAGMENT_SHADER, source.Fragment);
+    const std::array shaders{Attach(program, GL_VERTEX_SHADER, source.Vertex),
+                             Attach(program, GL_FRAGMENT_SHADER, source.Fragment)};
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -45,6 +47,11 @@ GLuint CompileProgram(const ShaderSource& source)
         const std::string complaints = ComplaintsAbout(program);
         glDeleteProgram(program);
         throw std::runtime_error("The graphics driver refused a shader: " + complaints);
+    }
+    // Each shader was marked for deletion when attached, so detaching it lets the driver free its compiled form,
+    // which the linked program no longer needs: several megabytes over all the programs.
+    for (const GLuint shader : shaders) {
+        glDetachShader(program, shader);
     }
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "picture"), kPictureUnit);
